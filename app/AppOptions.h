@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asks of this process.
+struct AppOptions {
+    bool headless = false;
+    int64_t frames = -1;  // -1: run until quit
+    std::optional<uint64_t> seed;
+    int scene = -1;  // -1: the normal boot
+    std::string screenshotPath;
+    int64_t screenshotFrame = -1;
+    std::string dataDir;
+    std::string logLevel = "info";
+    int width = 1280, height = 720;
+    std::vector<std::string> passThrough;  // flags for the platform and game layers
+    bool help = false;
+};
+
+// Parses argv; returns an error message for a malformed command line.
+std::optional<std::string> ParseOptions(int argc, const char* const* argv, AppOptions& out);
+const char* UsageText();
+
+}  // namespace app

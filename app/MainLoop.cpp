@@ -1,0 +1,83 @@
+#include "app/MainLoop.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/scenes/GameBoot.h"
+
+namespace app {
+
+namespace {
+constexpr float kHeadlessFrame = 1.f / 60.f;
+}
+
+bool MainLoop::InitSdl() {
+    if (_options.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        engine::Log::Error("SDL could not start: {}", SDL_GetError());
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine::Log::Info("No game controller support: {}", SDL_GetError());
+    return true;
+}
+
+void MainLoop::PumpEvents() {
+    SDL_Event e;
+    auto& world = engine::World::Get();
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) _quit = true;
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) world.NotifyPause(true);
+        if (e.type == SDL_APP_DIDENTERFOREGROUND) world.NotifyPause(false);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.NotifyFocus(true);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.NotifyFocus(false);
+        game::GameBoot::OnEvent(e);
+    }
+}
+
+void MainLoop::Pace(uint64_t frameStartTicks) const {
+    int fps = engine::Application::targetFrameRate;
+    if (_options.headless || fps <= 0) return;
+    uint64_t budget = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(fps);
+    uint64_t spent = SDL_GetPerformanceCounter() - frameStartTicks;
+    if (spent < budget) SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000 / SDL_GetPerformanceFrequency()));
+}
+
+int MainLoop::Run() {
+    if (!engine::Log::SetLevel(_options.logLevel)) engine::Log::Warning("Unknown log level {}", _options.logLevel);
+    if (!InitSdl()) return 1;
+    engine::Random::InitState(_options.seed.value_or(SDL_GetPerformanceCounter()));
+    if (!game::GameBoot::Start(_options)) {
+        SDL_Quit();
+        return 1;
+    }
+    auto& world = engine::World::Get();
+    uint64_t last = SDL_GetPerformanceCounter();
+    for (int64_t frame = 0; !_quit && !engine::Application::quitRequested; ++frame) {
+        if (_options.frames >= 0 && frame >= _options.frames) break;
+        uint64_t start = SDL_GetPerformanceCounter();
+        PumpEvents();
+        float dt = _options.headless
+                       ? kHeadlessFrame
+                       : static_cast<float>(start - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        last = start;
+        game::GameBoot::BeforeFrame();
+        world.Frame(dt);
+        Pace(start);
+    }
+    world.NotifyQuit();
+    int code = game::GameBoot::Shutdown();
+    world.Reset();
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace app

@@ -8,17 +8,17 @@
 namespace engine {
 
 namespace {
-std::string& Root() {
+std::string& RootFolder() {
     static std::string root = "content";
     return root;
 }
 }  // namespace
 
-void ContentFile::SetContentRoot(std::string root) { Root() = std::move(root); }
-const std::string& ContentFile::contentRoot() { return Root(); }
+void ContentFile::SetContentRoot(std::string root) { RootFolder() = std::move(root); }
+const std::string& ContentFile::contentRoot() { return RootFolder(); }
 
 ContentFile ContentFile::Load(const std::string& path) {
-    std::string full = (!path.empty() && path[0] == '/') ? path : Root() + "/" + path;
+    std::string full = (!path.empty() && path[0] == '/') ? path : RootFolder() + "/" + path;
     std::ifstream in(full, std::ios::binary);
     if (!in) {
         ContentFile f;

@@ -1,0 +1,183 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cmath>
+#include <memory>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct Channel {
+    uint32_t serial = 0;
+    int group = -1;
+    float gain = 1.f;
+    std::atomic<float> applied{1.f};  // read by the mixing thread
+};
+
+struct DeviceState {
+    bool open = false;
+    uint32_t generation = 0;
+    uint32_t nextSerial = 0;
+    int channelCount = 0;
+    std::unique_ptr<Channel[]> channels;
+};
+
+DeviceState& State() {
+    static DeviceState state;
+    return state;
+}
+
+// Runs on the mixing thread for each channel; the device format is fixed to signed 16-bit.
+void ApplyGain(int, void* stream, int len, void* udata) {
+    const float gain = static_cast<std::atomic<float>*>(udata)->load(std::memory_order_relaxed);
+    auto* s = static_cast<Sint16*>(stream);
+    for (int i = 0, n = len / 2; i < n; ++i) {
+        const float v = static_cast<float>(s[i]) * gain;
+        s[i] = static_cast<Sint16>(v > 32767.f ? 32767.f : (v < -32768.f ? -32768.f : v));
+    }
+}
+
+Channel* Find(AudioVoice voice) {
+    auto& st = State();
+    if (!st.open || voice.channel < 0 || voice.channel >= st.channelCount) return nullptr;
+    Channel& ch = st.channels[voice.channel];
+    return ch.serial == voice.serial && Mix_Playing(voice.channel) ? &ch : nullptr;
+}
+
+float SafeGain(float gain) {
+    return std::isfinite(gain) && gain > 0.f ? gain : 0.f;
+}
+
+void Apply(Channel& ch) {
+    ch.applied.store(ch.gain * AudioMixer::GroupGain(ch.group) * AudioMixer::headroomGain(),
+                     std::memory_order_relaxed);
+}
+
+int FreeChannel() {
+    for (int i = 0; i < State().channelCount; ++i)
+        if (!Mix_Playing(i)) return i;
+    return -1;
+}
+
+bool OpenMixer(const AudioSettings& s) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // Only rate and channel count may differ from what is asked: the gain stage expects 16-bit.
+    if (Mix_OpenAudioDevice(s.sampleRate, AUDIO_S16SYS, 2, s.bufferSamples, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool AudioDevice::Open(const AudioSettings& settings) {
+    auto& st = State();
+    if (st.open) return true;
+    if (!OpenMixer(settings)) {
+        Log::Warning("Audio: no sound device ({}); the game runs silent", SDL_GetError());
+        return false;
+    }
+    st.channelCount = Mix_AllocateChannels(settings.channels);
+    st.channels = std::make_unique<Channel[]>(static_cast<size_t>(st.channelCount));
+    st.open = true;
+    ++st.generation;
+    Log::Info("Audio: {} driver, {} voices", SDL_GetCurrentAudioDriver(), st.channelCount);
+    return true;
+}
+
+void AudioDevice::Close() {
+    auto& st = State();
+    if (!st.open) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    st.open = false;
+    st.channelCount = 0;
+    st.channels.reset();
+}
+
+bool AudioDevice::IsOpen() {
+    return State().open;
+}
+
+uint32_t AudioDevice::generation() {
+    return State().generation;
+}
+
+AudioVoice AudioDevice::Start(Mix_Chunk* chunk, int group, float gain, bool loop) {
+    auto& st = State();
+    if (!st.open || !chunk) return {};
+    const int c = FreeChannel();
+    if (c < 0) {
+        Log::Debug("Audio: all {} voices busy; a sound was dropped", st.channelCount);
+        return {};
+    }
+    Channel& ch = st.channels[c];
+    ch.serial = ++st.nextSerial;
+    ch.group = group;
+    ch.gain = SafeGain(gain);
+    Apply(ch);
+    // The gain stage goes on before the sound starts, so no buffer slips out at full level.
+    Mix_UnregisterAllEffects(c);
+    Mix_RegisterEffect(c, ApplyGain, nullptr, &ch.applied);
+    Mix_Volume(c, MIX_MAX_VOLUME);
+    if (Mix_PlayChannel(c, chunk, loop ? -1 : 0) < 0) {
+        Log::Warning("Audio: a sound failed to start: {}", Mix_GetError());
+        return {};
+    }
+    return {c, ch.serial};
+}
+
+void AudioDevice::Stop(AudioVoice voice) {
+    if (Find(voice)) Mix_HaltChannel(voice.channel);
+}
+
+void AudioDevice::Pause(AudioVoice voice) {
+    if (Find(voice)) Mix_Pause(voice.channel);
+}
+
+void AudioDevice::Resume(AudioVoice voice) {
+    if (Find(voice)) Mix_Resume(voice.channel);
+}
+
+bool AudioDevice::IsActive(AudioVoice voice) {
+    return Find(voice) != nullptr;
+}
+
+bool AudioDevice::IsPaused(AudioVoice voice) {
+    return Find(voice) && Mix_Paused(voice.channel);
+}
+
+void AudioDevice::SetGain(AudioVoice voice, float gain) {
+    if (Channel* ch = Find(voice)) {
+        ch->gain = SafeGain(gain);
+        Apply(*ch);
+    }
+}
+
+float AudioDevice::AppliedGain(AudioVoice voice) {
+    const Channel* ch = Find(voice);
+    return ch ? ch->applied.load(std::memory_order_relaxed) : 0.f;
+}
+
+void AudioDevice::RefreshGains() {
+    auto& st = State();
+    for (int i = 0; i < st.channelCount; ++i) Apply(st.channels[i]);
+}
+
+int AudioDevice::ActiveVoiceCount() {
+    int n = 0;
+    for (int i = 0; i < State().channelCount; ++i) n += Mix_Playing(i) ? 1 : 0;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSettings.h"
+
+namespace engine {
+
+// Every clip of the game by name, synthesised from the authored audio folder at start-up:
+// effects/<name>.json are synth patches, loops/<name>.json are sequencer tunes.
+// Clips stay at one address until Clear, so sources and sound players may keep pointers.
+class AudioLibrary {
+public:
+    // Synthesises everything under `dir`, adding to what is loaded (a name already taken keeps
+    // its first clip). A file that cannot be read or parsed is reported and skipped. Returns the
+    // number of clips made.
+    static size_t Load(const std::filesystem::path& dir, const AudioSettings& settings);
+    // Adds a clip made in code; returns the clip now held under its name.
+    static const AudioClip* Add(std::unique_ptr<AudioClip> clip);
+    // The clip of that name, or null with a warning.
+    static const AudioClip* Find(std::string_view name);
+    static bool Contains(std::string_view name);
+    static std::vector<std::string> Names();
+    // Makes the mixer's copy of every clip now, rather than at first play.
+    static void PrepareAll();
+    static void Clear();
+
+    // The authored files of one kind under `dir`, in name order.
+    static std::vector<std::filesystem::path> Files(const std::filesystem::path& dir, std::string_view kind);
+};
+
+}  // namespace engine

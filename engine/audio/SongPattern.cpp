@@ -1,0 +1,36 @@
+#include "engine/audio/SongPattern.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioJson.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+int SongPattern::LoopSteps() const {
+    size_t patterns = 0;
+    for (const auto& t : tracks) patterns = std::max(patterns, t.order.size());
+    return static_cast<int>(patterns) * patternSteps;
+}
+
+SongPattern SongPattern::FromJson(const nlohmann::json& j, std::string name, float defaultPeak) {
+    SongPattern song;
+    song.name = std::move(name);
+    const float bpm = AudioJson::Float(j, "bpm", song.bpm, song.name);
+    song.bpm = Mathf::Clamp(bpm, kMinBpm, kMaxBpm);
+    if (song.bpm != bpm) Log::Warning("Audio: {}: tempo {} bpm is out of range; using {}", song.name, bpm, song.bpm);
+    song.stepsPerBeat = std::max(1, AudioJson::Int(j, "stepsPerBeat", song.stepsPerBeat, song.name));
+    song.patternSteps = std::max(1, AudioJson::Int(j, "patternSteps", song.patternSteps, song.name));
+    song.peak = Mathf::Clamp(AudioJson::Float(j, "peak", defaultPeak, song.name), 0.f, 1.f);
+    if (const auto* tracks = AudioJson::Array(j, "tracks", song.name)) {
+        for (const auto& t : *tracks) {
+            if (t.is_object()) song.tracks.push_back(SongTrack::FromJson(t, song.patternSteps, song.name));
+            else Log::Warning("Audio: {}: a track is not an object; skipped", song.name);
+        }
+    }
+    if (song.LoopSteps() == 0) Log::Warning("Audio: {} has no patterns; it will be silent", song.name);
+    return song;
+}
+
+}  // namespace engine

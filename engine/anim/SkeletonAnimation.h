@@ -1,0 +1,73 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/DrawBatch.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonGeometry.h"
+#include "engine/core/Component.h"
+
+namespace engine::anim {
+
+// A rig on a game object: owns its Skeleton and AnimationState. Every enabled instance is stepped once per
+// frame in the engine's animation phase (after Update, routines and tweens, before LateUpdate) by the
+// frame's scaled time times timeScale, which poses the skeleton from the setup pose up.
+// Listeners added to AnimationState() stay until the rig is replaced by SetSkeletonData.
+class SkeletonAnimation : public Component {
+public:
+    SkeletonAnimation();
+    ~SkeletonAnimation() override;
+
+    // Builds a fresh skeleton and animation state for the rig (null leaves the component without one).
+    // Refused (logged) from inside the rig's own animation callbacks.
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+    // Loads (once per path, shared afterwards) and sets the rig; false, logged, if it cannot be loaded.
+    bool SetSkeletonData(const std::string& rigPath);
+    bool HasSkeleton() const { return _rig.has_value(); }
+
+    // Null until a rig is set.
+    engine::anim::AnimationState* AnimationState() { return _rig ? &_rig->state : nullptr; }
+    Skeleton* skeleton() { return _rig ? &_rig->skeleton : nullptr; }
+    const Skeleton* skeleton() const { return _rig ? &_rig->skeleton : nullptr; }
+
+    Color color() const;
+    void SetColor(Color c);
+    float alpha() const { return color().a; }
+    void SetAlpha(float a);
+
+    // Advances the state by deltaTime (times timeScale) and poses the skeleton; what the animation phase
+    // does each frame, for callers that step a rig by hand.
+    void Step(float deltaTime);
+    // World transforms under this object's transform, then the triangles to draw; for the renderer.
+    const DrawBatch& BuildDrawBatch();
+
+    float timeScale = 1;
+    int sortingOrder = 0;  // among skeletons of the same render layer, higher draws later
+
+    // Enabled instances, for the renderer.
+    static const std::vector<SkeletonAnimation*>& Instances();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Rig {
+        explicit Rig(std::shared_ptr<const SkeletonData> data) : skeleton(data), state(std::move(data)) {}
+        Skeleton skeleton;
+        engine::anim::AnimationState state;
+    };
+    static void StepAll(float deltaTime);
+    void Register();
+    void Unregister();
+
+    std::optional<Rig> _rig;
+    SkeletonGeometry _geometry;
+    DrawBatch _batch;
+    int _instanceIndex = -1;
+    bool _stepping = false;
+};
+
+}  // namespace engine::anim

@@ -1,0 +1,209 @@
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/input/InputFrame.h"
+#include "engine/input/SdlInputMap.h"
+
+namespace engine {
+
+namespace {
+
+struct FingerKey {
+    SDL_TouchID device;
+    SDL_FingerID finger;
+    int id;
+};
+
+struct InputState {
+    InputFrame frame;
+    std::vector<InputEvent> queue, applying;
+    std::vector<FingerKey> fingers;
+    std::vector<SDL_GameController*> controllers;
+    Vec2 screenSize{1280, 720};
+    uint64_t frameIndex = 0;
+    UIQueries ui;
+    std::vector<std::pair<int, std::function<void()>>> listeners;
+    int nextListenerId = 1;
+};
+
+InputState& S() {
+    static InputState state;
+    return state;
+}
+
+void Queue(InputEvent::Kind kind, int code, Vec2 pos = {}) { S().queue.push_back({kind, code, pos}); }
+
+bool IdInUse(int id) {
+    const InputState& s = S();
+    if (std::any_of(s.fingers.begin(), s.fingers.end(), [id](const FingerKey& f) { return f.id == id; })) return true;
+    for (size_t i = 0; i < s.frame.touchCount(); ++i)
+        if (s.frame.GetTouch(i).fingerId == id) return true;
+    return false;
+}
+
+// Small, stable finger ids (1, 2, ...; 0 is the mouse), reused once the lifted finger's touch is gone.
+int FingerId(SDL_TouchID device, SDL_FingerID finger, bool allocate) {
+    for (const FingerKey& f : S().fingers)
+        if (f.device == device && f.finger == finger) return f.id;
+    if (!allocate) return -1;
+    int id = 1;
+    while (IdInUse(id)) ++id;
+    auto& fingers = S().fingers;
+    fingers.push_back({device, finger, id});
+    return id;
+}
+
+void ReleaseFinger(int id) {
+    std::erase_if(S().fingers, [id](const FingerKey& f) { return f.id == id; });
+}
+
+Vec2 FingerPosition(const SDL_TouchFingerEvent& f) {
+    Vec2 size = S().screenSize;
+    if (SDL_Window* w = f.windowID ? SDL_GetWindowFromID(f.windowID) : nullptr) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w, &ww, &wh);
+        size = {static_cast<float>(ww), static_cast<float>(wh)};
+    }
+    return {f.x * size.x, f.y * size.y};
+}
+
+void ProcessFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
+    if (f.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse is read as a mouse
+    Vec2 pos = FingerPosition(f);
+    if (type == SDL_FINGERDOWN) {
+        Queue(InputEvent::Kind::TouchDown, FingerId(f.touchId, f.fingerId, true), pos);
+        return;
+    }
+    int id = FingerId(f.touchId, f.fingerId, false);
+    if (id < 0) return;
+    if (type == SDL_FINGERMOTION) {
+        Queue(InputEvent::Kind::TouchMove, id, pos);
+    } else {
+        Queue(InputEvent::Kind::TouchUp, id, pos);
+        ReleaseFinger(id);
+    }
+}
+
+void ProcessMouseButton(const SDL_MouseButtonEvent& b, bool down) {
+    if (b.which == SDL_TOUCH_MOUSEID) return;  // touches are read as touches
+    if (auto button = MapSdlMouseButton(b.button))
+        Queue(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, static_cast<int>(*button),
+              {static_cast<float>(b.x), static_cast<float>(b.y)});
+}
+
+void ProcessKey(const SDL_KeyboardEvent& k, bool down) {
+    if (k.repeat) return;
+    if (auto key = MapSdlKey(k.keysym.sym))
+        Queue(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, static_cast<int>(*key));
+}
+
+void ProcessControllerButton(const SDL_ControllerButtonEvent& b, bool down) {
+    if (auto button = MapSdlButton(b.button))
+        Queue(down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp, static_cast<int>(*button));
+}
+
+void ProcessControllerDevice(const SDL_ControllerDeviceEvent& d, Uint32 type) {
+    auto& pads = S().controllers;
+    if (type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* pad = SDL_GameControllerOpen(d.which)) pads.push_back(pad);
+        return;
+    }
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(d.which);
+    if (!pad) return;
+    std::erase(pads, pad);
+    SDL_GameControllerClose(pad);
+}
+
+size_t Code(auto value) { return static_cast<size_t>(value); }
+
+}  // namespace
+
+void Input::ProcessEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: ProcessFinger(e.tfinger, e.type); break;
+        case SDL_MOUSEBUTTONDOWN: ProcessMouseButton(e.button, true); break;
+        case SDL_MOUSEBUTTONUP: ProcessMouseButton(e.button, false); break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Queue(InputEvent::Kind::MouseMove, 0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            break;
+        case SDL_KEYDOWN: ProcessKey(e.key, true); break;
+        case SDL_KEYUP: ProcessKey(e.key, false); break;
+        case SDL_CONTROLLERBUTTONDOWN: ProcessControllerButton(e.cbutton, true); break;
+        case SDL_CONTROLLERBUTTONUP: ProcessControllerButton(e.cbutton, false); break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED: ProcessControllerDevice(e.cdevice, e.type); break;
+        default: break;
+    }
+}
+
+void Input::BeginFrame() {
+    InputState& s = S();
+    // Listeners may queue input (scripted runs); that waits for the next frame.
+    std::swap(s.queue, s.applying);
+    s.frame.Advance(s.applying);
+    s.applying.clear();
+    ++s.frameIndex;
+    auto listeners = s.listeners;
+    for (auto& [id, listener] : listeners) listener();
+}
+
+void Input::Reset() {
+    InputState& s = S();
+    s.frame.Clear();
+    s.queue.clear();
+    s.fingers.clear();
+}
+
+uint64_t Input::frame() { return S().frameIndex; }
+void Input::SetScreenSize(Vec2 size) { S().screenSize = size; }
+
+size_t Input::touchCount() { return S().frame.touchCount(); }
+const Touch& Input::GetTouch(size_t i) { return S().frame.GetTouch(i); }
+
+bool Input::GetKey(KeyCode key) { return S().frame.keys().Held(Code(key)); }
+bool Input::GetKeyDown(KeyCode key) { return S().frame.keys().Down(Code(key)); }
+bool Input::GetKeyUp(KeyCode key) { return S().frame.keys().Up(Code(key)); }
+bool Input::GetButton(GamepadButton b) { return S().frame.buttons().Held(Code(b)); }
+bool Input::GetButtonDown(GamepadButton b) { return S().frame.buttons().Down(Code(b)); }
+bool Input::GetButtonUp(GamepadButton b) { return S().frame.buttons().Up(Code(b)); }
+bool Input::GetMouseButton(MouseButton b) { return S().frame.mouse().Held(Code(b)); }
+bool Input::GetMouseButtonDown(MouseButton b) { return S().frame.mouse().Down(Code(b)); }
+bool Input::GetMouseButtonUp(MouseButton b) { return S().frame.mouse().Up(Code(b)); }
+Vec2 Input::mousePosition() { return S().frame.mousePosition(); }
+bool Input::GetBackDown() { return GetKeyDown(KeyCode::Escape) || GetButtonDown(GamepadButton::Back); }
+
+void Input::InjectTouchBegin(int fingerId, Vec2 p) { Queue(InputEvent::Kind::TouchDown, fingerId, p); }
+void Input::InjectTouchMove(int fingerId, Vec2 p) { Queue(InputEvent::Kind::TouchMove, fingerId, p); }
+void Input::InjectTouchEnd(int fingerId, Vec2 p) { Queue(InputEvent::Kind::TouchUp, fingerId, p); }
+void Input::InjectTouchCancel(int fingerId, Vec2 p) { Queue(InputEvent::Kind::TouchCancel, fingerId, p); }
+void Input::InjectKeyDown(KeyCode key) { Queue(InputEvent::Kind::KeyDown, static_cast<int>(key)); }
+void Input::InjectKeyUp(KeyCode key) { Queue(InputEvent::Kind::KeyUp, static_cast<int>(key)); }
+void Input::InjectButtonDown(GamepadButton b) { Queue(InputEvent::Kind::ButtonDown, static_cast<int>(b)); }
+void Input::InjectButtonUp(GamepadButton b) { Queue(InputEvent::Kind::ButtonUp, static_cast<int>(b)); }
+void Input::InjectMouseDown(MouseButton b, Vec2 p) { Queue(InputEvent::Kind::MouseDown, static_cast<int>(b), p); }
+void Input::InjectMouseUp(MouseButton b, Vec2 p) { Queue(InputEvent::Kind::MouseUp, static_cast<int>(b), p); }
+void Input::InjectMouseMove(Vec2 p) { Queue(InputEvent::Kind::MouseMove, 0, p); }
+
+void Input::SetUIQueries(UIQueries queries) { S().ui = std::move(queries); }
+bool Input::IsPointerOverUI(Vec2 p) { return S().ui.isPointerOverUI && S().ui.isPointerOverUI(p); }
+bool Input::IsUIFocused() { return S().ui.hasFocus && S().ui.hasFocus(); }
+
+int Input::AddFrameListener(std::function<void()> listener) {
+    InputState& s = S();
+    s.listeners.emplace_back(s.nextListenerId, std::move(listener));
+    return s.nextListenerId++;
+}
+
+void Input::RemoveFrameListener(int id) {
+    std::erase_if(S().listeners, [id](const auto& l) { return l.first == id; });
+}
+
+}  // namespace engine

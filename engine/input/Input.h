@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+
+union SDL_Event;
+
+namespace engine {
+
+// What the input layer needs to know from the interface layer, which registers it.
+struct UIQueries {
+    std::function<bool(Vec2 screenPos)> isPointerOverUI;  // any raycast target under the point
+    std::function<bool()> hasFocus;                      // a control holds the input focus
+};
+
+// The device state of the current frame. The app loop feeds every SDL event to ProcessEvent and calls
+// BeginFrame once before running the frame; tests and scripted runs queue events with the Inject calls.
+// Events take effect at the next BeginFrame, in the order they were queued.
+class Input {
+public:
+    static void ProcessEvent(const SDL_Event& e);
+    static void BeginFrame();
+    // Forgets every device state and queued event (listeners and UI queries stay).
+    static void Reset();
+    // Frames begun so far; a signal "this frame" can be cached against it.
+    static uint64_t frame();
+
+    // Window size in pixels, used to place finger events when their window cannot be found.
+    static void SetScreenSize(Vec2 size);
+
+    static size_t touchCount();
+    static const Touch& GetTouch(size_t i);
+
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool GetButton(GamepadButton button);
+    static bool GetButtonDown(GamepadButton button);
+    static bool GetButtonUp(GamepadButton button);
+    static bool GetMouseButton(MouseButton button);
+    static bool GetMouseButtonDown(MouseButton button);
+    static bool GetMouseButtonUp(MouseButton button);
+    static Vec2 mousePosition();
+    // Escape on a keyboard, the Back key of a phone, the Back button of a controller.
+    static bool GetBackDown();
+
+    static void InjectTouchBegin(int fingerId, Vec2 screenPos);
+    static void InjectTouchMove(int fingerId, Vec2 screenPos);
+    static void InjectTouchEnd(int fingerId, Vec2 screenPos);
+    static void InjectTouchCancel(int fingerId, Vec2 screenPos);
+    static void InjectKeyDown(KeyCode key);
+    static void InjectKeyUp(KeyCode key);
+    static void InjectButtonDown(GamepadButton button);
+    static void InjectButtonUp(GamepadButton button);
+    static void InjectMouseDown(MouseButton button, Vec2 screenPos);
+    static void InjectMouseUp(MouseButton button, Vec2 screenPos);
+    static void InjectMouseMove(Vec2 screenPos);
+
+    static void SetUIQueries(UIQueries queries);
+    static bool IsPointerOverUI(Vec2 screenPos);
+    static bool IsUIFocused();
+
+    // Called at the end of every BeginFrame, after the new state is in place (the interface layer
+    // dispatches its pointer events here, before any component updates).
+    static int AddFrameListener(std::function<void()> listener);
+    static void RemoveFrameListener(int id);
+};
+
+}  // namespace engine

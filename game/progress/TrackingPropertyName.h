@@ -1,4 +1,6 @@
 #pragma once
+#include <iterator>
+#include <string_view>
 
 namespace GameScripts {
 
@@ -22,6 +24,21 @@ enum class TrackingPropertyName {
     WakeUpBossMedusaCount = 15,
     RunThroughPortalCount = 16,
 };
+
+inline constexpr int kTrackingPropertyNameCount = 17;
+
+// The declared name, as the lifetime-total keys ("total" + name) spell it; empty outside the enumeration.
+constexpr std::string_view EnumName(TrackingPropertyName v) {
+    constexpr std::string_view names[] = {
+        "KillMonsterCount",  "DoubleJumpCount",     "UsingSkillCount",        "TravelMeterCount",
+        "DestroyTrapCount",  "CollectCoinCount",    "Score",                  "BreakSoulBoxCount",
+        "HighestCombo",      "KillBossCount",       "CollectBigCoinCount",    "CollectItemMagnetCount",
+        "CollectItemShieldCount", "WakeUpBossCount", "WakeUpBossSlenderCount", "WakeUpBossMedusaCount",
+        "RunThroughPortalCount",
+    };
+    auto i = static_cast<size_t>(v);
+    return i < std::size(names) ? names[i] : std::string_view{};
+}
 
 // How a reported number changes a tracked value.
 enum class ModifyType { ADD = 0, SET = 1, HIGHEST = 2, LOWEST = 3 };

@@ -1,0 +1,58 @@
+#include "engine/render/WindowTarget.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::unique_ptr<WindowTarget> WindowTarget::Create(const WindowOptions& o) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error("Render: video init failed: {}", SDL_GetError());
+        return nullptr;
+    }
+    // Picking a driver by hint switches SDL's command batching off unless it is asked for as well.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                          o.height, flags);
+    if (!window) {
+        Log::Error("Render: window failed: {}", SDL_GetError());
+        return nullptr;
+    }
+    Uint32 rflags = o.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (o.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rflags);
+    if (!renderer && !o.software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error("Render: renderer failed: {}", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    std::unique_ptr<WindowTarget> target(new WindowTarget());
+    target->_window = window;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    target->Attach(renderer, w, h);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info("Render: window {}x{} on {}", w, h, info.name);
+    return target;
+}
+
+WindowTarget::~WindowTarget() {
+    SDL_Renderer* r = renderer();
+    Detach();
+    if (r) SDL_DestroyRenderer(r);
+    if (_window) SDL_DestroyWindow(_window);
+}
+
+void WindowTarget::RefreshSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer(), &w, &h) == 0 && w > 0 && h > 0) SetSize(w, h);
+}
+
+void WindowTarget::Present() { SDL_RenderPresent(renderer()); }
+
+}  // namespace engine

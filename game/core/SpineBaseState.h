@@ -2,7 +2,7 @@
 #include "game/core/BaseState.h"
 
 namespace engine::anim {
-struct TrackEntry;
+class TrackEntry;
 struct Event;
 }  // namespace engine::anim
 
@@ -11,8 +11,8 @@ namespace game {
 // A state that also hears the skeletal animation's named events and completions, forwarded by its owner.
 class SpineBaseState : public BaseState {
 public:
-    virtual void HandleEvent(const engine::anim::TrackEntry* /*trackEntry*/, const engine::anim::Event* /*e*/) {}
-    virtual void OnAnimationComplete(const engine::anim::TrackEntry* /*trackEntry*/) {}
+    virtual void HandleEvent(engine::anim::TrackEntry& /*trackEntry*/, const engine::anim::Event& /*e*/) {}
+    virtual void OnAnimationComplete(engine::anim::TrackEntry& /*trackEntry*/) {}
 };
 
 }  // namespace game

@@ -1,0 +1,68 @@
+#include "engine/platform/Platform.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Adverts.h"
+#include "engine/platform/ImageCache.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/LocalAdvertProvider.h"
+#include "engine/platform/LocalSocialProvider.h"
+#include "engine/platform/MainThread.h"
+#include "engine/platform/PushInbox.h"
+#include "engine/platform/Social.h"
+#include "engine/platform/TrustedClock.h"
+#include "engine/platform/Vibrator.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string InData(const std::string& dataDir, const char* name) {
+    return dataDir.empty() ? std::string() : (fs::path(dataDir) / name).string();
+}
+}  // namespace
+
+void Platform::Init(PlatformConfig config) {
+    config.LoadSettings();
+    _config = std::move(config);
+    const auto& c = _config;
+    Social::SetProvider(std::make_unique<LocalSocialProvider>(c.signInSucceeds.value_or(false)));
+    Adverts::SetProvider(std::make_unique<LocalAdvertProvider>(c));
+    TrustedClock::Set(TrustedClock(TrustedClock::SystemSources(), c.fixedClock));
+    Links::Configure({c.installedApps, c.storeUrl, !c.headless});
+    ImageCache::Configure(InData(c.dataDir, "image-cache"), c.imageSourceDir);
+    PushInbox::Configure(c.pushInboxPath.empty() ? InData(c.dataDir, "push-inbox.json") : c.pushInboxPath,
+                         c.pushPollSeconds);
+    Log::Info("Platform: adverts {}, sign-in {}, clock starts {}",
+              c.adsMode() == AdsMode::Available ? "available" : "limited",
+              c.signInSucceeds.value_or(false) ? "ok" : "fails", TrustedClock::Get().Now().ToIso());
+    if (_hooked) return;
+    _hooked = true;
+    // Static state only, so the hook stays valid across World::Reset.
+    World::Get().AddHook(Phase::AfterLateUpdate, [](float) { Update(Time::unscaledDeltaTime); });
+}
+
+void Platform::Update(float unscaledDt) {
+    Adverts::provider().Update(unscaledDt);
+    Vibrator::Update(unscaledDt);
+    PushInbox::Update(unscaledDt);
+}
+
+void Platform::Reset() {
+    MainThread::Clear();
+    PushInbox::Reset();
+    Vibrator::Cancel();
+    Vibrator::SetMotor({});
+    Links::Configure({});
+    Links::ClearOpened();
+    ImageCache::Configure({}, {});
+    Social::SetProvider(nullptr);
+    Adverts::SetProvider(nullptr);
+    _config = {};
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/DateTime.h"
+
+namespace engine {
+
+// How the local advert service behaves: adverts load and can be watched, never load, load slowly,
+// or close at once (no reward).
+enum class AdsMode { Available, Unavailable, Slow, CloseEarly };
+
+// Settings of the local outside services: a JSON settings file (settings.json in the data folder, or the file
+// named by --platform-settings=) and command-line flags, which win over the file.
+struct PlatformConfig {
+    // Set by flags or the file.
+    std::optional<AdsMode> ads;
+    std::optional<bool> signInSucceeds;
+    std::optional<DateTime> fixedClock;  // local start time
+    std::string settingsPath;
+
+    // Set by the app.
+    std::string dataDir;
+    bool headless = false;
+
+    // Set by the file.
+    float advertSeconds = 5;  // length of the countdown
+    float advertLoadSeconds = 1;
+    float advertSlowLoadSeconds = 8;
+    bool advertPausesApp = true;  // as on a phone, a full-screen advert pauses the application
+    std::vector<std::string> installedApps;
+    std::string storeUrl = "https://play.google.com/store/apps/details?id={id}";
+    std::string applicationId = "com.fivefold.game";
+    std::string imageSourceDir;  // where the local image "downloads" come from
+    std::string pushInboxPath;   // a JSON inbox file; empty: <dataDir>/push-inbox.json
+    float pushPollSeconds = 1;
+
+    // Consumes one of --ads=, --signin=, --clock=, --platform-settings=; returns false for any other argument.
+    // A bad value is logged and leaves the setting as it was.
+    bool ParseFlag(std::string_view arg);
+    // Reads the settings file (missing: defaults, silently; malformed: a log line and defaults).
+    void LoadSettings();
+    // The settings file in use: settingsPath, else settings.json in the data folder, else empty.
+    std::string SettingsFile() const;
+
+    AdsMode adsMode() const { return ads.value_or(AdsMode::Available); }
+};
+
+std::optional<AdsMode> ParseAdsMode(std::string_view text);
+
+}  // namespace engine

@@ -65,8 +65,13 @@ size_t AudioLibrary::Load(const std::filesystem::path& dir, const AudioSettings&
         }
     }
     if (jobs.empty()) Log::Warning("Audio: no clips found under {}", dir.string());
-    for (auto& job : jobs) Add(std::make_unique<AudioClip>(job.name, job.samples.get(), settings.sampleRate));
-    return jobs.size();
+    size_t added = 0;
+    for (auto& job : jobs) {
+        auto clip = std::make_unique<AudioClip>(job.name, job.samples.get(), settings.sampleRate);
+        const AudioClip* raw = clip.get();
+        added += Add(std::move(clip)) == raw ? 1 : 0;
+    }
+    return added;
 }
 
 const AudioClip* AudioLibrary::Add(std::unique_ptr<AudioClip> clip) {

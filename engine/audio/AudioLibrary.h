@@ -17,7 +17,7 @@ class AudioLibrary {
 public:
     // Synthesises everything under `dir`, adding to what is loaded (a name already taken keeps
     // its first clip). A file that cannot be read or parsed is reported and skipped. Returns the
-    // number of clips made.
+    // number of clips added.
     static size_t Load(const std::filesystem::path& dir, const AudioSettings& settings);
     // Adds a clip made in code; returns the clip now held under its name.
     static const AudioClip* Add(std::unique_ptr<AudioClip> clip);

@@ -1,0 +1,76 @@
+#include "engine/audio/AudioLibrary.h"
+
+#include "AudioTestSupport.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+
+using engine::AudioLibrary;
+
+namespace {
+
+const char* kBeep = R"({"tones": [{"wave": "square", "freq": "A5", "duration": 0.1}]})";
+const char* kTune = R"({"bpm": 120, "patternSteps": 4, "tracks": [{"instrument": {"tones": [{"wave": "saw"}]},
+                        "patterns": {"p": [[0, "C3", 2]]}}]})";
+
+}  // namespace
+
+class AudioLibraryTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::AudioSystem::Shutdown(); }
+    audiotest::TempDir dir;
+};
+
+TEST_F(AudioLibraryTest, LoadsEffectsAndLoopsByFileNameAndSkipsWhatItCannotRead) {
+    dir.Write("effects/beep.json", kBeep);
+    dir.Write("effects/broken.json", "{ \"tones\": [ ");
+    dir.Write("effects/list.json", "[1, 2]");
+    dir.Write("effects/notes.txt", kBeep);
+    dir.Write("loops/tune.json", kTune);
+    engine::LogCapture log;
+    EXPECT_EQ(AudioLibrary::Load(dir.path, engine::AudioSettings{}), 2u);
+    EXPECT_EQ(AudioLibrary::Names(), (std::vector<std::string>{"beep", "tune"}));
+    EXPECT_TRUE(log.Contains("broken.json is not a valid JSON object"));
+    EXPECT_TRUE(log.Contains("list.json is not a valid JSON object"));
+
+    const auto* beep = AudioLibrary::Find("beep");
+    ASSERT_NE(beep, nullptr);
+    EXPECT_NEAR(beep->length(), 0.15f, 1e-3f);  // 0.1 s held plus the default 0.05 s release
+    EXPECT_EQ(AudioLibrary::Find("tune")->samples().size(), static_cast<size_t>(22050));  // one beat at 120 bpm
+    EXPECT_EQ(AudioLibrary::Find("broken"), nullptr);
+    EXPECT_TRUE(log.Contains("no clip named broken"));
+}
+
+TEST_F(AudioLibraryTest, ASecondClipOfTheSameNameNeverReplacesTheFirst) {
+    dir.Write("effects/same.json", kBeep);
+    dir.Write("loops/same.json", kTune);
+    engine::LogCapture log;
+    EXPECT_EQ(AudioLibrary::Load(dir.path, engine::AudioSettings{}), 1u);
+    const auto* first = AudioLibrary::Find("same");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AudioLibrary::Load(dir.path, engine::AudioSettings{}), 0u);
+    EXPECT_EQ(AudioLibrary::Find("same"), first);
+    EXPECT_NEAR(first->length(), 0.15f, 1e-3f);
+    EXPECT_TRUE(log.Contains("a second clip named same was ignored"));
+}
+
+TEST_F(AudioLibraryTest, StartWithoutMixerSettingsFallsBackToDefaults) {
+    dir.Write("effects/beep.json", kBeep);
+    engine::LogCapture log;
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::AudioSystem::Start(dir.path);
+    EXPECT_TRUE(log.Contains("cannot open"));
+    EXPECT_EQ(engine::AudioSystem::settings().sampleRate, 44100);
+    EXPECT_EQ(engine::AudioMixer::FindGroup("MusicBG"), -1);
+    EXPECT_TRUE(AudioLibrary::Contains("beep"));
+}
+
+TEST_F(AudioLibraryTest, MixerSettingsAreReadAndBadOnesDefaulted) {
+    const auto s = engine::AudioSettings::FromJson(nlohmann::json::parse(R"({
+        "sampleRate": 22050, "channels": "many", "headroomDb": 12,
+        "groups": [{"name": "MusicBG", "parameter": "VolumeMusicBG"}, {"name": "NoParameter"}]})"));
+    EXPECT_EQ(s.sampleRate, 22050);
+    EXPECT_EQ(s.channels, 32);
+    EXPECT_EQ(s.headroomDb, 0.f);
+    ASSERT_EQ(s.groups.size(), 1u);
+    EXPECT_EQ(s.groups[0].parameter, "VolumeMusicBG");
+}

@@ -62,8 +62,10 @@ Verdict Describe(sqlite3* db, const char* sql, std::string& out) {
     StmtPtr stmt(raw);
     if (rc != SQLITE_OK) return Failure(db, rc);
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(stmt.get()); ++c)
-            out += (c ? "|" : "") + ColumnText(stmt.get(), c);
+        for (int c = 0; c < sqlite3_column_count(stmt.get()); ++c) {
+            if (c) out += '|';
+            out += ColumnText(stmt.get(), c);
+        }
         out += ";";
     }
     return rc == SQLITE_DONE ? Verdict{Health::Sound, {}} : Failure(db, rc);

@@ -1,0 +1,16 @@
+#include "game/core/Context.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Social.h"
+
+namespace game {
+
+void Context::Init() {
+    if (IsInit) return;
+    engine::Social::Authenticate([](bool success) { engine::Log::Info("Social sign-in: {}", success); });
+    engine::Application::runInBackground = true;
+    IsInit = true;
+}
+
+}  // namespace game

@@ -177,3 +177,21 @@ TEST_F(PrefsStoreTest, AnUnusablePathFallsBackToMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrefsStoreFailureTest, AFailedFlushKeepsTheWritesPendingAndSaysSo) {
+    TempDir dir;
+    const auto folder = dir / "data";
+    PrefsStore store;
+    ASSERT_TRUE(store.OpenFolder(folder));
+    std::filesystem::remove_all(folder);  // the journal can no longer be created
+    engine::LogCapture log;
+    store.SetInt("coin", 9);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.PendingCount(), 1u);
+    EXPECT_EQ(store.GetInt("coin"), 9);
+    EXPECT_TRUE(log.Contains("prefs:"));
+}
+
+}  // namespace

@@ -145,16 +145,13 @@ float AnimationState::QueueDelay(const TrackEntry& last, float delay, float mix)
 }
 
 void AnimationState::SetCurrent(Track& track, TrackEntry* entry) {
-    TrackEntry* old = track.current;
-    if (old) {
-        if (entry->mixDuration > 0 && old->_updated) {
-            entry->_mixingFrom = old;
+    if (TrackEntry* old = track.current) {
+        if (old->_updated) {
+            entry->_mixingFrom = old;  // with no mix it ends on the entry's first update
         } else {
             // An entry replaced before it ever played hands its own fade-out on instead of fading itself.
-            if (entry->mixDuration > 0 && old->_mixingFrom) {
-                entry->_mixingFrom = old->_mixingFrom;
-                old->_mixingFrom = nullptr;
-            }
+            entry->_mixingFrom = old->_mixingFrom;
+            old->_mixingFrom = nullptr;
             EndChain(old);
         }
     }
@@ -247,8 +244,8 @@ void AnimationState::UpdateTrack(Track& track, float delta) {
             target = std::max(current._trackTime, next->_delay);
             step = scale > 0 ? std::min(delta, (target - current._trackTime) / scale) : 0.f;
         }
-        AdvanceEntry(current, target);
         UpdateMixes(current, step);
+        AdvanceEntry(current, target);
         delta -= step;
         if (!handOver) break;
         SwitchToNext(track);

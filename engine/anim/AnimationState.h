@@ -14,9 +14,10 @@ namespace engine::anim {
 // Notices (Start, End, Complete, Event) are queued while time advances and delivered after each track's
 // update, and those caused by calls made outside Update at the start of the next Update. Callbacks may call
 // anything here (set, queue or clear animations, add or remove listeners) except Update itself.
-// Start: the entry begins to play. End: it will never be applied again (replaced without a mix, its mix-out
-// finished, or cleared). Complete: a non-looping entry reached its end, or a looping one finished a loop;
-// this holds while it fades out too, though a fading entry fires no more events.
+// Start: the entry begins to play. End: it will never be applied again (its mix-out finished, on the
+// replacing entry's first update when there is no mix, or cleared at once). Complete: a non-looping entry
+// reached its end, or a looping one finished a loop; this holds while it fades out too, though a fading
+// entry fires no more events.
 // Entries that are discarded before they start get no notices. The empty animation sends Start and End
 // only.
 class AnimationState {

@@ -31,7 +31,9 @@ public:
 
     float timeScale = 1;    // speed of this entry; below 0 counts as 0
     float alpha = 1;        // weight of this track over the tracks below it
-    float mixDuration = 0;  // crossfade from the entry it replaces; may be changed until it starts
+    // Crossfade from the entry it replaces; may be changed until the first update after it starts. A queued
+    // entry's Delay() was worked out with the mix it had when queued.
+    float mixDuration = 0;
 
     // Notices for this entry alone, delivered before the state's own listeners. Do not reassign a callback
     // from inside itself.

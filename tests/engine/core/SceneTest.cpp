@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "Journal.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneManager.h"
+
+using engine::GameObject;
+using engine::Handle;
+using engine::SceneManager;
+
+namespace {
+
+int ActiveIndex() { return SceneManager::GetActiveScene() ? SceneManager::GetActiveScene()->buildIndex() : -100; }
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Journal().clear();
+        for (int i : {10, 11}) {
+            SceneManager::Register(i, "S" + std::to_string(i), [i](engine::Scene&) {
+                GameObject::Create("in" + std::to_string(i))->AddComponent<Recorder>();
+            });
+        }
+    }
+    void TearDown() override {
+        engine::World::Get().Reset();
+        Journal().clear();
+    }
+};
+
+TEST_F(SceneTest, LoadReplacesTheActiveScene) {
+    SceneManager::LoadScene(10);
+    Frame();
+    ASSERT_EQ(ActiveIndex(), 10);
+    SceneManager::LoadScene(11);
+    Frame();
+    EXPECT_EQ(ActiveIndex(), 11);
+    EXPECT_EQ(engine::World::Get().Find("in10"), nullptr);
+    EXPECT_LT(IndexOf("in10.OnDestroy"), IndexOf("in11.Awake"));
+}
+
+TEST_F(SceneTest, BackgroundLoadWaitsForActivation) {
+    SceneManager::LoadScene(10);
+    Frame();
+    auto op = SceneManager::LoadSceneAsync(11);
+    op->allowSceneActivation = false;
+    bool completed = false;
+    op->OnCompleted([&](engine::AsyncOperation&) { completed = true; });
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(ActiveIndex(), 10);
+    EXPECT_EQ(IndexOf("in11.Awake"), Journal().size());  // built but asleep
+    EXPECT_EQ(engine::World::Get().Find("in11"), nullptr);
+    op->allowSceneActivation = true;
+    Frame();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(op->progress(), 1.f);
+    EXPECT_EQ(ActiveIndex(), 11);
+    EXPECT_NE(engine::World::Get().Find("in11"), nullptr);
+    EXPECT_EQ(engine::World::Get().Find("in10"), nullptr);
+}
+
+TEST_F(SceneTest, BackgroundUnloadCompletes) {
+    SceneManager::LoadScene(10);
+    Frame();
+    Handle<GameObject> h = engine::World::Get().Find("in10");
+    ASSERT_TRUE(h);
+    auto op = SceneManager::UnloadSceneAsync(10);
+    for (int i = 0; i < 3 && !op->isDone(); ++i) Frame();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(h);
+}
+
+TEST_F(SceneTest, UnregisteredSceneFailsWithoutLosingTheActiveOne) {
+    SceneManager::LoadScene(10);
+    Frame();
+    auto op = SceneManager::LoadSceneAsync(99);
+    SceneManager::LoadScene(98);
+    Frame();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(ActiveIndex(), 10);
+}
+
+TEST_F(SceneTest, DontDestroyOnLoadSurvivesALoad) {
+    SceneManager::LoadScene(10);
+    Frame();
+    GameObject* keeper = GameObject::Create("keeper");
+    GameObject* child = GameObject::Create("keeperChild", &keeper->transform());
+    GameObject::DontDestroyOnLoad(keeper);
+    Handle<GameObject> hKeeper = keeper, hChild = child;
+    SceneManager::LoadScene(11);
+    Frame();
+    EXPECT_EQ(ActiveIndex(), 11);
+    EXPECT_TRUE(hKeeper);
+    EXPECT_TRUE(hChild);
+    EXPECT_EQ(keeper->scene(), engine::World::Get().persistentScene());
+    EXPECT_EQ(child->scene(), engine::World::Get().persistentScene());
+}
+
+}  // namespace

@@ -51,8 +51,9 @@ engine::GameObject* PoolObjectManager::Place(engine::GameObject* copy, engine::V
     return copy;
 }
 
-void PoolObjectManager::Despawn(PoolKey key, engine::GameObject* copy) {
-    if (ObjectPooling* pool = FindPool(key)) pool->Despawn(copy);
+bool PoolObjectManager::Despawn(PoolKey key, engine::GameObject* copy) {
+    ObjectPooling* pool = FindPool(key);
+    return pool && pool->Despawn(copy);
 }
 
 }  // namespace CustomPool

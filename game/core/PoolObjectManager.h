@@ -26,7 +26,8 @@ public:
     // Takes a copy from the key's pool, sets its local scale, then its world position, then its activity.
     engine::GameObject* Spawn(PoolKey key, engine::Vec2 position, engine::Vec2 scale, bool isActive);
     engine::GameObject* Spawn(PoolKey key, engine::Vec2 position, bool isActive);
-    void Despawn(PoolKey key, engine::GameObject* copy);
+    // True when the key's pool took the copy back.
+    bool Despawn(PoolKey key, engine::GameObject* copy);
     // The pool of `key`, or none (with an error line) when this manager does not hold it.
     ObjectPooling* FindPool(PoolKey key);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "AllocCounter.h"
+#include "RenderFixture.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Texture.h"
@@ -7,22 +9,160 @@
 namespace engine {
 namespace {
 
-bool Near(Color a, Color b, float tol = 0.02f) {
-    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol &&
-           std::fabs(a.a - b.a) <= tol;
+using test::Near;
+using test::Show;
+
+constexpr Color kRed{1, 0, 0, 1}, kBlack{0, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+class CanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        target = OffscreenTarget::Create(320, 180);
+        ASSERT_TRUE(target);
+        target->BeginFrame(kBlack);
+        canvas().SetWorldView({0, 0}, 4.5f);  // 20 px per unit, world origin at pixel (160, 90)
+    }
+    Canvas& canvas() { return target->canvas(); }
+    Color At(Vec2 world) {
+        Vec2 p = canvas().ToPixels(world);
+        return target->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    std::unique_ptr<OffscreenTarget> target;
+};
+
+TEST_F(CanvasTest, WorldViewPutsShapesWhereItSays) {
+    Vec2 quad[4] = {{1, 1}, {3, 1}, {3, 2}, {1, 2}};
+    canvas().FillPolygon(quad, kRed);
+    EXPECT_TRUE(Near(target->ReadPixel(200, 60), kRed));     // world (2, 1.5): y is up
+    EXPECT_TRUE(Near(target->ReadPixel(200, 120), kBlack));  // world (2, -1.5)
+    EXPECT_TRUE(Near(target->ReadPixel(120, 60), kBlack));   // world (-2, 1.5)
 }
 
-TEST(Canvas, PolygonInWorldViewLandsWhereTheViewSays) {
-    auto target = OffscreenTarget::Create(320, 180);
-    ASSERT_TRUE(target);
-    target->BeginFrame(Color::Black());
-    Canvas& c = target->canvas();
-    c.SetWorldView({0, 0}, 4.5f);  // 20 px per unit, origin at (160, 90)
-    Vec2 quad[4] = {{1, 1}, {3, 1}, {3, 2}, {1, 2}};
-    c.FillPolygon(quad, {1, 0, 0, 1});
-    EXPECT_TRUE(Near(target->ReadPixel(160 + 40, 90 - 30), {1, 0, 0, 1}));  // world (2, 1.5)
-    EXPECT_TRUE(Near(target->ReadPixel(160 - 40, 90 + 30), {0, 0, 0, 1}));  // world (-2, -1.5)
-    EXPECT_TRUE(Near(target->ReadPixel(160 + 40, 90 + 30), {0, 0, 0, 1}));  // y is up: not below
+TEST_F(CanvasTest, ConcavePolygonLeavesItsNotchEmpty) {
+    // A "U": the notch between the arms must stay clear, the arms and base filled. Both windings.
+    std::vector<Vec2> u{{-3, -2}, {3, -2}, {3, 2}, {1, 2}, {1, 0}, {-1, 0}, {-1, 2}, {-3, 2}};
+    for (bool reversed : {false, true}) {
+        target->BeginFrame(kBlack);
+        canvas().SetWorldView({0, 0}, 4.5f);
+        if (reversed) std::reverse(u.begin(), u.end());
+        canvas().FillPolygon(u, kRed);
+        EXPECT_TRUE(Near(At({0, 1}), kBlack)) << "notch, reversed=" << reversed;
+        EXPECT_TRUE(Near(At({-2, 1}), kRed)) << "left arm";
+        EXPECT_TRUE(Near(At({2, 1.5f}), kRed)) << "right arm";
+        EXPECT_TRUE(Near(At({0, -1}), kRed)) << "base";
+    }
+}
+
+TEST_F(CanvasTest, VerticalGradientRunsFromBottomToTopInWorldView) {
+    canvas().FillGradientRect({-8, -4.5f, 16, 9}, kRed, kBlue);
+    Color low = At({0, -4.2f}), mid = At({0, 0}), high = At({0, 4.2f});
+    EXPECT_GT(low.r, 0.9f) << Show(low);
+    EXPECT_GT(high.b, 0.9f) << Show(high);
+    EXPECT_NEAR(mid.r, 0.5f, 0.06f) << Show(mid);
+    EXPECT_NEAR(mid.b, 0.5f, 0.06f) << Show(mid);
+}
+
+TEST_F(CanvasTest, BlendModesAlphaAndAdditive) {
+    canvas().FillRect({-4, -1, 2, 2}, {0.4f, 0, 0, 1});
+    canvas().FillRect({-4, -1, 2, 2}, {0, 0, 1, 0.5f});  // alpha: half of each
+    canvas().FillRect({2, -1, 2, 2}, {0.4f, 0, 0, 1});
+    canvas().SetBlendMode(BlendMode::Additive);
+    canvas().FillCircle({3, 0}, 0.9f, {0.4f, 0.3f, 0, 1});  // additive: sums
+    Color alpha = At({-3, 0}), glow = At({3, 0});
+    EXPECT_TRUE(Near(alpha, {0.2f, 0, 0.5f, 1})) << Show(alpha);
+    EXPECT_TRUE(Near(glow, {0.8f, 0.3f, 0, 1})) << Show(glow);
+}
+
+TEST_F(CanvasTest, TintMultipliesEveryColour) {
+    canvas().SetTint({0.5f, 1, 1, 1});
+    canvas().FillEllipse({0, 0}, {1, 0.5f}, {1, 1, 1, 1}, 30);
+    EXPECT_TRUE(Near(At({0, 0}), {0.5f, 1, 1, 1})) << Show(At({0, 0}));
+}
+
+TEST_F(CanvasTest, LinesAndStrokesHaveTheirWidth) {
+    canvas().DrawLine({-4, 0}, {4, 0}, 0.5f, kRed);  // 10 px tall band round y = 0
+    EXPECT_TRUE(Near(At({0, 0.2f}), kRed));
+    EXPECT_TRUE(Near(At({0, -0.2f}), kRed));
+    EXPECT_TRUE(Near(At({0, 0.4f}), kBlack));
+    canvas().StrokeRect({-2, 1, 4, 2}, 0.2f, kBlue);  // inside the rect's edge
+    EXPECT_TRUE(Near(At({0, 1.1f}), kBlue));
+    EXPECT_TRUE(Near(At({0, 0.9f}), kBlack));
+    EXPECT_TRUE(Near(At({0, 2}), kBlack));
+}
+
+TEST_F(CanvasTest, TextureRepeatsWhenItsUvRunsPastTheEdge) {
+    Texture tex(2, 1);
+    tex.SetPixel(0, 0, kRed);
+    tex.SetPixel(1, 0, kBlue);
+    tex.smooth = false;
+    // u from 0.5 to 1.5: blue, then red again from the wrap.
+    canvas().DrawTexture(tex, {-4, -1, 8, 2}, Color::White(), {0.5f, 0, 1, 1});
+    EXPECT_TRUE(Near(At({-2, 0}), kBlue)) << Show(At({-2, 0}));
+    EXPECT_TRUE(Near(At({2, 0}), kRed)) << Show(At({2, 0}));
+}
+
+TEST_F(CanvasTest, TextureShowsUprightInBothViews) {
+    Texture tex(1, 2);  // top row red, bottom row blue
+    tex.SetPixel(0, 0, kRed);
+    tex.SetPixel(0, 1, kBlue);
+    tex.smooth = false;
+    canvas().DrawTexture(tex, {-1, -2, 2, 4});
+    EXPECT_TRUE(Near(At({0, 1}), kRed));
+    EXPECT_TRUE(Near(At({0, -1}), kBlue));
+    canvas().SetPixelView();
+    canvas().DrawTexture(tex, {0, 0, 20, 40});
+    EXPECT_TRUE(Near(target->ReadPixel(10, 5), kRed));
+    EXPECT_TRUE(Near(target->ReadPixel(10, 35), kBlue));
+}
+
+TEST_F(CanvasTest, TextIsMeasuredAndDrawn) {
+    canvas().SetPixelView();
+    TextStyle style{40, FontStyle::Bold, Color::White(), {0, 0}};
+    Vec2 size = canvas().MeasureText("Hello", style);
+    EXPECT_GT(size.x, 60);
+    EXPECT_GT(size.y, 30);
+    EXPECT_GT(canvas().MeasureText("Hello, world", style).x, size.x);
+    canvas().DrawText("Hello", {10, 10}, style);
+    std::vector<uint8_t> px;
+    ASSERT_TRUE(target->ReadPixels(px));
+    int lit = 0, outside = 0;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x) {
+            bool on = px[(y * 320 + x) * 4] > 128;
+            bool inBox = x >= 10 && x < 10 + static_cast<int>(size.x) && y >= 10 && y < 10 + static_cast<int>(size.y);
+            (inBox ? lit : outside) += on;
+        }
+    EXPECT_GT(lit, 200);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(CanvasTest, MeasuringScalesWithTheView) {
+    TextStyle style{1, FontStyle::Regular};  // one world unit = 20 px
+    Vec2 world = canvas().MeasureText("abc", style);
+    canvas().SetPixelView();
+    Vec2 pixels = canvas().MeasureText("abc", {20, FontStyle::Regular});
+    EXPECT_NEAR(world.x * 20, pixels.x, 0.5f);
+}
+
+TEST_F(CanvasTest, SteadyFramesAllocateNothing) {
+    Texture tex(4, 4);
+    Vec2 star[5] = {{0, 2}, {1, -1}, {-1.5f, 1}, {1.5f, 1}, {-1, -1}};
+    auto frame = [&] {
+        target->BeginFrame(kBlack);
+        canvas().SetWorldView({0, 0}, 4.5f);
+        canvas().FillPolygon(star, kRed);
+        canvas().FillCapsule({-3, 0}, {-1, 1}, 0.3f, kBlue);
+        canvas().StrokeRoundedRect({1, 1, 3, 2}, 0.4f, 0.1f, kRed);
+        canvas().DrawTexture(tex, {2, -3, 1, 1}, Color::White(), {0.3f, 0, 1, 1});
+        canvas().SetPixelView();
+        canvas().DrawText("Score 1234", {4, 4}, {20, FontStyle::Bold, Color::White(), {0, 0}, 2});
+        target->EndFrame();
+    };
+    frame();
+    frame();
+    size_t before = test::AllocationCount();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(test::AllocationCount() - before, 0u);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Named draw layers, back to front. "Default" comes first, then the art's order from the sky to
+// the camera's overlay; the interface draws after all of them.
+class SortingLayers {
+public:
+    static const std::vector<std::string>& Names();
+    static int IndexOf(std::string_view name);  // -1 when unknown
+    static const std::string& NameOf(int index);
+};
+
+}  // namespace engine

@@ -252,3 +252,44 @@ TEST_F(PoolTest, NamesReadAsText) {
 }
 
 }  // namespace
+
+#include "game/core/TextPooling.h"
+
+namespace {
+
+struct FakeText : engine::Component {
+    engine::Color color{0.2f, 0.3f, 0.4f, 1};
+};
+
+TEST_F(PoolTest, TextPoolHidesByColourNotByActivity) {
+    GameObject* owner = GameObject::Create("popups");
+    TextPooling<FakeText> pool;
+    pool.preloadAmount = 1;
+    pool.m_template = engine::Template("Test/Toast", std::make_shared<const engine::Template::Builder>([](engine::Transform* p) {
+        GameObject* go = GameObject::Create("toast", p);
+        go->AddComponent<FakeText>();
+        return go;
+    }));
+    pool.Init(owner);
+    ASSERT_EQ(pool.Count(), 1);
+    FakeText* preloaded = pool.listObjects().back()->GetComponent<FakeText>();
+    EXPECT_TRUE(preloaded->gameObject()->activeSelf());
+    EXPECT_EQ(preloaded->color, pool.clear);
+
+    FakeText* first = pool.Spawn(false);
+    EXPECT_EQ(first, preloaded);
+    EXPECT_EQ(first->color, pool.white);
+    FakeText* hiddenNew = pool.Spawn(false);
+    EXPECT_EQ(hiddenNew->color, pool.clear);
+    EXPECT_TRUE(hiddenNew->gameObject()->activeSelf());
+    FakeText* shownNew = pool.Spawn(true);
+    EXPECT_EQ(shownNew->color, pool.white);
+
+    pool.Despawn(first);
+    pool.Despawn(first);
+    EXPECT_EQ(pool.Count(), 1);
+    EXPECT_EQ(first->color, pool.clear);
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -238,6 +238,8 @@ void World::ForEachUpdating(void (Component::*hook)()) {
 }
 
 void World::Frame(float realDeltaTime) {
+    ++_frameSerial;
+    _beforeRoutineTick = true;
     float dt = std::min(realDeltaTime, Time::maximumDeltaTime);
     Time::unscaledDeltaTime = realDeltaTime;
     Time::unscaledTime += realDeltaTime;
@@ -304,7 +306,9 @@ RoutineId World::StartRoutine(Component* owner, Routine routine) {
         return 0;
     }
     RoutineId id = _nextRoutineId++;
-    _routines.push_back({h, Handle<Component>(owner), owner->_activationEpoch, id});
+    // A routine started earlier in this frame has just run to its first wait; it goes on next frame.
+    uint64_t startedBefore = _beforeRoutineTick ? _frameSerial : 0;
+    _routines.push_back({h, Handle<Component>(owner), owner->_activationEpoch, id, startedBefore});
     return id;
 }
 
@@ -319,12 +323,13 @@ void World::StopRoutines(const Component* owner) {
 }
 
 void World::TickRoutines() {
+    _beforeRoutineTick = false;
     size_t n = _routines.size();
     for (size_t i = 0; i < n; ++i) {
         auto& r = _routines[i];
         Component* owner = r.owner.get();
         bool alive = owner && owner->_activationEpoch == r.epoch && owner->gameObject()->activeInHierarchy();
-        if (!alive) continue;
+        if (!alive || r.startedBeforeTickOf == _frameSerial) continue;
         Routine::Handle h = r.handle;
         if (Routine::Step(h)) _routines[i].owner.Reset();  // finished; swept below
     }
@@ -387,6 +392,7 @@ void World::Reset() {
     _active = nullptr;
     _building = nullptr;
     _fixedAccumulator = 0;
+    _beforeRoutineTick = false;
     Time::time = Time::unscaledTime = 0;
     Time::deltaTime = Time::unscaledDeltaTime = 0;
     Time::timeScale = 1;

@@ -83,6 +83,7 @@ private:
         Handle<Component> owner;
         uint32_t epoch;
         RoutineId id;
+        uint64_t startedBeforeTickOf;  // frame serial when started earlier in that frame: not stepped again then
     };
     struct PendingScene {
         enum class Kind { Load, LoadAsync, UnloadAsync } kind;
@@ -127,6 +128,8 @@ private:
     std::vector<std::vector<GameObject*>> _holds;
     std::vector<RoutineEntry> _routines;
     RoutineId _nextRoutineId = 1;
+    uint64_t _frameSerial = 0;
+    bool _beforeRoutineTick = false;  // in a frame, routines not yet stepped
 
     struct HookEntry {
         int id;

@@ -45,6 +45,18 @@ public:
     }
 };
 
+// Starts a ticker from its own Update, as gameplay code does.
+class StartsInUpdate : public engine::Component {
+public:
+    Runner* runner = nullptr;
+    bool started = false;
+    void Update() override {
+        if (started) return;
+        started = true;
+        runner->StartCoroutine(runner->Ticker());
+    }
+};
+
 class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override { Journal().clear(); runner = GameObject::Create("runner")->AddComponent<Runner>(); }
@@ -61,6 +73,15 @@ TEST_F(RoutineTest, RunsToItsFirstWaitThenOncePerFrame) {
     Frame();
     Frame();
     EXPECT_EQ(runner->steps, 3);
+}
+
+TEST_F(RoutineTest, NextFrameMeansTheNextFrameWhenStartedInsideAFrame) {
+    auto* starter = runner->gameObject()->AddComponent<StartsInUpdate>();
+    starter->runner = runner;
+    Frame();
+    EXPECT_EQ(runner->steps, 1);
+    Frame();
+    EXPECT_EQ(runner->steps, 2);
 }
 
 TEST_F(RoutineTest, StopsWhenItsObjectIsDeactivatedAndStaysStopped) {

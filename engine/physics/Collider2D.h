@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+class b2Body;
+class b2Fixture;
+class b2Shape;
+
+namespace engine {
+
+class Rigidbody2D;
+
+// Base of the 2D colliders. A collider's fixtures live on the nearest Rigidbody2D up its hierarchy, or, without
+// one, on a static body of its own. Its shape follows the object's transform, lossy scale included: a change of
+// scale, offset or size rebuilds the fixtures at the next step. Its physics layer is its object's `layer`.
+//
+// While it is enabled and its object active it is in the simulation (fixtures exist). Disabling or destroying it
+// takes it out: every pair it was touching ends at once, with OnTriggerExit2D / OnCollisionExit2D sent to the
+// other side (and to its own object when that is still active), so nobody keeps believing it is still inside.
+class Collider2D : public Component {
+public:
+    Collider2D();
+    ~Collider2D() override;
+
+    bool isTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool trigger);
+    Vec2 offset() const { return _offset; }
+    void SetOffset(Vec2 offset);
+    float friction() const { return _friction; }
+    void SetFriction(float friction);
+    float bounciness() const { return _bounciness; }
+    void SetBounciness(float bounciness);
+
+    Rigidbody2D* attachedRigidbody() const;
+    // World-space box around the shape; an empty box at the object's position while out of the simulation.
+    Rect bounds() const;
+    bool OverlapPoint(Vec2 worldPoint) const;
+    // In the simulation (enabled, active, fixtures built).
+    bool simulated() const { return _attached; }
+    // The layer the fixtures are filtered with.
+    int physicsLayer() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Engine side (PhysicsSystem, Rigidbody2D).
+    void SyncTransform();
+    // Moves the fixtures onto the nearest live Rigidbody2D above (or a static body of its own) if that changed.
+    void Rehome();
+    void Refilter();
+    const std::vector<b2Fixture*>& fixtures() const { return _fixtures; }
+
+protected:
+    // Subclasses add their Box2D shapes, mapping local points (offset already applied) through `toBody`.
+    virtual void BuildShapes(const Affine& toBody) = 0;
+    void AddFixture(const b2Shape& shape);
+    // Size, radius or points changed: rebuild if in the simulation.
+    void ShapeChanged();
+
+private:
+    Rigidbody2D* FindRigidbody() const;
+    Affine ComputeToBody() const;
+    void Attach();
+    void Leave();
+    void Home(Rigidbody2D* rigidbody);
+    void CreateFixtures();
+    void DestroyFixtures();
+    void PlaceOwnBody();
+
+    bool _isTrigger = false;
+    Vec2 _offset{};
+    float _friction = 0.4f;
+    float _bounciness = 0;
+
+    Handle<Rigidbody2D> m_Rigidbody;
+    b2Body* _body = nullptr;     // the body the fixtures are on
+    b2Body* _ownBody = nullptr;  // static body used when no Rigidbody2D carries the collider
+    std::vector<b2Fixture*> _fixtures;
+    Affine _toBody{};
+    uint32_t _syncedVersion = 0;
+    int _filterLayer = -1;
+    bool _attached = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/physics/Physics2D.h"
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <cmath>
+
+#include "engine/physics/BoxCastQuery.h"
+#include "engine/physics/OverlapQuery.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RayQuery.h"
+#include "engine/physics/ShapeFactory.h"
+
+namespace engine {
+
+namespace {
+// Brings bodies in line with moved transforms and returns the world to query.
+const b2World& QueryWorld() {
+    auto& physics = PhysicsSystem::Get();
+    if (Physics2D::autoSyncTransforms) physics.SyncTransforms();
+    return physics.world();
+}
+
+QueryFilter Filter(LayerMask mask) { return {mask, Physics2D::queriesHitTriggers}; }
+
+float CastLength(float distance) { return std::min(distance, Physics2D::MaxCastDistance); }
+
+b2CircleShape Circle(Vec2 point, float radius) {
+    b2CircleShape circle;
+    circle.m_p = ToB2(point);
+    circle.m_radius = std::fabs(radius);
+    return circle;
+}
+}  // namespace
+
+Vec2 Physics2D::gravity() { return FromB2(PhysicsSystem::Get().world().GetGravity()); }
+void Physics2D::SetGravity(Vec2 gravity) { PhysicsSystem::Get().world().SetGravity(ToB2(gravity)); }
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    PhysicsSystem::Get().SetLayersCollide(layerA, layerB, !ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+    return !GetLayerCollisionMask(layerA).Contains(layerB);
+}
+
+LayerMask Physics2D::GetLayerCollisionMask(int layer) { return PhysicsSystem::Get().CollisionMask(layer); }
+
+void Physics2D::ResetLayerCollisions() { PhysicsSystem::Get().RestoreDefaultMatrix(); }
+
+void Physics2D::SyncTransforms() { PhysicsSystem::Get().SyncTransforms(); }
+
+Collider2D* Physics2D::OverlapCircle(Vec2 point, float radius, LayerMask mask) {
+    Collider2D* found = nullptr;
+    OverlapCircleNonAlloc(point, radius, std::span(&found, 1), mask);
+    return found;
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 point, float radius, LayerMask mask) {
+    std::vector<Collider2D*> found;
+    b2CircleShape circle = Circle(point, radius);
+    OverlapQuery(QueryWorld(), circle, b2Transform(b2Vec2_zero, b2Rot(0)), Filter(mask)).Collect(found);
+    return found;
+}
+
+int Physics2D::OverlapCircleNonAlloc(Vec2 point, float radius, std::span<Collider2D*> results, LayerMask mask) {
+    b2CircleShape circle = Circle(point, radius);
+    return OverlapQuery(QueryWorld(), circle, b2Transform(b2Vec2_zero, b2Rot(0)), Filter(mask)).Collect(results);
+}
+
+Collider2D* Physics2D::OverlapBox(Vec2 point, Vec2 size, float angle, LayerMask mask) {
+    Collider2D* found = nullptr;
+    OverlapBoxNonAlloc(point, size, angle, std::span(&found, 1), mask);
+    return found;
+}
+
+int Physics2D::OverlapBoxNonAlloc(Vec2 point, Vec2 size, float angle, std::span<Collider2D*> results,
+                                  LayerMask mask) {
+    b2PolygonShape box;
+    ShapeFactory::MakeQueryBox(size, box);
+    return OverlapQuery(QueryWorld(), box, ToB2Transform(point, angle), Filter(mask)).Collect(results);
+}
+
+RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+    return RayQuery(QueryWorld(), origin, direction, CastLength(distance), Filter(mask), queriesStartInColliders)
+        .Closest();
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+    std::vector<RaycastHit2D> hits;
+    RayQuery(QueryWorld(), origin, direction, CastLength(distance), Filter(mask), queriesStartInColliders)
+        .Collect(hits);
+    return hits;
+}
+
+int Physics2D::RaycastNonAlloc(Vec2 origin, Vec2 direction, std::span<RaycastHit2D> results, float distance,
+                               LayerMask mask) {
+    return RayQuery(QueryWorld(), origin, direction, CastLength(distance), Filter(mask), queriesStartInColliders)
+        .Collect(results);
+}
+
+RaycastHit2D Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance,
+                                LayerMask mask) {
+    return BoxCastQuery(QueryWorld(), origin, size, angle, direction, CastLength(distance), Filter(mask)).Run();
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+#include <box2d/b2_world.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/KinematicTriggers.h"
+#include "engine/physics/PhysicsLayers.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+// Owns the Box2D world and runs it on the World's fixed step:
+//   1. push transforms that changed since the last step into their bodies (a teleport) and rebuild colliders
+//      whose scale or size changed;
+//   2. step Box2D with the fixed time step;
+//   3. write the poses of moving bodies back into their transforms;
+//   4. deliver the contact events queued during the step (Box2D's listener only records them).
+// Created on first use, and never destroyed, so components torn down at exit never outlive it.
+class PhysicsSystem {
+public:
+    static PhysicsSystem& Get();
+
+    b2World& world() { return _world; }
+    ContactTracker& contacts() { return _contacts; }
+
+    void Register(Rigidbody2D* body);
+    void Unregister(Rigidbody2D* body);
+    void Register(Collider2D* collider);
+    void Unregister(Collider2D* collider);
+    size_t colliderCount() const { return _colliders.size(); }
+
+    // Brings every body in line with its transform (done before each step and before queries).
+    void SyncTransforms();
+    void Step(float dt);
+
+    // A collider leaves the simulation: its touching pairs end now. Call before destroying its fixtures, then
+    // DeliverContacts once the fixtures are gone.
+    void EndContactsOf(Collider2D* collider);
+    // Delivers queued events unless a delivery is already running (which then picks them up).
+    void DeliverContacts();
+
+    // Collision matrix: the layers each layer touches.
+    uint16_t CollisionMask(int layer) const;
+    void SetLayersCollide(int a, int b, bool collide);
+    void RestoreDefaultMatrix();
+
+private:
+    PhysicsSystem();
+    void Refilter();
+    void PullTransforms();
+    void Deliver(const ContactTracker::Event& event);
+
+    b2World _world;
+    ContactTracker _contacts;
+    KinematicTriggers _kinematic;
+    std::vector<Rigidbody2D*> _bodies;
+    std::vector<Collider2D*> _colliders;
+    std::vector<b2Body*> _kinematicScratch;
+    std::array<uint16_t, Layer::Count> _matrix{};
+    bool _delivering = false;
+};
+
+}  // namespace engine

@@ -129,7 +129,7 @@ void World::RequestDestroy(Object* object, float delay) {
             for (Transform* ch : g->_transform.children()) stack.push_back(ch->gameObject());
         }
     }
-    _destroyQueue.push_back(object);
+    _destroyQueue.emplace_back(object);
 }
 
 void World::ProcessDestroys() {
@@ -147,8 +147,7 @@ void World::ProcessDestroys() {
     while (!_destroyQueue.empty()) {
         auto queue = std::move(_destroyQueue);
         _destroyQueue.clear();
-        std::vector<Handle<Object>> handles(queue.begin(), queue.end());
-        for (auto& h : handles)
+        for (auto& h : queue)
             if (Object* o = h.get()) DestroyNow(o);
     }
 }

@@ -123,7 +123,7 @@ private:
     std::vector<Component*> _updating;
     bool _updatingHasHoles = false;
     std::vector<Handle<Component>> _pendingStart, _startScratch;
-    std::vector<Object*> _destroyQueue;
+    std::vector<Handle<Object>> _destroyQueue;  // weak: an OnDestroy may queue what a scene change then deletes
     std::vector<std::pair<Handle<Object>, double>> _delayedDestroy;
     std::vector<std::vector<GameObject*>> _holds;
     std::vector<RoutineEntry> _routines;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Journal.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +13,13 @@ using engine::SceneManager;
 namespace {
 
 int ActiveIndex() { return SceneManager::GetActiveScene() ? SceneManager::GetActiveScene()->buildIndex() : -100; }
+
+// Takes a partner object with it, as a boss takes its projectiles.
+class TakesPartner : public engine::Component {
+public:
+    Handle<GameObject> partner;
+    void OnDestroy() override { engine::Object::Destroy(partner.get()); }
+};
 
 class SceneTest : public ::testing::Test {
 protected:
@@ -37,6 +46,22 @@ TEST_F(SceneTest, LoadReplacesTheActiveScene) {
     EXPECT_EQ(ActiveIndex(), 11);
     EXPECT_EQ(engine::World::Get().Find("in10"), nullptr);
     EXPECT_LT(IndexOf("in10.OnDestroy"), IndexOf("in11.Awake"));
+}
+
+TEST_F(SceneTest, ObjectDestroyedFromOnDestroyDuringASceneChangeGoesOnce) {
+    SceneManager::Register(12, "Linked", [](engine::Scene&) {
+        auto* owner = GameObject::Create("owner")->AddComponent<TakesPartner>();
+        GameObject* partner = GameObject::Create("partner");
+        partner->AddComponent<Recorder>();
+        owner->partner = partner;
+    });
+    SceneManager::LoadScene(12);
+    Frame();
+    SceneManager::LoadScene(10);
+    Frame();
+    Frame();
+    EXPECT_EQ(ActiveIndex(), 10);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "partner.OnDestroy"), 1);
 }
 
 TEST_F(SceneTest, BackgroundLoadWaitsForActivation) {

@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// Routes pointers to the interface. At every input frame it turns the touches into pointer down, drag
+// and up on the controls under them: a control pressed by a pointer holds the input focus
+// (currentSelected) until that pointer lifts, and is clicked if the pointer lifts over it.
+// It also answers the input layer's questions (is a point over the interface, does a control hold
+// the focus); it registers itself with the input layer on first use.
+class EventSystem {
+public:
+    static EventSystem& Get();
+
+    // The topmost raycast target under the point over every canvas, or nullptr. Lays the canvases out
+    // first, so elements made or moved this frame count.
+    Graphic* Raycast(Vec2 screenPos) const;
+    bool IsPointerOverUI(Vec2 screenPos) const { return Raycast(screenPos) != nullptr; }
+    // The control held down by a pointer (the latest, with several fingers), or nullptr.
+    Selectable* currentSelected() const;
+    bool hasFocus() const { return currentSelected() != nullptr; }
+
+    void PointerDown(int pointerId, Vec2 screenPos);
+    void PointerMove(int pointerId, Vec2 screenPos);
+    void PointerUp(int pointerId, Vec2 screenPos, bool canceled = false);
+    // Dispatches the input layer's touches of this frame.
+    void ProcessInput();
+    // Forgets every pointer without calling anything (tests, scene resets).
+    void Reset() { _pointers.clear(); }
+
+private:
+    EventSystem();
+    struct Pointer {
+        int id;
+        Vec2 press, position;
+        Handle<Selectable> pressed;
+    };
+    Pointer* Find(int id);
+    Selectable* ControlAt(Vec2 screenPos) const;
+    static PointerEvent EventOf(const Pointer& p, Vec2 delta);
+
+    std::vector<Pointer> _pointers;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/ui/UICanvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIScreen.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Handle<UICanvas>>& Registry() {
+    static std::vector<Handle<UICanvas>> canvases;
+    return canvases;
+}
+
+void LayoutTree(GameObject* go, const Rect& parent, Vec2 scale) {
+    Rect own = parent;
+    if (auto* rt = go->GetComponent<RectTransform>()) {
+        scale = rt->Layout(parent, scale);
+        own = rt->rect();
+    }
+    for (Transform* child : go->transform().children())
+        if (child->gameObject()->activeSelf()) LayoutTree(child->gameObject(), own, scale);
+}
+
+struct Walk {
+    Rect rect;
+    Vec2 scale;
+};
+
+Walk Placement(const GameObject* go, const Walk& parent) {
+    auto* rt = go->GetComponent<RectTransform>();
+    return rt ? Walk{rt->rect(), rt->scale()} : parent;
+}
+
+
+void DrawTree(GameObject* go, const Walk& parent, UIDrawContext context) {
+    if (auto* group = go->GetComponent<CanvasGroup>(); group && group->enabled()) context.alpha *= group->alpha;
+    Walk here = Placement(go, parent);
+    if (auto* s = go->GetComponent<Selectable>(); s && s->enabled()) {
+        Selectable::Look look = s->look();
+        context.alpha *= look.alpha;
+        context.shade *= look.shade;
+        context.offset.y += look.offsetY * here.scale.y;
+    }
+    if (context.alpha <= 0.f) return;
+    for (auto& c : go->components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) g->Draw(context, here.rect, here.scale);
+    for (Transform* child : go->transform().children())
+        if (child->gameObject()->activeSelf()) DrawTree(child->gameObject(), here, context);
+}
+
+Graphic* HitTree(GameObject* go, Vec2 p, const Walk& parent) {
+    if (auto* group = go->GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) return nullptr;
+    Walk here = Placement(go, parent);
+    const auto& children = go->transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if ((*it)->gameObject()->activeSelf())
+            if (Graphic* g = HitTree((*it)->gameObject(), p, here)) return g;
+    const auto& components = go->components();
+    for (auto it = components.rbegin(); it != components.rend(); ++it)
+        if (auto* g = dynamic_cast<Graphic*>(it->get()); g && g->enabled() && g->raycastTarget && !g->destroyRequested() &&
+                                                          g->Raycast(p, here.rect))
+            return g;
+    return nullptr;
+}
+
+}  // namespace
+
+void UICanvas::OnEnable() {
+    UISystem::Install();
+    auto& all = Registry();
+    if (std::find(all.begin(), all.end(), this) == all.end()) all.emplace_back(this);
+}
+
+void UICanvas::OnDisable() {
+    std::erase_if(Registry(), [this](const Handle<UICanvas>& c) { return !c || c == this; });
+}
+
+void UICanvas::Layout() {
+    Rect screen = UIScreen::screenRect(), safe = UIScreen::safeRect();
+    Vec2 s{UIScreen::scaleFactor(), UIScreen::scaleFactor()};
+    if (auto* rt = GetComponent<RectTransform>()) rt->SetLaidOut(screen, s);
+    for (Transform* child : transform().children()) {
+        GameObject* go = child->gameObject();
+        if (!go->activeSelf()) continue;
+        auto* rt = go->GetComponent<RectTransform>();
+        LayoutTree(go, rt && rt->ignoreSafeArea ? screen : safe, s);
+    }
+}
+
+void UICanvas::Draw(Canvas& canvas) {
+    Vec2 s{UIScreen::scaleFactor(), UIScreen::scaleFactor()};
+    UIDrawContext context{&canvas};
+    canvas.SetPixelView();
+    canvas.SetBlendMode(BlendMode::Alpha);
+    DrawTree(gameObject(), {UIScreen::screenRect(), s}, context);
+}
+
+Graphic* UICanvas::Raycast(Vec2 p) const {
+    Vec2 s{UIScreen::scaleFactor(), UIScreen::scaleFactor()};
+    return HitTree(gameObject(), p, {UIScreen::screenRect(), s});
+}
+
+std::vector<UICanvas*> UICanvas::Sorted() {
+    auto& all = Registry();
+    std::erase_if(all, [](const Handle<UICanvas>& c) { return !c; });
+    std::vector<UICanvas*> out;
+    for (auto& c : all)
+        if (c->isActiveAndEnabled()) out.push_back(c.get());
+    std::stable_sort(out.begin(), out.end(), [](UICanvas* a, UICanvas* b) { return a->sortOrder < b->sortOrder; });
+    return out;
+}
+
+void UICanvas::DrawAll(Canvas& canvas) {
+    UIScreen::size = {static_cast<float>(canvas.pixelWidth()), static_cast<float>(canvas.pixelHeight())};
+    for (UICanvas* c : Sorted()) {
+        c->Layout();
+        c->Draw(canvas);
+    }
+}
+
+}  // namespace engine

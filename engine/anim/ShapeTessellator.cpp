@@ -6,8 +6,6 @@
 namespace engine::anim {
 
 namespace {
-constexpr size_t kMaxContour = 256;  // ear clipping is cubic at worst
-
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 float SignedArea(const std::vector<Vec2>& pts) {

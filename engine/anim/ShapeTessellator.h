@@ -8,6 +8,8 @@ namespace engine::anim {
 // Turns authored shape parameters into a counter-clockwise contour with fill triangles, in bone space.
 class ShapeTessellator {
 public:
+    static constexpr size_t kMaxContour = 256;  // ear clipping is cubic at worst
+
     static std::vector<Vec2> Capsule(float length, float width, int circleSegments);
     static std::vector<Vec2> Ellipse(float width, float height, int circleSegments);
     static std::vector<Vec2> Rectangle(float width, float height);

@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 
 #include "engine/anim/SkeletonLoader.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -26,7 +27,7 @@ SkeletonAnimation::~SkeletonAnimation() { Unregister(); }
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     if (_stepping) {
-        Log::Error("{}: a rig cannot be replaced from its own animation callbacks", name());
+        Log::Error("{}: a rig cannot be replaced from its own animation callbacks", gameObject() ? gameObject()->name() : name());
         return;
     }
     _rig.reset();

@@ -48,7 +48,7 @@ struct ShapeStyle {
     float outlineShade = 0.45f;
     float rimShade = 1.3f;
     float rimFraction = 0.2f;  // of the shape's thinner extent
-    int circleSegments = 24;
+    int circleSegments = 16;
 };
 
 struct AnimationMix {

@@ -45,45 +45,53 @@ void SkeletonGeometry::AddShape(const ShapeAttachment& shape, const Affine& worl
 
 // A ring just outside the contour, mitred at the corners (capped so sharp tips do not spike).
 void SkeletonGeometry::AddOutline(Color color, float width, DrawBatch& out) const {
-    int n = static_cast<int>(_points.size()), base = static_cast<int>(out.vertices.size());
-    for (int i = 0; i < n; ++i) {
-        Vec2 before = _normals[static_cast<size_t>((i + n - 1) % n)], after = _normals[static_cast<size_t>(i)];
+    size_t n = _points.size(), base = out.vertices.size(), firstIndex = out.indices.size();
+    out.vertices.resize(base + 2 * n);
+    out.indices.resize(firstIndex + 6 * n);
+    ShapeVertex* v = out.vertices.data() + base;
+    int* idx = out.indices.data() + firstIndex;
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 before = _normals[i == 0 ? n - 1 : i - 1], after = _normals[i];
         Vec2 miter = (before + after).Normalized();
         float along = std::max(0.25f, Vec2::Dot(miter, after));
-        Vec2 p = _points[static_cast<size_t>(i)];
-        out.vertices.push_back({p, color});
-        out.vertices.push_back({p + miter * (width / along), color});
-    }
-    for (int i = 0; i < n; ++i) {
-        int j = (i + 1) % n;
-        AddQuad(out.indices, base + 2 * i, base + 2 * i + 1, base + 2 * j + 1, base + 2 * j);
+        v[2 * i] = {_points[i], color};
+        v[2 * i + 1] = {_points[i] + miter * (width / along), color};
+        int a = static_cast<int>(base + 2 * i), b = static_cast<int>(base + 2 * (i + 1 == n ? 0 : i + 1));
+        int* q = idx + 6 * i;
+        q[0] = a, q[1] = a + 1, q[2] = b + 1, q[3] = a, q[4] = b + 1, q[5] = b;
     }
 }
 
 void SkeletonGeometry::AddFill(const ShapeAttachment& shape, Color color, DrawBatch& out) const {
-    int base = static_cast<int>(out.vertices.size());
-    for (Vec2 p : _points) out.vertices.push_back({p, color});
-    for (std::uint16_t index : shape.triangles) out.indices.push_back(base + index);
+    size_t base = out.vertices.size(), firstIndex = out.indices.size();
+    out.vertices.resize(base + _points.size());
+    out.indices.resize(firstIndex + shape.triangles.size());
+    for (size_t i = 0; i < _points.size(); ++i) out.vertices[base + i] = {_points[i], color};
+    for (size_t i = 0; i < shape.triangles.size(); ++i)
+        out.indices[firstIndex + i] = static_cast<int>(base) + shape.triangles[i];
 }
 
 // A band hanging down from the upward-facing part of the contour, thickest where the outline faces the sky
-// and fading to nothing where it turns sideways.
-void SkeletonGeometry::AddRim(Color color, float depth, DrawBatch& out) const {
-    int n = static_cast<int>(_points.size()), base = static_cast<int>(out.vertices.size());
-    // Straight down from a point stays inside only where neither edge at it faces down.
-    auto upness = [&](int i) {
-        float a = _normals[static_cast<size_t>((i + n - 1) % n)].y, b = _normals[static_cast<size_t>(i)].y;
-        return std::min(a, b) < -1e-4f ? 0.f : Mathf::Clamp01(std::max(a, b));
-    };
-    for (int i = 0; i < n; ++i) {
-        Vec2 p = _points[static_cast<size_t>(i)];
-        out.vertices.push_back({p, color});
-        out.vertices.push_back({{p.x, p.y - depth * upness(i)}, color});
+// and thinning to nothing where it turns sideways.
+void SkeletonGeometry::AddRim(Color color, float depth, DrawBatch& out) {
+    size_t n = _points.size();
+    _upness.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        // Straight down from a point stays inside only where neither edge at it faces down.
+        float a = _normals[i == 0 ? n - 1 : i - 1].y, b = _normals[i].y;
+        _upness[i] = std::min(a, b) < -1e-4f ? 0.f : Mathf::Clamp01(std::max(a, b));
     }
-    for (int i = 0; i < n; ++i) {
-        int j = (i + 1) % n;
-        if (upness(i) <= 0 && upness(j) <= 0) continue;
-        AddQuad(out.indices, base + 2 * i, base + 2 * j, base + 2 * j + 1, base + 2 * i + 1);
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = i + 1 == n ? 0 : i + 1;
+        float ui = _upness[i], uj = _upness[j];
+        if (ui <= 0 || uj <= 0) continue;
+        Vec2 p = _points[i], q = _points[j];
+        int base = static_cast<int>(out.vertices.size());
+        out.vertices.push_back({p, color});
+        out.vertices.push_back({q, color});
+        out.vertices.push_back({{q.x, q.y - depth * uj}, color});
+        out.vertices.push_back({{p.x, p.y - depth * ui}, color});
+        AddQuad(out.indices, base, base + 1, base + 2, base + 3);
     }
 }
 

@@ -18,10 +18,11 @@ private:
     void AddShape(const ShapeAttachment& shape, const Affine& world, Color fill, const ShapeStyle& style, DrawBatch& out);
     void AddOutline(Color color, float width, DrawBatch& out) const;
     void AddFill(const ShapeAttachment& shape, Color color, DrawBatch& out) const;
-    void AddRim(Color color, float depth, DrawBatch& out) const;
+    void AddRim(Color color, float depth, DrawBatch& out);
 
     std::vector<Vec2> _points;   // the shape's contour in world space
     std::vector<Vec2> _normals;  // outward normal of the edge from point i to point i + 1
+    std::vector<float> _upness;  // 0..1: how much the contour faces the sky at point i
 };
 
 }  // namespace engine::anim

@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -44,7 +45,8 @@ private:
     bool Float(const json& obj, const char* key, float& out, const std::string& item) {
         auto it = obj.find(key);
         if (it == obj.end()) return true;
-        if (!it->is_number()) return Fail(item, fmt::format("'{}' must be a number", key));
+        if (!it->is_number() || !std::isfinite(it->get<float>()))
+            return Fail(item, fmt::format("'{}' must be a number", key));
         out = it->get<float>();
         return true;
     }
@@ -226,8 +228,8 @@ private:
 
     bool Vertices(const json& j, std::vector<Vec2>& out, const std::string& item) {
         const json* v = Section(j, "vertices");
-        if (!v || !v->is_array() || v->size() < 6 || v->size() % 2 != 0)
-            return Fail(item, "'vertices' must be a list of at least three x, y pairs");
+        if (!v || !v->is_array() || v->size() < 6 || v->size() % 2 != 0 || v->size() > 2 * ShapeTessellator::kMaxContour)
+            return Fail(item, fmt::format("'vertices' must be a list of 3 to {} x, y pairs", ShapeTessellator::kMaxContour));
         for (size_t i = 0; i < v->size(); i += 2) {
             if (!(*v)[i].is_number() || !(*v)[i + 1].is_number()) return Fail(item, "'vertices' must hold numbers");
             out.push_back({(*v)[i].get<float>(), (*v)[i + 1].get<float>()});

@@ -5,7 +5,7 @@
 // {
 //   "name": "hero",
 //   "style": { "outlineWidth": 0.04, "outlineShade": 0.45, "rimShade": 1.3, "rimFraction": 0.2,
-//              "circleSegments": 24 },
+//              "circleSegments": 16 },
 //   "defaultMix": 0.1,
 //   "bones": [                                   // parents before children; the first bone is the root
 //     { "name": "root" },

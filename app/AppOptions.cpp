@@ -14,7 +14,7 @@ bool ParseNumber(std::string_view text, T& out) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: fivefold [--headless] [--frames N] [--seed S] [--scene N] [--screenshot FILE --at FRAME]\n"
+    return "usage: fivefold [--headless] [--frames N] [--seed S] [--scene N] [--screenshot FILE --at FRAME [--every N]]\n"
            "                [--data-dir DIR] [--log-level debug|info|warning|error] [--size WxH]\n"
            "                [--hero N] [--tutorial-step NAME] [--ads=...] [--signin=ok|fail] [--clock=TIME]\n";
 }
@@ -45,6 +45,9 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, AppOp
             out.screenshotPath = v;
         } else if (a == "--at") {
             if (!value(v) || !ParseNumber(v, out.screenshotFrame)) return "--at needs a frame number";
+        } else if (a == "--every") {
+            if (!value(v) || !ParseNumber(v, out.screenshotEvery) || out.screenshotEvery < 1)
+                return "--every needs a frame count of 1 or more";
         } else if (a == "--data-dir") {
             if (!value(v)) return "--data-dir needs a folder";
             out.dataDir = v;

@@ -14,6 +14,7 @@ struct AppOptions {
     int scene = -1;  // -1: the normal boot
     std::string screenshotPath;
     int64_t screenshotFrame = -1;
+    int64_t screenshotEvery = 6;
     std::string dataDir;
     std::string logLevel = "info";
     int width = 1280, height = 720;

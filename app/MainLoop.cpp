@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowTarget.h"
 #include "game/scenes/GameBoot.h"
 
 namespace app {
@@ -28,6 +33,40 @@ bool MainLoop::InitSdl() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         engine::Log::Info("No game controller support: {}", SDL_GetError());
     return true;
+}
+
+// Headless runs draw only when a picture is asked for, so simulations run at full speed.
+bool MainLoop::CreateTarget() {
+    if (_options.headless) {
+        if (_options.screenshotPath.empty()) return true;
+        _target = engine::OffscreenTarget::Create(_options.width, _options.height);
+    } else {
+        engine::WindowOptions w;
+        w.width = _options.width;
+        w.height = _options.height;
+        _target = engine::WindowTarget::Create(w);
+    }
+    if (!_target) return false;
+    engine::Input::SetScreenSize({static_cast<float>(_target->width()), static_cast<float>(_target->height())});
+    engine::RenderSystem::Get().SetTarget(_target.get());
+    return true;
+}
+
+// A screenshot path with a "%" (printf style, e.g. shot-%04d.png) takes a picture every
+// `screenshotEvery` frames from --at on; otherwise one picture at --at.
+void MainLoop::QueueScreenshots(int64_t frame) {
+    if (_options.screenshotPath.empty() || frame < _options.screenshotFrame) return;
+    bool sequence = _options.screenshotPath.find('%') != std::string::npos;
+    if (!sequence) {
+        if (frame == _options.screenshotFrame)
+            engine::RenderSystem::Get().RequestScreenshot(_options.screenshotPath, static_cast<uint64_t>(frame));
+        return;
+    }
+    int64_t n = frame - _options.screenshotFrame;
+    if (n % _options.screenshotEvery != 0) return;
+    char path[512];
+    std::snprintf(path, sizeof path, _options.screenshotPath.c_str(), static_cast<int>(n / _options.screenshotEvery));
+    engine::RenderSystem::Get().RequestScreenshot(path, static_cast<uint64_t>(frame));
 }
 
 void MainLoop::PumpEvents() {
@@ -55,6 +94,11 @@ int MainLoop::Run() {
     if (!engine::Log::SetLevel(_options.logLevel)) engine::Log::Warning("Unknown log level {}", _options.logLevel);
     if (!InitSdl()) return 1;
     engine::Random::InitState(_options.seed.value_or(SDL_GetPerformanceCounter()));
+    if (!CreateTarget()) {
+        engine::Log::Error("No window or drawing target could be made");
+        SDL_Quit();
+        return 1;
+    }
     if (!game::GameBoot::Start(_options)) {
         SDL_Quit();
         return 1;
@@ -70,12 +114,15 @@ int MainLoop::Run() {
                        : static_cast<float>(start - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = start;
         game::GameBoot::BeforeFrame();
+        QueueScreenshots(frame);
         world.Frame(dt);
         Pace(start);
     }
     world.NotifyQuit();
     int code = game::GameBoot::Shutdown();
     world.Reset();
+    engine::RenderSystem::Get().SetTarget(nullptr);
+    _target.reset();
     SDL_Quit();
     return code;
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "app/AppOptions.h"
+#include "engine/render/RenderTarget.h"
 
 namespace app {
 
@@ -13,9 +16,12 @@ private:
     bool InitSdl();
     void PumpEvents();
     void Pace(uint64_t frameStartTicks) const;
+    bool CreateTarget();
+    void QueueScreenshots(int64_t frame);
 
     AppOptions _options;
     bool _quit = false;
+    std::unique_ptr<engine::RenderTarget> _target;
 };
 
 }  // namespace app

@@ -1,0 +1,89 @@
+#include "game/scenes/ScenarioScript.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/ContentFile.h"
+#include "engine/core/Log.h"
+
+namespace game {
+
+std::optional<engine::KeyCode> KeyFromName(const std::string& name) {
+    using engine::KeyCode;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
+    static const std::pair<const char*, KeyCode> named[] = {
+        {"Space", KeyCode::Space}, {"Escape", KeyCode::Escape}, {"Return", KeyCode::Return}};
+    for (auto& [n, k] : named)
+        if (name == n) return k;
+    return std::nullopt;
+}
+
+namespace {
+
+bool ParseStep(const engine::ContentFile::Node& n, ScenarioStep& step) {
+    using Kind = ScenarioStep::Kind;
+    if (n.Has("run")) {
+        step.kind = Kind::Run;
+        step.frames = n["run"].Int(0);
+        return step.frames >= 0;
+    }
+    if (n.Has("tap")) {
+        step.kind = Kind::Tap;
+        if (n["tap"].raw()->is_array()) step.position = n["tap"].Vector2({-1, -1});
+        return true;
+    }
+    if (n.Has("key")) {
+        step.kind = Kind::Key;
+        auto key = KeyFromName(n["key"].String());
+        if (!key) n["key"].Fail("unknown key");
+        step.key = key.value_or(engine::KeyCode::None);
+        return key.has_value();
+    }
+    if (n.Has("button")) {
+        step.kind = Kind::Button;
+        step.button = n["button"].Int(-1);
+        if (step.button < 0 || step.button > 2) n["button"].Fail("expected 0, 1 or 2");
+        return step.button >= 0 && step.button <= 2;
+    }
+    if (n.Has("restart")) {
+        step.kind = Kind::Restart;
+        return true;
+    }
+    if (n.Has("until")) {
+        step.kind = Kind::Until;
+        step.state = n["until"].String();
+        step.frames = n.Int("maxFrames", 60 * 60 * 10);
+        return !step.state.empty();
+    }
+    n.Fail("expected one of run, tap, key, button, restart, until");
+    return false;
+}
+
+}  // namespace
+
+ScenarioScript ScenarioScript::Parse(const std::string& name, const std::string& text, bool* ok) {
+    auto file = engine::ContentFile::FromText(name, text);
+    ScenarioScript script;
+    auto steps = file.Root()["steps"];
+    for (size_t i = 0; i < steps.size(); ++i) {
+        ScenarioStep step;
+        if (ParseStep(steps[i], step)) script.steps.push_back(step);
+    }
+    if (ok) *ok = file.ok();
+    return script;
+}
+
+ScenarioScript ScenarioScript::Load(const std::string& path, bool* ok) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("{}: cannot be read", path);
+        if (ok) *ok = false;
+        return {};
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Parse(path, ss.str(), ok);
+}
+
+}  // namespace game

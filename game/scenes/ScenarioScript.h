@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
+
+namespace game {
+
+// A list of timed inputs for a headless run: the scenario tests and checking by hand both use it.
+//   {"steps": [{"run": 120}, {"tap": true}, {"tap": [100, 600]}, {"key": "Space"}, {"button": 1},
+//              {"restart": true}, {"until": "AwakeBoss", "maxFrames": 20000}]}
+// Inputs take effect in the frame after they are given; "run" lets frames pass; "until" runs until the game
+// state is broadcast (or the frames run out).
+struct ScenarioStep {
+    enum class Kind { Run, Tap, Key, Button, Restart, Until };
+    Kind kind = Kind::Run;
+    int frames = 0;
+    engine::Vec2 position{-1, -1};  // tap position in screen pixels; negative: the middle of the screen
+    engine::KeyCode key = engine::KeyCode::None;
+    int button = 0;
+    std::string state;  // for Until: a game state name
+};
+
+struct ScenarioScript {
+    std::vector<ScenarioStep> steps;
+    // Parses a script; problems are logged with the file and the step, and the step is skipped.
+    static ScenarioScript Parse(const std::string& name, const std::string& text, bool* ok = nullptr);
+    static ScenarioScript Load(const std::string& path, bool* ok = nullptr);
+};
+
+std::optional<engine::KeyCode> KeyFromName(const std::string& name);
+
+}  // namespace game

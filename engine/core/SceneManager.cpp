@@ -67,11 +67,14 @@ Scene* World::BuildScene(int buildIndex, bool hold) {
 }
 
 void World::DestroySceneObjects(Scene* scene) {
-    std::vector<Handle<GameObject>> roots;
-    for (auto& go : _objects)
-        if (go->_scene == scene && !go->_transform.parent()) roots.emplace_back(go.get());
-    for (auto& h : roots)
-        if (GameObject* go = h.get()) DestroyTree(go);
+    // OnDestroy may create objects in the scene being torn down: they go with it.
+    for (std::vector<Handle<GameObject>> roots;; roots.clear()) {
+        for (auto& go : _objects)
+            if (go->_scene == scene && !go->_transform.parent()) roots.emplace_back(go.get());
+        if (roots.empty()) break;
+        for (auto& h : roots)
+            if (GameObject* go = h.get()) DestroyTree(go);
+    }
     scene->_loaded = false;
     if (_active == scene) _active = nullptr;
     std::erase_if(_scenes, [scene](auto& s) { return s.get() == scene; });

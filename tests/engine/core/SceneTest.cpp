@@ -21,6 +21,12 @@ public:
     void OnDestroy() override { engine::Object::Destroy(partner.get()); }
 };
 
+// Leaves something behind when it goes, as an enemy leaves a death effect.
+class SpawnsOnDestroy : public engine::Component {
+public:
+    void OnDestroy() override { GameObject::Create("leftover"); }
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,6 +68,21 @@ TEST_F(SceneTest, ObjectDestroyedFromOnDestroyDuringASceneChangeGoesOnce) {
     Frame();
     EXPECT_EQ(ActiveIndex(), 10);
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "partner.OnDestroy"), 1);
+}
+
+TEST_F(SceneTest, ObjectCreatedWhileASceneIsTornDownGoesWithIt) {
+    SceneManager::Register(13, "Leaves", [](engine::Scene&) { GameObject::Create("enemy")->AddComponent<SpawnsOnDestroy>(); });
+    SceneManager::LoadScene(13);
+    Frame();
+    SceneManager::LoadScene(10);
+    Frame();
+    for (const char* name : {"leftover", "in10"}) {
+        GameObject* go = engine::World::Get().Find(name);
+        if (!go) continue;
+        ASSERT_NE(go->scene(), nullptr);
+        EXPECT_EQ(go->scene()->buildIndex(), 10) << name;
+    }
+    EXPECT_EQ(engine::World::Get().Find("leftover"), nullptr);
 }
 
 TEST_F(SceneTest, BackgroundLoadWaitsForActivation) {

@@ -221,7 +221,9 @@ void Canvas::DrawTriangles(std::span<const Vertex> vertices, std::span<const int
             EmitWrappedTriangle(tex, tri);
             continue;
         }
-        Tri(Push(a->pos, a->color, a->uv), Push(b->pos, b->color, b->uv), Push(c->pos, c->color, c->uv));
+        int ia = Push(a->pos, a->color, a->uv);
+        int ib = Push(b->pos, b->color, b->uv);
+        Tri(ia, ib, Push(c->pos, c->color, c->uv));
     }
 }
 

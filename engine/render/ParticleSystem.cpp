@@ -33,10 +33,6 @@ void ParticleSystem::SetMaxParticles(int count) {
     _alive = 0;
 }
 
-void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
-}
-
 void ParticleSystem::Play() {
     if (_playing) return;
     _playing = true;
@@ -114,7 +110,12 @@ void ParticleSystem::EmitScheduled(float from, float to) {
     }
 }
 
-void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime); }
+void ParticleSystem::Update() {
+    // Deferred to the first frame so the settings made right after creating the system count.
+    if (_playPending && playOnAwake) Play();
+    _playPending = false;
+    Simulate(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+}
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;

@@ -39,7 +39,7 @@ public:
     // ---- main ----
     float duration = 1;
     bool looping = true;
-    bool playOnAwake = true;
+    bool playOnAwake = true;  // plays from the first frame after each enabling
     bool useUnscaledTime = false;
     FloatRange startLifetime{1, 1}, startSpeed{2, 2}, startSize{0.1f, 0.1f}, startRotation{0, 0},
         angularVelocity{0, 0};
@@ -87,10 +87,10 @@ public:
 
     Rect bounds() const override;
     void Draw(Canvas& canvas) override;
-    void Awake() override;
     void Update() override;
 
 private:
+    void OnRendererEnable() override { _playPending = playOnAwake; }
     float Random01();
     float Pick(FloatRange r) { return r.min + (r.max - r.min) * Random01(); }
     Affine SpaceToWorld() const;
@@ -100,7 +100,7 @@ private:
 
     std::vector<Particle> _pool;
     int _alive = 0;
-    bool _playing = false;
+    bool _playing = false, _playPending = false;
     float _time = 0, _rateAccumulator = 0;
     uint64_t _rng;
     Rect _bounds{};

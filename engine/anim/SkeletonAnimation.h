@@ -45,9 +45,8 @@ public:
     const DrawBatch& BuildDrawBatch();
 
     float timeScale = 1;
-    int sortingOrder = 0;  // among skeletons of the same render layer, higher draws later
 
-    // Enabled instances, for the renderer.
+    // Enabled instances, in no particular order.
     static const std::vector<SkeletonAnimation*>& Instances();
 
     void OnEnable() override;

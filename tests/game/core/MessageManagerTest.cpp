@@ -201,23 +201,24 @@ TEST_F(MessageManagerTest, ListenerFailureStopsTheBroadcast) {
     EXPECT_EQ(later.reborn, 0);
 }
 
+int g_componentCalls = 0;
+
 class StateComponent : public engine::Component {
 public:
-    int calls = 0;
-    void OnState(GameState) { ++calls; }
+    void OnState(GameState) { ++g_componentCalls; }
 };
 
 TEST_F(MessageManagerTest, DestroyedComponentIsNoLongerCalled) {
+    g_componentCalls = 0;
     auto* go = engine::GameObject::Create("listener");
     auto* c = go->AddComponent<StateComponent>();
-    int* calls = &c->calls;
     MessageManager::AddListener(MessageName::GameStateChange, Callback<GameState>(c, &StateComponent::OnState));
     MessageManager::Broadcast(MessageName::GameStateChange, GameState::GameStart);
-    EXPECT_EQ(*calls, 1);
+    EXPECT_EQ(g_componentCalls, 1);
     engine::Object::Destroy(go);
     engine::World::Get().Frame(1 / 60.f);
-    MessageManager::Broadcast(MessageName::GameStateChange, GameState::GameStart);  // must not touch freed memory
-    EXPECT_EQ(engine::World::Get().Find("listener"), nullptr);
+    MessageManager::Broadcast(MessageName::GameStateChange, GameState::GameStart);
+    EXPECT_EQ(g_componentCalls, 1);
 }
 
 TEST_F(MessageManagerTest, SignatureChecksGiveTheirTexts) {

@@ -131,9 +131,8 @@ TrackEntry* AnimationState::AddEntry(int index, const Animation* animation, bool
 }
 
 float AnimationState::MixFor(const Animation* from, const Animation* to) const {
-    for (const AnimationMix& mix : _data->mixes)
-        if (mix.from == from && mix.to == to) return mix.duration;
-    return defaultMix;
+    const AnimationMix* mix = _data->FindMix(from, to);
+    return mix ? mix->duration : defaultMix;
 }
 
 float AnimationState::QueueDelay(const TrackEntry& last, float delay, float mix) {

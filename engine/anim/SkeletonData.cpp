@@ -23,10 +23,15 @@ const Animation* SkeletonData::FindAnimation(std::string_view animationName) con
     return FindByName(animations, animationName);
 }
 
-float SkeletonData::GetMix(const Animation* from, const Animation* to) const {
+const AnimationMix* SkeletonData::FindMix(const Animation* from, const Animation* to) const {
     for (const AnimationMix& mix : mixes)
-        if (mix.from == from && mix.to == to) return mix.duration;
-    return defaultMix;
+        if (mix.from == from && mix.to == to) return &mix;
+    return nullptr;
+}
+
+float SkeletonData::GetMix(const Animation* from, const Animation* to) const {
+    const AnimationMix* mix = FindMix(from, to);
+    return mix ? mix->duration : defaultMix;
 }
 
 }  // namespace engine::anim

@@ -78,6 +78,8 @@ public:
     const SlotData* FindSlot(std::string_view slotName) const;
     const EventData* FindEvent(std::string_view eventName) const;
     const Animation* FindAnimation(std::string_view animationName) const;
+    // The crossfade authored for the pair, if any.
+    const AnimationMix* FindMix(const Animation* from, const Animation* to) const;
     // The authored crossfade between two animations, or defaultMix.
     float GetMix(const Animation* from, const Animation* to) const;
 };

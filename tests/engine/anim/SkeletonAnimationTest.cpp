@@ -106,7 +106,7 @@ TEST_F(SkeletonAnimationTest, WithoutARigEverythingIsANoOp) {
     EXPECT_FLOAT_EQ(rig->alpha(), 1.f);
     World::Get().Frame(0.25f);
     EXPECT_TRUE(rig->BuildDrawBatch().vertices.empty());
-    EXPECT_TRUE(rig->SetSkeletonData("rigs/placeholder.json"));
+    ASSERT_TRUE(rig->SetSkeletonData("rigs/placeholder.json"));
     EXPECT_NE(rig->AnimationState()->SetAnimation(0, "Run", true), nullptr);
 }
 

@@ -172,12 +172,15 @@ void Rigidbody2D::BeginStep(float dt) {
     if (!_moveTarget || !_body->IsEnabled()) return;
     Vec2 target = *_moveTarget;
     _moveTarget.reset();
-    if (_body->GetType() == b2_staticBody) {
+    b2Vec2 delta = ToB2(target) - _body->GetPosition();
+    // Box2D moves a body at most b2_maxTranslation per step; a longer move (or a static body) jumps there.
+    if (_body->GetType() == b2_staticBody || delta.Length() >= b2_maxTranslation) {
         _body->SetTransform(ToB2(target), _body->GetAngle());
+        _body->SetAwake(true);
         return;
     }
     _velocityBeforeMove = FromB2(_body->GetLinearVelocity());
-    _body->SetLinearVelocity(ToB2((target - FromB2(_body->GetPosition())) / dt));
+    _body->SetLinearVelocity((1.f / dt) * delta);
     _body->SetAwake(true);
 }
 

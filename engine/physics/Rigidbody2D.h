@@ -47,7 +47,8 @@ public:
 
     Vec2 position() const;
     float rotation() const;  // degrees
-    // Moves the body to `position` during the next step, sweeping through what lies between.
+    // Moves the body to `position` during the next step, sweeping through what lies between; a move longer
+    // than Box2D's limit per step (2 units) jumps instead.
     void MovePosition(Vec2 position);
     void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
 

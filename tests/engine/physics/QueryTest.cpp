@@ -1,0 +1,160 @@
+#include <array>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/EdgeCollider2D.h"
+
+using engine::Collider2D;
+using engine::GameObject;
+using engine::LayerMask;
+using engine::Physics2D;
+using engine::RaycastHit2D;
+using engine::Vec2;
+namespace Layer = engine::Layer;
+
+namespace {
+
+class QueryTest : public PhysicsTest {};
+
+TEST_F(QueryTest, RaycastReportsTheFirstHit) {
+    Box("far", {8, 0});
+    auto* near = Box("near", {5, 0});
+    RaycastHit2D hit = Physics2D::Raycast({0, 0}, {2, 0}, 10);  // the direction need not be a unit vector
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider, near);
+    EXPECT_NEAR(hit.point.x, 4.5f, 1e-3);
+    EXPECT_NEAR(hit.normal.x, -1, 1e-4);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3);
+    EXPECT_NEAR(hit.fraction, 0.45f, 1e-4);
+
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 4)) << "too short";
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}, 10)) << "no direction";
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0})) << "the other way, however far";
+}
+
+TEST_F(QueryTest, RaysStartingInsideAColliderHitItAtDistanceZeroUnlessSwitchedOff) {
+    auto* inside = Box("inside", {0, 0}, {2, 2});
+    auto* beyond = Box("beyond", {5, 0});
+    RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 10);
+    EXPECT_EQ(hit.collider, inside);
+    EXPECT_EQ(hit.distance, 0);
+    Physics2D::queriesStartInColliders = false;
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10).collider, beyond);
+}
+
+TEST_F(QueryTest, BoxCastSkipsTheEnemyLayerWhenMaskedOutAndHitsItOtherwise) {
+    Box("ground", {0, -0.5f}, {20, 1}, Layer::Ground);
+    auto* enemy = Box("enemy", {0, 0.5f}, {1, 1}, Layer::Enemy);
+    LayerMask groundOnly = LayerMask::Of(Layer::Ground);
+    LayerMask groundAndEnemies = groundOnly.value | LayerMask::Of(Layer::Enemy).value;
+
+    RaycastHit2D past = Physics2D::BoxCast({0, 3}, {0.1f, 0.1f}, 0, {0, -1}, 5, groundOnly);
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past.collider->gameObject()->name(), "ground");
+    EXPECT_NEAR(past.distance, 2.95f, 0.02f);
+
+    RaycastHit2D onto = Physics2D::BoxCast({0, 3}, {0.1f, 0.1f}, 0, {0, -1}, 5, groundAndEnemies);
+    ASSERT_TRUE(onto);
+    EXPECT_EQ(onto.collider, enemy);
+    EXPECT_NEAR(onto.distance, 1.95f, 0.02f);
+    EXPECT_NEAR(onto.fraction, 1.95f / 5, 0.005f);
+    EXPECT_NEAR(onto.normal.y, 1, 1e-3) << "facing the caster";
+    EXPECT_NEAR(onto.point.y, 1, 0.02f);
+    EXPECT_NEAR(onto.centroid.y, 3 - onto.distance, 1e-4);
+
+    EXPECT_FALSE(Physics2D::BoxCast({0, 3}, {0.1f, 0.1f}, 0, {0, -1}, 1.5f, groundAndEnemies)) << "too short";
+}
+
+TEST_F(QueryTest, TheGroundProbeHitsWhileStandingAndMissesInTheAir) {
+    // The running model's probe: a 0.1 x 0.1 box from the feet, 0.15 down.
+    Box("ground", {0, -0.5f}, {20, 1}, Layer::Ground);
+    LayerMask ground = LayerMask::Of(Layer::Ground);
+    for (float feet : {0.f, 0.05f, 0.1f, -0.02f}) {
+        SCOPED_TRACE(feet);
+        RaycastHit2D hit = Physics2D::BoxCast({0, feet}, {0.1f, 0.1f}, 0, {0, -1}, 0.15f, ground);
+        EXPECT_TRUE(hit);
+        if (feet <= 0) {
+            EXPECT_EQ(hit.distance, 0) << "starts touching";
+        }
+    }
+    EXPECT_FALSE(Physics2D::BoxCast({0, 0.25f}, {0.1f, 0.1f}, 0, {0, -1}, 0.15f, ground));
+}
+
+TEST_F(QueryTest, OverlapsTestTheRealShapeNotItsBox) {
+    auto* box = Box("box", {0, 0});
+    // The circle's bounding box covers the box's corner; the circle itself does not.
+    EXPECT_EQ(Physics2D::OverlapCircle({1, 1}, 0.65f), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircle({1, 1}, 0.75f), box);
+    // A box turned 45 degrees reaches a corner further out than its unturned self.
+    EXPECT_EQ(Physics2D::OverlapBox({1.2f, 0}, {1, 1}, 0), nullptr);
+    EXPECT_EQ(Physics2D::OverlapBox({1.2f, 0}, {1, 1}, 45), box);
+}
+
+struct TriggerCase {
+    const char* query;
+    Collider2D* (*run)();
+};
+
+TEST_F(QueryTest, TriggersAreHitOnlyWhenQueriesHitTriggers) {
+    auto* trigger = Box("trigger", {0, 0}, {1, 1}, 0, true);
+    const std::array<TriggerCase, 4> cases = {{
+        {"Raycast", [] { return Physics2D::Raycast({-3, 0}, {1, 0}).collider; }},
+        {"BoxCast", [] { return Physics2D::BoxCast({-3, 0}, {0.5f, 0.5f}, 0, {1, 0}).collider; }},
+        {"OverlapCircle", [] { return Physics2D::OverlapCircle({0, 0}, 0.1f); }},
+        {"OverlapBox", [] { return Physics2D::OverlapBox({0, 0}, {0.2f, 0.2f}, 0); }},
+    }};
+    for (const TriggerCase& c : cases) {
+        SCOPED_TRACE(c.query);
+        Physics2D::queriesHitTriggers = true;
+        EXPECT_EQ(c.run(), trigger);
+        Physics2D::queriesHitTriggers = false;
+        EXPECT_EQ(c.run(), nullptr);
+    }
+}
+
+TEST_F(QueryTest, OverlapBuffersTruncateSafely) {
+    for (int i = 0; i < 5; ++i) Box("b" + std::to_string(i), {static_cast<float>(i) * 0.1f, 0});
+    Collider2D* sentinel = reinterpret_cast<Collider2D*>(uintptr_t{0x1234});
+    std::array<Collider2D*, 4> buffer;
+    buffer.fill(sentinel);
+    int count = Physics2D::OverlapCircleNonAlloc({0, 0}, 1, std::span(buffer).first(3));
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(buffer[3], sentinel) << "nothing written past the span";
+    EXPECT_NE(buffer[0], buffer[1]);
+    EXPECT_NE(buffer[1], buffer[2]);
+    EXPECT_NE(buffer[0], buffer[2]);
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1, std::span<Collider2D*>()), 0);
+    EXPECT_EQ(Physics2D::OverlapBoxNonAlloc({0, 0}, {3, 3}, 0, std::span(buffer).first(2)), 2);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 1).size(), 5u);
+}
+
+TEST_F(QueryTest, RaycastAllGivesEachColliderOnceNearestFirstAndNonAllocKeepsTheNearest) {
+    Box("c", {6, 0});
+    Box("a", {2, 0});
+    GameObject* wall = GameObject::Create("b");  // an edge is two chains in Box2D: still one hit
+    wall->transform().SetPosition({4, 0});
+    wall->AddComponent<engine::EdgeCollider2D>()->SetPoints({{0, -1}, {0, 1}});
+    Box("d", {8, 0});
+
+    std::vector<RaycastHit2D> all = Physics2D::RaycastAll({0, 0}, {1, 0}, 20);
+    std::vector<std::string> names;
+    for (const auto& h : all) names.push_back(h.collider->gameObject()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "d"}));
+
+    std::array<RaycastHit2D, 3> buffer{};
+    int count = Physics2D::RaycastNonAlloc({0, 0}, {1, 0}, std::span(buffer).first(2), 20);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(buffer[0].collider->gameObject()->name(), "a");
+    EXPECT_EQ(buffer[1].collider->gameObject()->name(), "b");
+    EXPECT_NEAR(buffer[1].distance, 4, 1e-3);
+    EXPECT_FALSE(buffer[2]) << "nothing written past the span";
+}
+
+TEST_F(QueryTest, QueriesSeeATransformMovedSinceTheLastStep) {
+    auto* box = Box("box", {0, 0});
+    Step();
+    box->transform().SetPosition({10, 0});
+    EXPECT_EQ(Physics2D::OverlapCircle({10, 0}, 0.1f), box);
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.1f), nullptr);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "GameAudioFixture.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/PlayWhenEnabled.h"
+#include "game/audio/PlaySoundOnClick.h"
 
 using game::MusicManager;
 using gameaudio::GameAudioTest;
@@ -33,4 +34,21 @@ TEST_F(GameAudioTest, PlayWhenEnabledSoundsOnTheSharedSourceEachTimeItIsEnabled)
     }
     panel->gameObject()->SetActive(false);
     EXPECT_EQ(manager->effectSource->voiceCount(), 2) << "the shared source plays on when the panel goes";
+}
+
+TEST_F(GameAudioTest, AButtonWithPlaySoundOnClickSoundsAtEveryPressUntilTheComponentGoes) {
+    auto* manager = engine::GameObject::Create("MusicManager")->AddComponent<MusicManager>();
+    engine::GameObject* go = engine::GameObject::Create("button");
+    auto* button = go->AddComponent<engine::Button>();
+    auto* click = go->AddComponent<game::PlaySoundOnClick>();
+    click->sound = clips[0].get();
+    engine::World::Get().Frame(1.f / 60.f);
+    button->onClick.Invoke();
+    button->onClick.Invoke();
+    EXPECT_EQ(manager->effectSource->voiceCount(), 2);
+    engine::Object::Destroy(click);
+    engine::World::Get().Frame(1.f / 60.f);
+    EXPECT_EQ(button->onClick.listenerCount(), 0u);
+    button->onClick.Invoke();
+    EXPECT_EQ(manager->effectSource->voiceCount(), 2);
 }

@@ -193,34 +193,24 @@ Tween Tween::Path(Transform& t, std::span<const Vec2> points, float duration, Pa
                 duration, type, resolution);
 }
 
-Tween Tween::To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
+template <typename T>
+Tween Tween::ToValue(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
     if (!Usable(get && set)) return {};
-    return Make(TweenCore::Value<float>{std::move(get), std::move(set), end}, duration, nullptr);
+    return Make(TweenCore::Value<T>{std::move(get), std::move(set), end}, duration, nullptr);
 }
-
-Tween Tween::To(std::function<int()> get, std::function<void(int)> set, int end, float duration) {
-    if (!Usable(get && set)) return {};
-    return Make(TweenCore::Value<int>{std::move(get), std::move(set), end}, duration, nullptr);
-}
-
-Tween Tween::To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration) {
-    if (!Usable(get && set)) return {};
-    return Make(TweenCore::Value<Vec2>{std::move(get), std::move(set), end}, duration, nullptr);
-}
-
-Tween Tween::To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration) {
-    if (!Usable(get && set)) return {};
-    return Make(TweenCore::Value<Color>{std::move(get), std::move(set), end}, duration, nullptr);
-}
+template Tween Tween::ToValue(std::function<float()>, std::function<void(float)>, float, float);
+template Tween Tween::ToValue(std::function<int()>, std::function<void(int)>, int, float);
+template Tween Tween::ToValue(std::function<Vec2()>, std::function<void(Vec2)>, Vec2, float);
+template Tween Tween::ToValue(std::function<Color()>, std::function<void(Color)>, Color, float);
 
 Tween Tween::Fade(Object* target, std::function<float()> getAlpha, std::function<void(float)> setAlpha,
                   float endAlpha, float duration) {
-    return To(std::move(getAlpha), std::move(setAlpha), endAlpha, duration).SetTarget(target);
+    return ToValue(std::move(getAlpha), std::move(setAlpha), endAlpha, duration).SetTarget(target);
 }
 
 Tween Tween::ColorTo(Object* target, std::function<Color()> get, std::function<void(Color)> set, Color end,
                      float duration) {
-    return To(std::move(get), std::move(set), end, duration).SetTarget(target);
+    return ToValue(std::move(get), std::move(set), end, duration).SetTarget(target);
 }
 
 Tween Tween::Shake(Object* target, Vec2Get get, Vec2Set set, float duration, Vec2 strength, int vibrato,

@@ -1,6 +1,8 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -70,10 +72,15 @@ public:
                       bool local = false, int resolution = 10);
 
     // ---- anything with a getter and a setter (renderers and the interface wrap these) ----
-    static Tween To(std::function<float()> get, std::function<void(float)> set, float end, float duration);
-    static Tween To(std::function<int()> get, std::function<void(int)> set, int end, float duration);
-    static Tween To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration);
-    static Tween To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration);
+    // The value's type (float, int, Vec2 or Color) is the getter's return type: an int getter counts in whole
+    // numbers even when `end` is written 74.f, a float getter glides even when it is written 1.
+    template <typename Get, typename Set, typename End>
+        requires std::invocable<Get>
+    static Tween To(Get get, Set set, End end, float duration) {
+        using T = std::decay_t<std::invoke_result_t<Get>>;
+        return ToValue(std::function<T()>(std::move(get)), std::function<void(T)>(std::move(set)), static_cast<T>(end),
+                       duration);
+    }
     static Tween Fade(Object* target, std::function<float()> getAlpha, std::function<void(float)> setAlpha,
                       float endAlpha, float duration);
     static Tween ColorTo(Object* target, std::function<Color()> get, std::function<void(Color)> set, Color end,
@@ -105,6 +112,8 @@ protected:
     explicit Tween(TweenCore* core) : _core(core), _generation(core ? core->generation : 0) {}
     TweenCore* Core() const { return _core && _core->generation == _generation && _core->live() ? _core : nullptr; }
     static Tween Make(TweenCore::Plug plug, float duration, Object* target);
+    template <typename T>
+    static Tween ToValue(std::function<T()> get, std::function<void(T)> set, T end, float duration);
     template <typename M, typename V>
     Tween& Assign(M TweenCore::*field, V&& value);
 

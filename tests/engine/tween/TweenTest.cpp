@@ -210,6 +210,16 @@ TEST_F(TweenTest, CountUpsEndExactlyOnTheirEndValue) {
     EXPECT_GT(shown.size(), 30u);
 }
 
+TEST_F(TweenTest, TheGetterDecidesWholeNumbersOrNot) {
+    int whole = 0;
+    float smooth = 0;
+    Tween::To([&] { return whole; }, [&](int v) { whole = v; }, 10.f, 1).SetEase(Ease::Linear);
+    Tween::To([&] { return smooth; }, [&](float v) { smooth = v; }, 1, 1).SetEase(Ease::Linear);
+    Run(0.375f);
+    EXPECT_EQ(whole, 4);  // 3.75 rounded
+    EXPECT_EQ(smooth, 0.375f);
+}
+
 TEST_F(TweenTest, TweensMadeInCallbacksStartNextFrame) {
     Box a, b;
     a.To(1, 0.25f).OnComplete([&] { b.To(1, 0.25f).SetEase(Ease::Linear); });

@@ -1,6 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -11,6 +14,16 @@
 #include "engine/ui/UIScreen.h"
 
 namespace engine::test {
+
+inline bool Near(Color a, Color b, float tol = 0.03f) {
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol &&
+           std::fabs(a.a - b.a) <= tol;
+}
+
+inline std::string Show(Color c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
+           std::to_string(c.a) + ")";
+}
 
 // A clean world with one canvas on a 1280×720 screen; pointers go through the input layer as touches.
 class UIFixture : public ::testing::Test {

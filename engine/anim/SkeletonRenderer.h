@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/render/Renderer.h"
+
+namespace engine::anim {
+
+class SkeletonAnimation;
+
+// Draws the rig of the SkeletonAnimation on the same object.
+class SkeletonRenderer : public Renderer {
+public:
+    SkeletonRenderer() { _wantsUpdate = false; }
+    // The rig's box around the object's origin, in its local units; used for culling.
+    Rect localBounds{-1.f, -0.2f, 2.f, 2.4f};
+
+    Rect bounds() const override;
+    void Draw(Canvas& canvas) override;
+
+private:
+    std::vector<Vertex> _vertices;
+};
+
+}  // namespace engine::anim

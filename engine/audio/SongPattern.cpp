@@ -20,8 +20,8 @@ SongPattern SongPattern::FromJson(const nlohmann::json& j, std::string name, flo
     const float bpm = AudioJson::Float(j, "bpm", song.bpm, song.name);
     song.bpm = Mathf::Clamp(bpm, kMinBpm, kMaxBpm);
     if (song.bpm != bpm) Log::Warning("Audio: {}: tempo {} bpm is out of range; using {}", song.name, bpm, song.bpm);
-    song.stepsPerBeat = std::max(1, AudioJson::Int(j, "stepsPerBeat", song.stepsPerBeat, song.name));
-    song.patternSteps = std::max(1, AudioJson::Int(j, "patternSteps", song.patternSteps, song.name));
+    song.stepsPerBeat = std::clamp(AudioJson::Int(j, "stepsPerBeat", song.stepsPerBeat, song.name), 1, kMaxStepsPerBeat);
+    song.patternSteps = std::clamp(AudioJson::Int(j, "patternSteps", song.patternSteps, song.name), 1, kMaxPatternSteps);
     song.peak = Mathf::Clamp(AudioJson::Float(j, "peak", defaultPeak, song.name), 0.f, 1.f);
     if (const auto* tracks = AudioJson::Array(j, "tracks", song.name)) {
         for (const auto& t : *tracks) {
@@ -29,8 +29,20 @@ SongPattern SongPattern::FromJson(const nlohmann::json& j, std::string name, flo
             else Log::Warning("Audio: {}: a track is not an object; skipped", song.name);
         }
     }
+    song.TrimToMaxLength();
     if (song.LoopSteps() == 0) Log::Warning("Audio: {} has no patterns; it will be silent", song.name);
     return song;
+}
+
+void SongPattern::TrimToMaxLength() {
+    const auto maxPatterns = static_cast<size_t>(kMaxLoopSeconds / (patternSteps * StepSeconds()));
+    bool trimmed = false;
+    for (auto& t : tracks) {
+        if (t.order.size() <= maxPatterns) continue;
+        t.order.resize(maxPatterns);
+        trimmed = true;
+    }
+    if (trimmed) Log::Warning("Audio: {} is longer than {} s; cut to {} patterns", name, kMaxLoopSeconds, maxPatterns);
 }
 
 }  // namespace engine

@@ -13,6 +13,10 @@ namespace engine {
 struct SongPattern {
     static constexpr float kMinBpm = 30.f;
     static constexpr float kMaxBpm = 300.f;
+    static constexpr int kMaxStepsPerBeat = 16;
+    static constexpr int kMaxPatternSteps = 256;
+    // Longest loop; patterns past it are dropped so a typo cannot ask for hours of samples.
+    static constexpr double kMaxLoopSeconds = 120.0;
 
     std::string name;
     float bpm = 120.f;
@@ -26,6 +30,9 @@ struct SongPattern {
     double LoopSeconds() const { return LoopSteps() * StepSeconds(); }
 
     static SongPattern FromJson(const nlohmann::json& j, std::string name, float defaultPeak);
+
+private:
+    void TrimToMaxLength();
 };
 
 }  // namespace engine

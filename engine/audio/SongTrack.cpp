@@ -39,7 +39,9 @@ bool ReadNote(const nlohmann::json& j, const SongTrack& track, int patternSteps,
     note.step = j[0].get<float>();
     if (note.step < 0.f || note.step >= static_cast<float>(patternSteps)) return false;
     if (!ReadSound(j[1], track, note)) return false;
-    if (j.size() > 2 && (!j[2].is_number() || (note.length = j[2].get<float>()) <= 0.f)) return false;
+    constexpr float kMaxLength = 1024.f;  // steps; far past any loop
+    if (j.size() > 2 && (!j[2].is_number() || (note.length = j[2].get<float>()) <= 0.f || note.length > kMaxLength))
+        return false;
     if (j.size() > 3 && (!j[3].is_number() || (note.velocity = j[3].get<float>()) < 0.f)) return false;
     return true;
 }

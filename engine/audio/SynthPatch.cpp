@@ -10,14 +10,22 @@ namespace engine {
 
 namespace {
 
+// A time in seconds, kept to 0..kMaxSeconds so a typo cannot ask for hours of samples.
+float ReadSeconds(const nlohmann::json& j, std::string_view key, float fallback, std::string_view where) {
+    const float t = AudioJson::Float(j, key, fallback, where);
+    if (t > SynthTone::kMaxSeconds)
+        Log::Warning("Audio: {}: \"{}\" of {} s is too long; cut to {} s", where, key, t, SynthTone::kMaxSeconds);
+    return Mathf::Clamp(t, 0.f, SynthTone::kMaxSeconds);
+}
+
 Envelope ReadEnvelope(const nlohmann::json& tone, std::string_view where) {
     Envelope e;
     const auto* j = AudioJson::Object(tone, "envelope", where);
     if (!j) return e;
-    e.attack = std::max(0.f, AudioJson::Float(*j, "attack", e.attack, where));
-    e.decay = std::max(0.f, AudioJson::Float(*j, "decay", e.decay, where));
+    e.attack = ReadSeconds(*j, "attack", e.attack, where);
+    e.decay = ReadSeconds(*j, "decay", e.decay, where);
     e.sustain = Mathf::Clamp01(AudioJson::Float(*j, "sustain", e.sustain, where));
-    e.release = std::max(0.f, AudioJson::Float(*j, "release", e.release, where));
+    e.release = ReadSeconds(*j, "release", e.release, where);
     return e;
 }
 
@@ -51,8 +59,8 @@ SynthTone SynthTone::FromJson(const nlohmann::json& j, std::string_view where, u
     t.frequency = std::max(0.f, AudioJson::Frequency(j, "freq", defaultHz, where));
     t.frequencyEnd = std::max(0.f, AudioJson::Frequency(j, "freqEnd", t.frequency, where));
     t.duty = AudioJson::Float(j, "duty", t.duty, where);
-    t.start = std::max(0.f, AudioJson::Float(j, "start", t.start, where));
-    t.duration = std::max(0.f, AudioJson::Float(j, "duration", t.duration, where));
+    t.start = ReadSeconds(j, "start", t.start, where);
+    t.duration = ReadSeconds(j, "duration", t.duration, where);
     t.volume = std::max(0.f, AudioJson::Float(j, "volume", t.volume, where));
     t.envelope = ReadEnvelope(j, where);
     ReadLowPass(j, t, where);

@@ -15,6 +15,9 @@ namespace engine {
 // note is held (`duration`), shaped by an envelope, optionally darkened by a sweeping low-pass
 // filter and wobbled by tremolo. `start` places it within its sound, so tones can layer or follow.
 struct SynthTone {
+    // Longest start, hold and envelope stage a tone may have; longer ones are cut to it.
+    static constexpr float kMaxSeconds = 30.f;
+
     Waveform wave = Waveform::Sine;
     float frequency = 440.f;
     float frequencyEnd = 440.f;

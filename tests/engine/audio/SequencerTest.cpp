@@ -119,3 +119,18 @@ TEST(Sequencer, BadTempoNotesAndPatternNamesAreReportedAndSkipped) {
         EXPECT_TRUE(log.Contains(what)) << what;
     EXPECT_TRUE(Sequencer(Synth(kRate)).Render(Song("{}")).empty());
 }
+
+TEST(Sequencer, AnOverlongTuneIsCutToTheLongestLoop) {
+    engine::LogCapture log;
+    std::string order;
+    for (int i = 0; i < 500; ++i) order += std::string(i ? "," : "") + "\"p\"";
+    // 30 bpm, 4 steps a beat, 16 steps a pattern: 8 s a pattern, 4000 s asked for.
+    const auto song = Song(fmt::format(R"({{"bpm": 30, "patternSteps": 4000, "stepsPerBeat": 99, "tracks": [
+        {{"kit": {}, "patterns": {{"p": [[0, "click"]]}}, "order": [{}]}}]}})",
+                                       kClickKit, order));
+    EXPECT_EQ(song.patternSteps, SongPattern::kMaxPatternSteps);
+    EXPECT_EQ(song.stepsPerBeat, SongPattern::kMaxStepsPerBeat);
+    EXPECT_LE(song.LoopSeconds(), SongPattern::kMaxLoopSeconds);
+    EXPECT_GT(song.LoopSeconds(), SongPattern::kMaxLoopSeconds / 2);
+    EXPECT_TRUE(log.Contains("is longer than 120 s"));
+}

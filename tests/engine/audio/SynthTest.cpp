@@ -166,10 +166,11 @@ TEST(SynthPatch, MalformedMembersAreReportedAndDefaulted) {
         "tones": [
             {"wave": "kazoo", "freq": "Q9", "duration": -1, "envelope": {"sustain": 3}},
             "not a tone",
-            {"wave": "square", "freq": "E6", "freqEnd": 1975.5, "envelope": 5}
+            {"wave": "square", "freq": "E6", "freqEnd": 1975.5, "envelope": 5},
+            {"wave": "noise", "duration": 1e9, "envelope": {"release": 3600}}
         ]})");
     const auto p = SynthPatch::FromJson(j, "odd", 0.8f);
-    ASSERT_EQ(p.tones.size(), 2u);
+    ASSERT_EQ(p.tones.size(), 3u);
     EXPECT_EQ(p.peak, 0.8f);
     EXPECT_EQ(p.tones[0].wave, Waveform::Sine);
     EXPECT_EQ(p.tones[0].frequency, 440.f);
@@ -177,6 +178,10 @@ TEST(SynthPatch, MalformedMembersAreReportedAndDefaulted) {
     EXPECT_EQ(p.tones[0].envelope.sustain, 1.f);
     EXPECT_NEAR(p.tones[1].frequency, 1318.51f, 0.01f);
     EXPECT_NE(p.tones[0].seed, p.tones[1].seed) << "tones of one sound get their own noise";
+    // A typo cannot ask for hours of samples.
+    EXPECT_EQ(p.tones[2].duration, SynthTone::kMaxSeconds);
+    EXPECT_EQ(p.tones[2].envelope.release, SynthTone::kMaxSeconds);
+    EXPECT_TRUE(log.Contains("odd tone 3: \"duration\" of 1000000000 s is too long; cut to 30 s"));
     for (const char* what : {"kazoo", "\"freq\"", "\"peak\"", "tone 1", "\"envelope\""})
         EXPECT_TRUE(log.Contains(what)) << what;
     EXPECT_TRUE(SynthPatch::FromJson(nlohmann::json::object(), "empty", 0.8f).tones.empty());

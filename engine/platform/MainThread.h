@@ -19,13 +19,14 @@ public:
     static size_t pendingCount();
     // Drops every pending task; for tests and shutdown.
     static void Clear();
+    // Adds the World hook now, outside any hook (Post adds it on first use otherwise).
+    static void EnsureHook();
 
 private:
     struct Entry {
         Task task;
         uint64_t frame;
     };
-    static void EnsureHook();
 
     static inline std::mutex _mutex;
     static inline std::vector<Entry> _pending;

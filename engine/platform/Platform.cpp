@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/AdvertOverlayView.h"
 #include "engine/platform/Adverts.h"
 #include "engine/platform/ImageCache.h"
 #include "engine/platform/Links.h"
@@ -40,6 +41,8 @@ void Platform::Init(PlatformConfig config) {
     Log::Info("Platform: adverts {}, sign-in {}, clock starts {}",
               c.adsMode() == AdsMode::Available ? "available" : "limited",
               c.signInSucceeds.value_or(false) ? "ok" : "fails", TrustedClock::Get().Now().ToIso());
+    AdvertOverlayView::Install();
+    MainThread::EnsureHook();
     if (_hooked) return;
     _hooked = true;
     // Static state only, so the hook stays valid across World::Reset.

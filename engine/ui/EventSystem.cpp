@@ -13,11 +13,6 @@ EventSystem& EventSystem::Get() {
     return system;
 }
 
-EventSystem::EventSystem() {
-    Input::SetUIQueries({[this](Vec2 p) { return IsPointerOverUI(p); }, [this] { return hasFocus(); }});
-    Input::AddFrameListener([this] { ProcessInput(); });
-}
-
 Graphic* EventSystem::Raycast(Vec2 p) const {
     auto canvases = UICanvas::Sorted();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {

@@ -12,7 +12,7 @@ namespace engine {
 // and up on the controls under them: a control pressed by a pointer holds the input focus
 // (currentSelected) until that pointer lifts, and is clicked if the pointer lifts over it.
 // It also answers the input layer's questions (is a point over the interface, does a control hold
-// the focus); it registers itself with the input layer on first use.
+// the focus); UISystem registers it with the input layer.
 class EventSystem {
 public:
     static EventSystem& Get();
@@ -34,7 +34,7 @@ public:
     void Reset() { _pointers.clear(); }
 
 private:
-    EventSystem();
+    EventSystem() = default;
     struct Pointer {
         int id;
         Vec2 press, position;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 void Slider::SetRange(float min, float max) {

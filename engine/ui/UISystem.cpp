@@ -1,5 +1,6 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UICanvas.h"
@@ -7,10 +8,13 @@
 namespace engine {
 
 void UISystem::Install() {
+    EventSystem& events = EventSystem::Get();
+    // Asked again at every install: whatever answered before (a stand-in in a test) gives way.
+    Input::SetUIQueries({[&events](Vec2 p) { return events.IsPointerOverUI(p); }, [&events] { return events.hasFocus(); }});
     static bool installed = false;
     if (installed) return;
     installed = true;
-    EventSystem::Get();
+    Input::AddFrameListener([&events] { events.ProcessInput(); });
     RenderSystem::Get().AddOverlay(kOverlayDepth, [](Canvas& canvas) { UICanvas::DrawAll(canvas); });
 }
 

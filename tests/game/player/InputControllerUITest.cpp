@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIScreen.h"
+#include "game/player/InputController.h"
+
+using namespace engine;
+using GameScripts::InputController;
+
+namespace {
+
+// The in-game display's pause button in the top-right corner, and the run's input reader.
+struct InputControllerUITest : ::testing::Test {
+    void SetUp() override {
+        World::Get().Reset();
+        Input::Reset();
+        EventSystem::Get().Reset();
+        UIScreen::size = {1280, 720};
+        GameObject* canvas = UIFactory::CreateCanvas("GamePlay");
+        pause = UIFactory::CreateButton(&canvas->transform(), "II", UIFactory::ButtonKind::Secondary, {80, 80});
+        auto* rt = pause->GetComponent<RectTransform>();
+        rt->SetAnchors({1, 1}, {1, 1});
+        rt->pivot = {1, 1};
+        rt->anchoredPosition = {-40, -40};  // screen (1160..1240, 40..120)
+        pause->onClick.AddListener([this] { ++pauses; });
+        GameObject::Create("Input")->AddComponent<InputController>();
+    }
+    void TearDown() override {
+        World::Get().Reset();
+        Input::Reset();
+        EventSystem::Get().Reset();
+    }
+    static void Frame() {
+        Input::BeginFrame();
+        World::Get().Frame(1.f / 60.f);
+    }
+    static void Tap(int finger, Vec2 p) {
+        Input::InjectTouchBegin(finger, p);
+        Input::InjectTouchEnd(finger, p);
+        Frame();
+        Frame();
+    }
+
+    Button* pause = nullptr;
+    int pauses = 0;
+};
+
+TEST_F(InputControllerUITest, TapOnAnInterfaceButtonPressesItAndDoesNotJump) {
+    Tap(1, {1200, 80});
+    EXPECT_EQ(pauses, 1);
+    EXPECT_FALSE(InputController::isTouchBegan);
+    Tap(1, {600, 400});
+    EXPECT_EQ(pauses, 1);
+    EXPECT_TRUE(InputController::isTouchBegan);
+}
+
+TEST_F(InputControllerUITest, WhileAButtonIsHeldAnotherFingerDoesNotJump) {
+    Input::InjectTouchBegin(1, {1200, 80});
+    Frame();
+    Input::InjectTouchBegin(2, {600, 400});
+    Frame();
+    EXPECT_FALSE(InputController::isTouchBegan);
+    EXPECT_FALSE(InputController::tapBeganThisFrame());
+    Input::InjectTouchEnd(1, {1200, 80});
+    Input::InjectTouchEnd(2, {600, 400});
+    Frame();
+    Tap(3, {600, 400});
+    EXPECT_TRUE(InputController::isTouchBegan);
+}
+
+}  // namespace

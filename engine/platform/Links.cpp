@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -20,6 +21,13 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), s.begin(), [](char p, char c) {
                return std::tolower(static_cast<unsigned char>(c)) == p;
            });
+}
+
+// Offscreen and dummy video drivers mean a run without a person in front of it.
+bool HasRealDisplay() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
 }
 
 }  // namespace
@@ -104,7 +112,7 @@ bool Links::OpenUrl(std::string_view url) {
 bool Links::Launch(std::string url) {
     Log::Info("Links: open {}", url);
     _opened.push_back(url);
-    if (!_settings.openForReal) return true;
+    if (!_settings.openForReal || !HasRealDisplay()) return true;
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning("Links: the system could not open the link: {}", SDL_GetError());
         return false;

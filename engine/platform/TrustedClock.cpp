@@ -4,6 +4,8 @@
 #include <chrono>
 #include <ctime>
 
+#include <time.h>
+
 namespace engine {
 
 namespace {
@@ -17,13 +19,23 @@ int64_t SystemUtcOffset(int64_t utcMicros) {
     return local.tm_gmtoff;
 }
 
+// Time since boot, counting time spent asleep (a phone in a pocket), where the system offers it.
+int64_t SinceBootNanos() {
+#ifdef CLOCK_BOOTTIME
+    timespec ts{};
+    if (clock_gettime(CLOCK_BOOTTIME, &ts) == 0) return int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
+#endif
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 TrustedClock::Sources TrustedClock::SystemSources() {
     using namespace std::chrono;
     return {
         [] { return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count(); },
-        [] { return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count(); },
+        SinceBootNanos,
         SystemUtcOffset,
     };
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "engine/platform/DateTime.h"
 #include "engine/platform/TrustedClock.h"
 
@@ -62,6 +65,21 @@ TEST(TrustedClockTest, AFixedStartTimeRunsOnFromThere) {
     device.Advance(2);
     EXPECT_EQ(clock.Now(), (DateTime{2026, 12, 24, 0, 0, 1}));
     EXPECT_DOUBLE_EQ(clock.SecondsSinceStart(), 2.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TrustedClockTest, SystemClockStartsAtTheLocalTimeOfDay) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    DateTime expected{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    TrustedClock clock;
+    int64_t apart = clock.NowTicks() - expected.Ticks();
+    EXPECT_LT(std::llabs(apart), 60 * DateTime::TicksPerSecond) << clock.Now().ToIso() << " vs " << expected.ToIso();
+    EXPECT_EQ(clock.utcOffsetSeconds(), local.tm_gmtoff);
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ public:
     // Commits all pending writes at once. On failure they stay pending for the next flush.
     bool Flush();
     size_t PendingCount() const { return _pending.size(); }
+    // Every key with its value, in key order (for dumps and replays).
+    const PrefsMap& values() const { return _values; }
 
     // $XDG_DATA_HOME/fivefold, else ~/.local/share/fivefold; empty when neither can be found.
     static std::filesystem::path DefaultFolder();

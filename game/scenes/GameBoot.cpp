@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/TrustedClock.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/audio/SoundSets.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/scenes/SceneRegistry.h"
 
@@ -54,6 +55,7 @@ bool GameBoot::Start(const app::AppOptions& options) {
     GameScripts::PlayerPrefManager::SetClock(
         [] { return GameScripts::DateTime::FromTicks(engine::TrustedClock::Get().NowTicks()); });
     engine::AudioSystem::Start(content / "audio");
+    SoundSets::Load(content / "audio" / "sound_sets.json");
     if (!SceneRegistry::Register(options, gameFlags)) return false;
 
     int first = options.scene >= 0 ? options.scene : SceneRegistry::kFirstScene;

@@ -58,7 +58,10 @@ TEST_F(PushInboxTest, NotificationsWaitForAReceiver) {
 TEST_F(PushInboxTest, InboxFileIsReadOnceAndBadEntriesSkipped) {
     platform_test::TempDir dir;
     dir.Write("inbox.json", R"([{"title": "one"}, {"title": 1}, {"title": "two", "data": {"k": "v"}}])");
-    PushInbox::Configure(dir / "inbox.json", 0.1f);
+    PlatformConfig config;
+    config.pushInboxPath = dir / "inbox.json";
+    config.pushPollSeconds = 0.1f;
+    Platform::Init(config);
     LogCapture log;
     Seconds(0.5f);
     ASSERT_EQ(received.size(), 2u);

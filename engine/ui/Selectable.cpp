@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -36,10 +38,15 @@ void Selectable::Update() {
         _lookReady = true;
         return;
     }
+    // Each part crosses its whole span (normal to pressed or disabled) in fadeDuration.
     float step = Time::unscaledDeltaTime / fadeDuration;
-    _look.shade = Mathf::MoveTowards(_look.shade, target.shade, step * (1 - pressedShade + 1e-3f));
-    _look.alpha = Mathf::MoveTowards(_look.alpha, target.alpha, step * (1 - disabledAlpha + 1e-3f));
-    _look.offsetY = Mathf::MoveTowards(_look.offsetY, target.offsetY, step * (pressedOffset + 1e-3f));
+    auto ease = [step](float current, float goal, float span) {
+        span = std::fabs(span);
+        return span > 0 ? Mathf::MoveTowards(current, goal, step * span) : goal;
+    };
+    _look.shade = ease(_look.shade, target.shade, 1 - pressedShade);
+    _look.alpha = ease(_look.alpha, target.alpha, 1 - disabledAlpha);
+    _look.offsetY = ease(_look.offsetY, target.offsetY, pressedOffset);
 }
 
 }  // namespace engine

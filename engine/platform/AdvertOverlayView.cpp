@@ -61,7 +61,8 @@ void AdvertOverlayView::Install() {
 void AdvertOverlayView::Draw(Canvas& canvas, const AdvertOverlay& advert) {
     Layout l = LayoutFor(canvas.pixelWidth(), canvas.pixelHeight());
     canvas.SetPixelView();
-    canvas.FillRect({0, 0, static_cast<float>(canvas.pixelWidth()), static_cast<float>(canvas.pixelHeight())}, kScreen);
+    canvas.FillRect({0, 0, static_cast<float>(canvas.pixelWidth()), static_cast<float>(canvas.pixelHeight())},
+                    kScreen);
     canvas.FillRoundedRect(l.panel, l.panel.h * 0.08f, kPanel);
     TextStyle title{l.titleSize, FontStyle::Bold, kText, {0.5f, 0.5f}};
     canvas.DrawText("Advert", l.title, title);

@@ -20,11 +20,12 @@ AdvertProvider& Adverts::provider() {
 }
 
 void Adverts::ShowRewarded(Handler done) {
-    provider().ShowRewarded([done = std::move(done), generation = _generation](AdResult r, const std::string& net) {
-        MainThread::Post([done, generation, r, net] {
-            if (generation == _generation && done) done(r, net);
+    provider().ShowRewarded(
+        [done = std::move(done), generation = _generation](AdResult r, const std::string& net) {
+            MainThread::Post([done, generation, r, net] {
+                if (generation == _generation && done) done(r, net);
+            });
         });
-    });
 }
 
 }  // namespace engine

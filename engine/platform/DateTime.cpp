@@ -11,7 +11,9 @@ namespace {
 
 constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -75,10 +77,11 @@ DateTime DateTime::FromTicks(int64_t ticks) {
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     DateTime t;
-    bool shape = text.size() == 19 && text[4] == '-' && text[7] == '-' && (text[10] == 'T' || text[10] == ' ') &&
-                 text[13] == ':' && text[16] == ':';
-    if (!shape || !ReadInt(text, 0, 4, t.year) || !ReadInt(text, 5, 2, t.month) || !ReadInt(text, 8, 2, t.day) ||
-        !ReadInt(text, 11, 2, t.hour) || !ReadInt(text, 14, 2, t.minute) || !ReadInt(text, 17, 2, t.second))
+    bool shape = text.size() == 19 && text[4] == '-' && text[7] == '-' &&
+                 (text[10] == 'T' || text[10] == ' ') && text[13] == ':' && text[16] == ':';
+    if (!shape || !ReadInt(text, 0, 4, t.year) || !ReadInt(text, 5, 2, t.month) ||
+        !ReadInt(text, 8, 2, t.day) || !ReadInt(text, 11, 2, t.hour) || !ReadInt(text, 14, 2, t.minute) ||
+        !ReadInt(text, 17, 2, t.second))
         return std::nullopt;
     if (!t.IsValid()) return std::nullopt;
     return t;

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// A calendar date and time of day (proleptic Gregorian, no zone). Ticks are 100 ns units since 0001-01-01 00:00,
-// the form the stored progress keeps its dates in.
+// A calendar date and time of day (proleptic Gregorian, no zone). Ticks are 100 ns units since 0001-01-01
+// 00:00, the form the stored progress keeps its dates in.
 struct DateTime {
     int year = 1, month = 1, day = 1;
     int hour = 0, minute = 0, second = 0, millisecond = 0;

@@ -29,8 +29,8 @@ uint64_t Fnv1a(std::string_view text) {
 }
 
 bool IsSafeChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-           c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
 }
 
 std::string_view PathOf(std::string_view url) {
@@ -47,7 +47,8 @@ std::optional<std::vector<uint8_t>> ReadFile(const fs::path& path) {
     if (ec || size == 0 || size > kLargestImage) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes(size);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+        return std::nullopt;
     return bytes;
 }
 
@@ -75,7 +76,8 @@ void ImageCache::Configure(std::string cacheDir, std::string sourceDir) {
 std::string ImageCache::CacheFileName(std::string_view url) {
     std::string path(PathOf(url));
     for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto ext = std::find_if(kExtensions.begin(), kExtensions.end(), [&](const char* e) { return path.ends_with(e); });
+    auto ext = std::find_if(kExtensions.begin(), kExtensions.end(),
+                            [&](const char* e) { return path.ends_with(e); });
     return fmt::format("{:016x}{}", Fnv1a(url), ext == kExtensions.end() ? ".img" : *ext);
 }
 
@@ -101,7 +103,8 @@ ImageCache::Result ImageCache::Load(std::string_view url) {
     if (name.empty() || _sourceDir.empty()) return {};
     auto bytes = ReadFile(fs::path(_sourceDir) / name);
     if (!bytes) return {};
-    if (!cached.empty() && !WriteFileAtomically(cached, *bytes)) Log::Warning("Images: cannot write {}", cached);
+    if (!cached.empty() && !WriteFileAtomically(cached, *bytes))
+        Log::Warning("Images: cannot write {}", cached);
     return {true, false, std::move(*bytes)};
 }
 

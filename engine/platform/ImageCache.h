@@ -8,8 +8,8 @@
 namespace engine {
 
 // Downloaded pictures (icons of promoted apps) kept as files in the data folder. There is no network here:
-// a "download" takes the file named by the address's last path segment from a configured local folder, or fails.
-// Cache file names are a hash of the address, so no address can reach outside the cache folder.
+// a "download" takes the file named by the address's last path segment from a configured local folder, or
+// fails. Cache file names are a hash of the address, so no address can reach outside the cache folder.
 class ImageCache {
 public:
     struct Result {
@@ -22,9 +22,11 @@ public:
     // cacheDir empty: nothing is cached; sourceDir empty: every download fails.
     static void Configure(std::string cacheDir, std::string sourceDir);
 
-    // From the cache file if there is one, else downloaded and written to the cache. `done` runs on a later frame.
+    // From the cache file if there is one, else downloaded and written to the cache. `done` runs on a later
+    // frame.
     static void Fetch(std::string_view url, Done done);
-    // Deletes the cached file of `url` (a cached picture that could not be decoded is fetched again next time).
+    // Deletes the cached file of `url` (a cached picture that could not be decoded is fetched again next
+    // time).
     static void Evict(std::string_view url);
 
     static std::string CacheFileName(std::string_view url);

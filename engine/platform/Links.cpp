@@ -14,13 +14,17 @@ namespace {
 
 constexpr size_t kLongestUrl = 2048;
 
-bool IsAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-bool IsPrintable(char c) { return c > ' ' && c < 0x7f; }
+bool IsAlnum(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+bool IsPrintable(char c) {
+    return c > ' ' && c < 0x7f;
+}
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), s.begin(), [](char p, char c) {
-               return std::tolower(static_cast<unsigned char>(c)) == p;
-           });
+    return s.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), s.begin(),
+                      [](char p, char c) { return std::tolower(static_cast<unsigned char>(c)) == p; });
 }
 
 // Offscreen and dummy video drivers mean a run without a person in front of it.
@@ -32,7 +36,9 @@ bool HasRealDisplay() {
 
 }  // namespace
 
-void Links::Configure(LinkSettings settings) { _settings = std::move(settings); }
+void Links::Configure(LinkSettings settings) {
+    _settings = std::move(settings);
+}
 
 std::string Links::PercentEncode(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -52,13 +58,15 @@ std::string Links::PercentEncode(std::string_view text) {
 }
 
 bool Links::IsValidPackageId(std::string_view id) {
-    return !id.empty() && id.size() <= 255 &&
-           std::all_of(id.begin(), id.end(), [](char c) { return IsAlnum(c) || c == '.' || c == '_' || c == '-'; });
+    return !id.empty() && id.size() <= 255 && std::all_of(id.begin(), id.end(), [](char c) {
+        return IsAlnum(c) || c == '.' || c == '_' || c == '-';
+    });
 }
 
 bool Links::IsValidMailAddress(std::string_view address) {
     auto at = address.find('@');
-    if (at == 0 || at == std::string_view::npos || at + 1 >= address.size() || address.size() > 254) return false;
+    if (at == 0 || at == std::string_view::npos || at + 1 >= address.size() || address.size() > 254)
+        return false;
     if (address.find('@', at + 1) != std::string_view::npos) return false;
     // Plain addresses only: nothing that could start a query, a second address or an escape.
     return std::all_of(address.begin(), address.end(), [](char c) {
@@ -68,7 +76,8 @@ bool Links::IsValidMailAddress(std::string_view address) {
 
 bool Links::IsValidWebUrl(std::string_view url) {
     size_t scheme = StartsWith(url, "https://") ? 8 : StartsWith(url, "http://") ? 7 : 0;
-    if (!scheme || url.size() > kLongestUrl || !std::all_of(url.begin(), url.end(), IsPrintable)) return false;
+    if (!scheme || url.size() > kLongestUrl || !std::all_of(url.begin(), url.end(), IsPrintable))
+        return false;
     std::string_view rest = url.substr(scheme);
     std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
     return !host.empty() && host.find('@') == std::string_view::npos;
@@ -87,8 +96,10 @@ bool Links::OpenStorePage(std::string_view packageId) {
     }
     std::string url = _settings.storeUrl;
     auto slot = url.find("{id}");
-    if (slot == std::string::npos) url += packageId;
-    else url.replace(slot, 4, packageId);
+    if (slot == std::string::npos)
+        url += packageId;
+    else
+        url.replace(slot, 4, packageId);
     return OpenUrl(url);
 }
 

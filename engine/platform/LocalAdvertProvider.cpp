@@ -12,7 +12,9 @@
 namespace engine {
 
 namespace {
-const char* KindName(AdKind kind) { return kind == AdKind::Rewarded ? "rewarded" : "interstitial"; }
+const char* KindName(AdKind kind) {
+    return kind == AdKind::Rewarded ? "rewarded" : "interstitial";
+}
 }  // namespace
 
 LocalAdvertProvider::LocalAdvertProvider(const PlatformConfig& config)
@@ -20,8 +22,8 @@ LocalAdvertProvider::LocalAdvertProvider(const PlatformConfig& config)
       _headless(config.headless),
       _pausesApp(config.advertPausesApp),
       _length(std::max(0.f, config.advertSeconds)),
-      _loadSeconds(std::max(0.f, config.adsMode() == AdsMode::Slow ? config.advertSlowLoadSeconds
-                                                                    : config.advertLoadSeconds)),
+      _loadSeconds(std::max(
+          0.f, config.adsMode() == AdsMode::Slow ? config.advertSlowLoadSeconds : config.advertLoadSeconds)),
       _dataDir(config.dataDir) {
     LoadConsent();
 }
@@ -42,8 +44,12 @@ void LocalAdvertProvider::Load(AdKind kind) {
     s.loadLeft = _loadSeconds;
 }
 
-void LocalAdvertProvider::ShowRewarded(Handler done) { Show(AdKind::Rewarded, std::move(done)); }
-void LocalAdvertProvider::ShowInterstitial() { Show(AdKind::Interstitial, {}); }
+void LocalAdvertProvider::ShowRewarded(Handler done) {
+    Show(AdKind::Rewarded, std::move(done));
+}
+void LocalAdvertProvider::ShowInterstitial() {
+    Show(AdKind::Interstitial, {});
+}
 
 void LocalAdvertProvider::Show(AdKind kind, Handler done) {
     if (!Ready(kind)) {
@@ -96,7 +102,8 @@ void LocalAdvertProvider::SetAppPaused(bool paused) const {
 }
 
 std::string LocalAdvertProvider::ConsentFile() const {
-    return _dataDir.empty() ? std::string() : (std::filesystem::path(_dataDir) / "advert-consent.json").string();
+    return _dataDir.empty() ? std::string()
+                            : (std::filesystem::path(_dataDir) / "advert-consent.json").string();
 }
 
 void LocalAdvertProvider::RecordConsent(bool accept) {

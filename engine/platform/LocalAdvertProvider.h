@@ -7,8 +7,8 @@
 namespace engine {
 
 // Adverts without a network: each kind takes a while to load (or never loads), then plays a countdown of the
-// advert's length. Closing before the end skips it (no reward); closing at the end finishes it. In headless runs
-// nobody can close it, so it finishes on its own at the end. Consent is kept in the data folder.
+// advert's length. Closing before the end skips it (no reward); closing at the end finishes it. In headless
+// runs nobody can close it, so it finishes on its own at the end. Consent is kept in the data folder.
 class LocalAdvertProvider : public AdvertProvider {
 public:
     explicit LocalAdvertProvider(const PlatformConfig& config);

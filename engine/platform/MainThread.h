@@ -13,8 +13,8 @@ public:
     using Task = std::function<void()>;
 
     static void Post(Task task);
-    // Runs every task posted in an earlier frame (by Time::frameCount); tasks they post wait for a later pump.
-    // Driven by a World hook registered on first use; the app may also call it.
+    // Runs every task posted in an earlier frame (by Time::frameCount); tasks they post wait for a later
+    // pump. Driven by a World hook registered on first use; the app may also call it.
     static void Pump();
     static size_t pendingCount();
     // Drops every pending task; for tests and shutdown.

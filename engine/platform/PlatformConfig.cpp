@@ -55,14 +55,21 @@ bool PlatformConfig::ParseFlag(std::string_view arg) {
     if (arg.rfind("--", 0) != 0 || eq == std::string_view::npos) return false;
     std::string_view name = arg.substr(2, eq - 2), value = arg.substr(eq + 1);
     auto apply = [&](auto parsed, auto& field) {
-        if (parsed) field = *parsed;
-        else Log::Warning("Ignoring --{}={}: unknown value", name, value);
+        if (parsed)
+            field = *parsed;
+        else
+            Log::Warning("Ignoring --{}={}: unknown value", name, value);
     };
-    if (name == "ads") apply(ParseAdsMode(value), ads);
-    else if (name == "signin") apply(ParseSignIn(value), signInSucceeds);
-    else if (name == "clock") apply(DateTime::ParseIso(value), fixedClock);
-    else if (name == "platform-settings") settingsPath = value;
-    else return false;
+    if (name == "ads")
+        apply(ParseAdsMode(value), ads);
+    else if (name == "signin")
+        apply(ParseSignIn(value), signInSucceeds);
+    else if (name == "clock")
+        apply(DateTime::ParseIso(value), fixedClock);
+    else if (name == "platform-settings")
+        settingsPath = value;
+    else
+        return false;
     return true;
 }
 

@@ -37,8 +37,8 @@ struct PlatformConfig {
     std::string pushInboxPath;   // a JSON inbox file; empty: <dataDir>/push-inbox.json
     float pushPollSeconds = 1;
 
-    // Consumes one of --ads=, --signin=, --clock=, --platform-settings=; returns false for any other argument.
-    // A bad value is logged and leaves the setting as it was.
+    // Consumes one of --ads=, --signin=, --clock=, --platform-settings=; returns false for any other
+    // argument. A bad value is logged and leaves the setting as it was.
     bool ParseFlag(std::string_view arg);
     // Reads the settings file (missing: defaults, silently; malformed: a log line and defaults).
     void LoadSettings();

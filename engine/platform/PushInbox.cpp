@@ -40,7 +40,8 @@ std::optional<PushNotification> FromJson(const json& j, std::string& why) {
     if (auto it = j.find("data"); it != j.end() && !it->is_null()) {
         if (!it->is_object()) return Reject(why, "data must be an object");
         auto& data = n.data.emplace();
-        for (auto& [key, value] : it->items()) data[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        for (auto& [key, value] : it->items())
+            data[key] = value.is_string() ? value.get<std::string>() : value.dump();
     }
     return n;
 }
@@ -62,8 +63,10 @@ void PushInbox::Deliver() {
     std::vector<PushNotification> batch;
     batch.swap(_waiting);
     for (auto& n : batch) {
-        if (_receiver) _receiver(n);
-        else _waiting.push_back(std::move(n));  // the receiver went away mid-batch
+        if (_receiver)
+            _receiver(n);
+        else
+            _waiting.push_back(std::move(n));  // the receiver went away mid-batch
     }
 }
 
@@ -82,7 +85,8 @@ bool PushInbox::PostJson(std::string_view payload) {
 int PushInbox::ReadInboxFile(const std::string& path) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) return 0;
-    // Moved aside before reading, so a payload written meanwhile lands in a fresh inbox and each is read once.
+    // Moved aside before reading, so a payload written meanwhile lands in a fresh inbox and each is read
+    // once.
     std::string taken = path + ".taken";
     std::filesystem::rename(path, taken, ec);
     if (ec) {

@@ -40,7 +40,11 @@ void Social::ReportScore(const std::string& leaderboardId, int64_t score, Result
     provider().ReportScore(leaderboardId, score, Deliver(std::move(done)));
 }
 
-void Social::ShowAchievementsUI() { provider().ShowAchievementsUI(); }
-void Social::ShowLeaderboardUI() { provider().ShowLeaderboardUI(); }
+void Social::ShowAchievementsUI() {
+    provider().ShowAchievementsUI();
+}
+void Social::ShowLeaderboardUI() {
+    provider().ShowLeaderboardUI();
+}
 
 }  // namespace engine

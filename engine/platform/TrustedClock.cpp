@@ -40,12 +40,14 @@ TrustedClock::Sources TrustedClock::SystemSources() {
     };
 }
 
-TrustedClock::TrustedClock(Sources sources, std::optional<DateTime> fixedLocalStart) : _sources(std::move(sources)) {
+TrustedClock::TrustedClock(Sources sources, std::optional<DateTime> fixedLocalStart)
+    : _sources(std::move(sources)) {
     int64_t wall = _sources.wallUtcMicros();
     _startMonotonic = _sources.monotonicNanos();
     _utcOffsetSeconds = _sources.utcOffsetSeconds(wall);
-    _startLocalTicks = fixedLocalStart ? fixedLocalStart->Ticks()
-                                       : kUnixEpochTicks + wall * 10 + _utcOffsetSeconds * DateTime::TicksPerSecond;
+    _startLocalTicks = fixedLocalStart
+                           ? fixedLocalStart->Ticks()
+                           : kUnixEpochTicks + wall * 10 + _utcOffsetSeconds * DateTime::TicksPerSecond;
 }
 
 int64_t TrustedClock::NowTicks() const {
@@ -64,7 +66,11 @@ TrustedClock& Instance() {
 }
 }  // namespace
 
-TrustedClock& TrustedClock::Get() { return Instance(); }
-void TrustedClock::Set(TrustedClock clock) { Instance() = std::move(clock); }
+TrustedClock& TrustedClock::Get() {
+    return Instance();
+}
+void TrustedClock::Set(TrustedClock clock) {
+    Instance() = std::move(clock);
+}
 
 }  // namespace engine

@@ -12,8 +12,8 @@ namespace engine {
 class TrustedClock {
 public:
     struct Sources {
-        std::function<int64_t()> wallUtcMicros;                   // microseconds since 1970-01-01 UTC
-        std::function<int64_t()> monotonicNanos;                  // any origin; never goes back
+        std::function<int64_t()> wallUtcMicros;                      // microseconds since 1970-01-01 UTC
+        std::function<int64_t()> monotonicNanos;                     // any origin; never goes back
         std::function<int64_t(int64_t utcMicros)> utcOffsetSeconds;  // local zone offset at that moment
     };
     static Sources SystemSources();

@@ -13,14 +13,20 @@ namespace {
 constexpr int64_t kLongest = 60'000;  // one vibration step, in ms
 constexpr uint16_t kStrength = 0xC000;
 
-uint32_t ClampMs(int64_t ms) { return static_cast<uint32_t>(std::clamp<int64_t>(ms, 0, kLongest)); }
+uint32_t ClampMs(int64_t ms) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(ms, 0, kLongest));
+}
 }  // namespace
 
-void Vibrator::SetMotor(Motor motor) { _motor = std::move(motor); }
+void Vibrator::SetMotor(Motor motor) {
+    _motor = std::move(motor);
+}
 
 void Vibrator::Run(uint32_t milliseconds) {
-    if (_motor) _motor(milliseconds);
-    else ControllerRumble(milliseconds);
+    if (_motor)
+        _motor(milliseconds);
+    else
+        ControllerRumble(milliseconds);
 }
 
 void Vibrator::ControllerRumble(uint32_t milliseconds) {
@@ -35,11 +41,15 @@ void Vibrator::ControllerRumble(uint32_t milliseconds) {
     }
     uint16_t strength = milliseconds ? kStrength : 0;
     if (pad && SDL_GameControllerRumble(pad, strength, strength, milliseconds) == 0) return;
-    if (milliseconds) Log::Debug("Vibrate {} ms", milliseconds);
-    else Log::Debug("Vibration stopped");
+    if (milliseconds)
+        Log::Debug("Vibrate {} ms", milliseconds);
+    else
+        Log::Debug("Vibration stopped");
 }
 
-void Vibrator::Vibrate(int64_t milliseconds) { Vibrate({0, milliseconds}, -1); }
+void Vibrator::Vibrate(int64_t milliseconds) {
+    Vibrate({0, milliseconds}, -1);
+}
 
 void Vibrator::Vibrate(std::vector<int64_t> pattern, int repeat) {
     Cancel();

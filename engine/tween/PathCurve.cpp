@@ -8,7 +8,8 @@ namespace {
 
 Vec2 CatmullRom(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
     float t2 = t * t, t3 = t2 * t;
-    return (p1 * 2.f + (p2 - p0) * t + (p0 * 2.f - p1 * 5.f + p2 * 4.f - p3) * t2 + (p1 * 3.f - p0 - p2 * 3.f + p3) * t3) *
+    return (p1 * 2.f + (p2 - p0) * t + (p0 * 2.f - p1 * 5.f + p2 * 4.f - p3) * t2 +
+            (p1 * 3.f - p0 - p2 * 3.f + p3) * t3) *
            0.5f;
 }
 
@@ -30,13 +31,15 @@ void PathCurve::Build(std::span<const Vec2> points, PathType type, int resolutio
             Vec2 p0 = i == 0 ? _points[0] * 2.f - _points[1] : _points[i - 1];
             Vec2 p3 = i + 2 < n ? _points[i + 2] : _points[n - 1] * 2.f - _points[n - 2];
             for (int s = 1; s <= steps; ++s)
-                _samples.push_back(CatmullRom(p0, _points[i], _points[i + 1], p3, static_cast<float>(s) / static_cast<float>(steps)));
+                _samples.push_back(CatmullRom(p0, _points[i], _points[i + 1], p3,
+                                              static_cast<float>(s) / static_cast<float>(steps)));
             _samples.back() = _points[i + 1];
         }
     }
     float run = 0;
     _lengths.push_back(0);
-    for (size_t i = 1; i < _samples.size(); ++i) _lengths.push_back(run += Vec2::Distance(_samples[i - 1], _samples[i]));
+    for (size_t i = 1; i < _samples.size(); ++i)
+        _lengths.push_back(run += Vec2::Distance(_samples[i - 1], _samples[i]));
 }
 
 Vec2 PathCurve::At(float t) const {

@@ -16,8 +16,12 @@ using Vec2Get = std::function<Vec2()>;
 using Vec2Set = std::function<void(Vec2)>;
 
 // The axis setters keep the other axis as it is now, so two axis tweens can run side by side.
-Vec2 WithX(Vec2 v, float x) { return {x, v.y}; }
-Vec2 WithY(Vec2 v, float y) { return {v.x, y}; }
+Vec2 WithX(Vec2 v, float x) {
+    return {x, v.y};
+}
+Vec2 WithY(Vec2 v, float y) {
+    return {v.x, y};
+}
 
 bool Usable(bool ok) {
     if (!ok) Log::Error("Tween: a getter and a setter are needed");
@@ -28,7 +32,9 @@ bool Usable(bool ok) {
 
 // ---- handle ----
 
-float Tween::Duration() const { return Core() ? Core()->duration : 0.f; }
+float Tween::Duration() const {
+    return Core() ? Core()->duration : 0.f;
+}
 
 template <typename M, typename V>
 Tween& Tween::Assign(M TweenCore::*field, V&& value) {
@@ -36,16 +42,36 @@ Tween& Tween::Assign(M TweenCore::*field, V&& value) {
     return *this;
 }
 
-Tween& Tween::SetEase(Ease ease) { return Assign(&TweenCore::ease, ease); }
-Tween& Tween::SetUpdate(bool unscaledTime) { return Assign(&TweenCore::unscaled, unscaledTime); }
-Tween& Tween::SetRelative(bool relative) { return Assign(&TweenCore::relative, relative); }
-Tween& Tween::OnStart(Callback callback) { return Assign(&TweenCore::onStart, std::move(callback)); }
-Tween& Tween::OnUpdate(Callback callback) { return Assign(&TweenCore::onUpdate, std::move(callback)); }
-Tween& Tween::OnStepComplete(Callback callback) { return Assign(&TweenCore::onStepComplete, std::move(callback)); }
-Tween& Tween::OnComplete(Callback callback) { return Assign(&TweenCore::onComplete, std::move(callback)); }
-Tween& Tween::OnKill(Callback callback) { return Assign(&TweenCore::onKill, std::move(callback)); }
-Tween& Tween::Pause() { return Assign(&TweenCore::paused, true); }
-Tween& Tween::Play() { return Assign(&TweenCore::paused, false); }
+Tween& Tween::SetEase(Ease ease) {
+    return Assign(&TweenCore::ease, ease);
+}
+Tween& Tween::SetUpdate(bool unscaledTime) {
+    return Assign(&TweenCore::unscaled, unscaledTime);
+}
+Tween& Tween::SetRelative(bool relative) {
+    return Assign(&TweenCore::relative, relative);
+}
+Tween& Tween::OnStart(Callback callback) {
+    return Assign(&TweenCore::onStart, std::move(callback));
+}
+Tween& Tween::OnUpdate(Callback callback) {
+    return Assign(&TweenCore::onUpdate, std::move(callback));
+}
+Tween& Tween::OnStepComplete(Callback callback) {
+    return Assign(&TweenCore::onStepComplete, std::move(callback));
+}
+Tween& Tween::OnComplete(Callback callback) {
+    return Assign(&TweenCore::onComplete, std::move(callback));
+}
+Tween& Tween::OnKill(Callback callback) {
+    return Assign(&TweenCore::onKill, std::move(callback));
+}
+Tween& Tween::Pause() {
+    return Assign(&TweenCore::paused, true);
+}
+Tween& Tween::Play() {
+    return Assign(&TweenCore::paused, false);
+}
 
 Tween& Tween::SetDelay(float seconds) {
     if (TweenCore* c = Core()) c->delay = std::max(0.f, seconds);
@@ -106,31 +132,37 @@ Tween Tween::MoveY(Transform& t, float to, float duration) {
 
 Tween Tween::LocalMove(Transform& t, Vec2 to, float duration) {
     Transform* p = &t;
-    return Make(TweenCore::Value<Vec2>{[p] { return p->localPosition(); }, [p](Vec2 v) { p->SetLocalPosition(v); }, to},
+    return Make(TweenCore::Value<Vec2>{[p] { return p->localPosition(); },
+                                       [p](Vec2 v) { p->SetLocalPosition(v); }, to},
                 duration, p->gameObject());
 }
 
 Tween Tween::LocalMoveX(Transform& t, float to, float duration) {
     Transform* p = &t;
-    return Make(TweenCore::Value<float>{[p] { return p->localPosition().x; },
-                                        [p](float x) { p->SetLocalPosition(WithX(p->localPosition(), x)); }, to},
-                duration, p->gameObject());
+    return Make(
+        TweenCore::Value<float>{[p] { return p->localPosition().x; },
+                                [p](float x) { p->SetLocalPosition(WithX(p->localPosition(), x)); }, to},
+        duration, p->gameObject());
 }
 
 Tween Tween::LocalMoveY(Transform& t, float to, float duration) {
     Transform* p = &t;
-    return Make(TweenCore::Value<float>{[p] { return p->localPosition().y; },
-                                        [p](float y) { p->SetLocalPosition(WithY(p->localPosition(), y)); }, to},
-                duration, p->gameObject());
+    return Make(
+        TweenCore::Value<float>{[p] { return p->localPosition().y; },
+                                [p](float y) { p->SetLocalPosition(WithY(p->localPosition(), y)); }, to},
+        duration, p->gameObject());
 }
 
 Tween Tween::Scale(Transform& t, Vec2 to, float duration) {
     Transform* p = &t;
-    return Make(TweenCore::Value<Vec2>{[p] { return p->localScale(); }, [p](Vec2 v) { p->SetLocalScale(v); }, to},
-                duration, p->gameObject());
+    return Make(
+        TweenCore::Value<Vec2>{[p] { return p->localScale(); }, [p](Vec2 v) { p->SetLocalScale(v); }, to},
+        duration, p->gameObject());
 }
 
-Tween Tween::Scale(Transform& t, float to, float duration) { return Scale(t, Vec2{to, to}, duration); }
+Tween Tween::Scale(Transform& t, float to, float duration) {
+    return Scale(t, Vec2{to, to}, duration);
+}
 
 Tween Tween::ScaleX(Transform& t, float to, float duration) {
     Transform* p = &t;
@@ -148,8 +180,9 @@ Tween Tween::ScaleY(Transform& t, float to, float duration) {
 
 Tween Tween::Rotate(Transform& t, float degrees, float duration) {
     Transform* p = &t;
-    return Make(TweenCore::Value<float>{[p] { return p->rotation(); }, [p](float d) { p->SetRotation(d); }, degrees},
-                duration, p->gameObject());
+    return Make(
+        TweenCore::Value<float>{[p] { return p->rotation(); }, [p](float d) { p->SetRotation(d); }, degrees},
+        duration, p->gameObject());
 }
 
 Tween Tween::LocalRotate(Transform& t, float degrees, float duration) {
@@ -159,38 +192,47 @@ Tween Tween::LocalRotate(Transform& t, float degrees, float duration) {
                 duration, p->gameObject());
 }
 
-Tween Tween::ShakePosition(Transform& t, float duration, Vec2 strength, int vibrato, float randomness, bool fadeOut) {
+Tween Tween::ShakePosition(Transform& t, float duration, Vec2 strength, int vibrato, float randomness,
+                           bool fadeOut) {
     Transform* p = &t;
-    return Shake(p->gameObject(), [p] { return p->localPosition(); }, [p](Vec2 v) { p->SetLocalPosition(v); },
-                 duration, strength, vibrato, randomness, fadeOut);
+    return Shake(
+        p->gameObject(), [p] { return p->localPosition(); }, [p](Vec2 v) { p->SetLocalPosition(v); },
+        duration, strength, vibrato, randomness, fadeOut);
 }
 
 Tween Tween::PunchPosition(Transform& t, Vec2 punch, float duration, int vibrato, float elasticity) {
     Transform* p = &t;
-    return Punch(p->gameObject(), [p] { return p->localPosition(); }, [p](Vec2 v) { p->SetLocalPosition(v); }, punch,
-                 duration, vibrato, elasticity);
+    return Punch(
+        p->gameObject(), [p] { return p->localPosition(); }, [p](Vec2 v) { p->SetLocalPosition(v); }, punch,
+        duration, vibrato, elasticity);
 }
 
 Tween Tween::PunchScale(Transform& t, Vec2 punch, float duration, int vibrato, float elasticity) {
     Transform* p = &t;
-    return Punch(p->gameObject(), [p] { return p->localScale(); }, [p](Vec2 v) { p->SetLocalScale(v); }, punch,
-                 duration, vibrato, elasticity);
+    return Punch(
+        p->gameObject(), [p] { return p->localScale(); }, [p](Vec2 v) { p->SetLocalScale(v); }, punch,
+        duration, vibrato, elasticity);
 }
 
 Tween Tween::PunchRotation(Transform& t, float degrees, float duration, int vibrato, float elasticity) {
     Transform* p = &t;
-    return Punch(p->gameObject(), Vec2Get([p] { return Vec2{p->localRotation(), 0}; }),
-                 Vec2Set([p](Vec2 v) { p->SetLocalRotation(v.x); }), Vec2{degrees, 0}, duration, vibrato, elasticity);
+    return Punch(p->gameObject(), Vec2Get([p] {
+                     return Vec2{p->localRotation(), 0};
+                 }),
+                 Vec2Set([p](Vec2 v) { p->SetLocalRotation(v.x); }), Vec2{degrees, 0}, duration, vibrato,
+                 elasticity);
 }
 
 Tween Tween::Path(Transform& t, std::span<const Vec2> points, float duration, PathType type, bool local,
                   int resolution) {
     Transform* p = &t;
     if (local)
-        return Path(p->gameObject(), [p] { return p->localPosition(); }, [p](Vec2 v) { p->SetLocalPosition(v); },
-                    points, duration, type, resolution);
-    return Path(p->gameObject(), [p] { return p->position(); }, [p](Vec2 v) { p->SetPosition(v); }, points,
-                duration, type, resolution);
+        return Path(
+            p->gameObject(), [p] { return p->localPosition(); }, [p](Vec2 v) { p->SetLocalPosition(v); },
+            points, duration, type, resolution);
+    return Path(
+        p->gameObject(), [p] { return p->position(); }, [p](Vec2 v) { p->SetPosition(v); }, points, duration,
+        type, resolution);
 }
 
 template <typename T>
@@ -232,8 +274,11 @@ Tween Tween::Punch(Object* target, Vec2Get get, Vec2Set set, Vec2 punch, float d
 Tween Tween::Punch(Object* target, std::function<float()> get, std::function<void(float)> set, float punch,
                    float duration, int vibrato, float elasticity) {
     if (!Usable(get && set)) return {};
-    return Punch(target, Vec2Get([get = std::move(get)] { return Vec2{get(), 0}; }),
-                 Vec2Set([set = std::move(set)](Vec2 v) { set(v.x); }), Vec2{punch, 0}, duration, vibrato, elasticity);
+    return Punch(target, Vec2Get([get = std::move(get)] {
+                     return Vec2{get(), 0};
+                 }),
+                 Vec2Set([set = std::move(set)](Vec2 v) { set(v.x); }), Vec2{punch, 0}, duration, vibrato,
+                 elasticity);
 }
 
 Tween Tween::Path(Object* target, Vec2Get get, Vec2Set set, std::span<const Vec2> points, float duration,
@@ -252,11 +297,21 @@ TweenSequence Tween::Sequence() {
 
 // ---- all tweens ----
 
-int Tween::KillTweensOf(const Object* target, bool complete) { return TweenManager::Get().KillTweensOf(target, complete); }
-int Tween::KillAll(bool complete) { return TweenManager::Get().KillAll(complete); }
-void Tween::Reset() { TweenManager::Get().Reset(); }
-bool Tween::IsTweening(const Object* target) { return TweenManager::Get().IsTweening(target); }
-size_t Tween::ActiveCount() { return TweenManager::Get().activeCount(); }
+int Tween::KillTweensOf(const Object* target, bool complete) {
+    return TweenManager::Get().KillTweensOf(target, complete);
+}
+int Tween::KillAll(bool complete) {
+    return TweenManager::Get().KillAll(complete);
+}
+void Tween::Reset() {
+    TweenManager::Get().Reset();
+}
+bool Tween::IsTweening(const Object* target) {
+    return TweenManager::Get().IsTweening(target);
+}
+size_t Tween::ActiveCount() {
+    return TweenManager::Get().activeCount();
+}
 
 void Tween::Init(size_t poolSize) {
     TweenManager::Get().Reserve(poolSize);

@@ -2,8 +2,8 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
-#include <type_traits>
 #include <span>
+#include <type_traits>
 
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
@@ -19,8 +19,8 @@ class TweenSequence;
 // A handle to a running tween; it reads as dead once the tween has completed or been killed.
 // Tweens start on the next tween pass, so settings chained right after creation all apply:
 //   Tween::Move(transform, target, 0.5f).SetEase(Ease::OutBack).SetDelay(0.2f).OnComplete([] { ... });
-// The default ease is OutQuad (Linear for shakes, punches and sequences). A tween with a target (a game object
-// or component) dies silently, without callbacks, when its target is destroyed.
+// The default ease is OutQuad (Linear for shakes, punches and sequences). A tween with a target (a game
+// object or component) dies silently, without callbacks, when its target is destroyed.
 class Tween {
 public:
     using Callback = std::function<void()>;
@@ -34,7 +34,7 @@ public:
     Tween& SetEase(Ease ease);
     Tween& SetDelay(float seconds);
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);  // -1: for ever
-    Tween& SetUpdate(bool unscaledTime);  // true: runs on regardless of the time scale
+    Tween& SetUpdate(bool unscaledTime);       // true: runs on regardless of the time scale
     Tween& SetRelative(bool relative = true);  // the end value is an offset from the start value
     Tween& SetTarget(Object* target);
     Tween& OnStart(Callback callback);
@@ -64,33 +64,36 @@ public:
     // Shakes the local position and brings it back where it was.
     static Tween ShakePosition(Transform& t, float duration, Vec2 strength = {1, 1}, int vibrato = 10,
                                float randomness = 90, bool fadeOut = true);
-    static Tween PunchPosition(Transform& t, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
+    static Tween PunchPosition(Transform& t, Vec2 punch, float duration, int vibrato = 10,
+                               float elasticity = 1);
     static Tween PunchScale(Transform& t, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
-    static Tween PunchRotation(Transform& t, float degrees, float duration, int vibrato = 10, float elasticity = 1);
+    static Tween PunchRotation(Transform& t, float degrees, float duration, int vibrato = 10,
+                               float elasticity = 1);
     // From the current position through `points` (world, or local with `local`).
-    static Tween Path(Transform& t, std::span<const Vec2> points, float duration, PathType type = PathType::Linear,
-                      bool local = false, int resolution = 10);
+    static Tween Path(Transform& t, std::span<const Vec2> points, float duration,
+                      PathType type = PathType::Linear, bool local = false, int resolution = 10);
 
     // ---- anything with a getter and a setter (renderers and the interface wrap these) ----
     // The value's type (float, int, Vec2 or Color) is the getter's return type: an int getter counts in whole
     // numbers even when `end` is written 74.f, a float getter glides even when it is written 1.
     template <typename Get, typename Set, typename End>
-        requires std::invocable<Get>
+    requires std::invocable<Get>
     static Tween To(Get get, Set set, End end, float duration) {
         using T = std::decay_t<std::invoke_result_t<Get>>;
-        return ToValue(std::function<T()>(std::move(get)), std::function<void(T)>(std::move(set)), static_cast<T>(end),
-                       duration);
+        return ToValue(std::function<T()>(std::move(get)), std::function<void(T)>(std::move(set)),
+                       static_cast<T>(end), duration);
     }
     static Tween Fade(Object* target, std::function<float()> getAlpha, std::function<void(float)> setAlpha,
                       float endAlpha, float duration);
-    static Tween ColorTo(Object* target, std::function<Color()> get, std::function<void(Color)> set, Color end,
-                         float duration);
-    static Tween Shake(Object* target, std::function<Vec2()> get, std::function<void(Vec2)> set, float duration,
-                       Vec2 strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
+    static Tween ColorTo(Object* target, std::function<Color()> get, std::function<void(Color)> set,
+                         Color end, float duration);
+    static Tween Shake(Object* target, std::function<Vec2()> get, std::function<void(Vec2)> set,
+                       float duration, Vec2 strength, int vibrato = 10, float randomness = 90,
+                       bool fadeOut = true);
     static Tween Punch(Object* target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 punch,
                        float duration, int vibrato = 10, float elasticity = 1);
-    static Tween Punch(Object* target, std::function<float()> get, std::function<void(float)> set, float punch,
-                       float duration, int vibrato = 10, float elasticity = 1);
+    static Tween Punch(Object* target, std::function<float()> get, std::function<void(float)> set,
+                       float punch, float duration, int vibrato = 10, float elasticity = 1);
     static Tween Path(Object* target, std::function<Vec2()> get, std::function<void(Vec2)> set,
                       std::span<const Vec2> points, float duration, PathType type = PathType::Linear,
                       int resolution = 10);
@@ -110,7 +113,9 @@ public:
 protected:
     friend class TweenSequence;
     explicit Tween(TweenCore* core) : _core(core), _generation(core ? core->generation : 0) {}
-    TweenCore* Core() const { return _core && _core->generation == _generation && _core->live() ? _core : nullptr; }
+    TweenCore* Core() const {
+        return _core && _core->generation == _generation && _core->live() ? _core : nullptr;
+    }
     static Tween Make(TweenCore::Plug plug, float duration, Object* target);
     template <typename T>
     static Tween ToValue(std::function<T()> get, std::function<void(T)> set, T end, float duration);

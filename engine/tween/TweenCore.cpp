@@ -13,7 +13,9 @@ struct Visitor : F... {
     using F::operator()...;
 };
 
-Color operator+(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+Color operator+(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
 
 template <typename T>
 T Mix(const T& a, const T& b, float t) {
@@ -43,30 +45,35 @@ void TweenCore::Begin() {
     _started = true;
     std::visit(Visitor{
                    [](std::monostate) {},
-                   [this](auto& v) requires requires { v.end; } {
-                       v.from = v.get();
-                       v.end = relative ? v.from + v.to : v.to;
-                   },
-                   [](Offset& o) { o.rest = o.get(); },
-                   [this](Route& r) {
-                       Vec2 start = r.get();
-                       auto& pts = path.points();
-                       if (relative)
-                           for (auto& p : pts) p += start;
-                       if (pts.empty() || !(pts.front() == start)) pts.insert(pts.begin(), start);
-                       path.Build(pts, r.type, r.resolution);
-                   },
-                   [](Timeline) {},
-               },
+                   [this](auto& v) requires requires { v.end;
+}
+{
+    v.from = v.get();
+    v.end = relative ? v.from + v.to : v.to;
+}
+, [](Offset& o) { o.rest = o.get(); },
+    [this](Route& r) {
+        Vec2 start = r.get();
+        auto& pts = path.points();
+        if (relative)
+            for (auto& p : pts) p += start;
+        if (pts.empty() || !(pts.front() == start)) pts.insert(pts.begin(), start);
+        path.Build(pts, r.type, r.resolution);
+    },
+    [](Timeline) {},
+}  // namespace engine
+,
                plug);
-    if (onStart) onStart();
+if (onStart) onStart();
 }
 
 void TweenCore::SeekTo(float now) {
     bool instant = duration <= 0;
     bool forever = loops < 0 && !instant;
     int count = instant ? 1 : std::max(1, loops);
-    float end = instant ? 0.f : (forever ? std::numeric_limits<float>::infinity() : duration * static_cast<float>(count));
+    float end =
+        instant ? 0.f
+                : (forever ? std::numeric_limits<float>::infinity() : duration * static_cast<float>(count));
     float p = std::clamp(now, 0.f, end);
     bool done = !forever && p >= end;
     int loop = done ? count - 1 : static_cast<int>(std::floor(p / duration));
@@ -98,13 +105,12 @@ void TweenCore::Apply(float progress, bool forward) {
     float e = Easing::Evaluate(ease, progress);
     std::visit(Visitor{
                    [](std::monostate) {},
-                   [e](auto& v) requires requires { v.end; } {
-                       v.set(e >= 1 ? v.end : (e <= 0 ? v.from : Mix(v.from, v.end, e)));
-                   },
-                   [this, e](Offset& o) { o.set(o.rest + wave.At(e)); },
-                   [this, e](Route& r) { r.set(path.At(e)); },
-                   [this, e, forward](Timeline) { SeekChildren(e * duration, forward); },
-               },
+                   [e](auto& v) requires requires { v.end;
+}
+{ v.set(e >= 1 ? v.end : (e <= 0 ? v.from : Mix(v.from, v.end, e))); }
+, [this, e](Offset& o) { o.set(o.rest + wave.At(e)); }, [this, e](Route& r) { r.set(path.At(e)); },
+    [this, e, forward](Timeline) { SeekChildren(e * duration, forward); },
+},
                plug);
 }
 
@@ -113,8 +119,10 @@ void TweenCore::SeekChildren(float local, bool forward) {
         Entry& entry = entries[i];
         if (TweenCore* child = entry.child) {
             if (!child->live()) continue;
-            if (child->TargetLost()) child->Kill(true);
-            else child->SeekAsChild(local - entry.at);
+            if (child->TargetLost())
+                child->Kill(true);
+            else
+                child->SeekAsChild(local - entry.at);
         } else if (forward && !entry.fired && local >= entry.at) {
             entry.fired = true;
             if (entry.callback) entry.callback();

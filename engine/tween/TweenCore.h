@@ -40,7 +40,8 @@ public:
         int resolution = 10;
     };
     struct Timeline {};
-    using Plug = std::variant<std::monostate, Value<float>, Value<int>, Value<Vec2>, Value<Color>, Offset, Route, Timeline>;
+    using Plug = std::variant<std::monostate, Value<float>, Value<int>, Value<Vec2>, Value<Color>, Offset,
+                              Route, Timeline>;
 
     // A sequence's child tween or callback at a time on its timeline.
     struct Entry {

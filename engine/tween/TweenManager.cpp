@@ -36,7 +36,9 @@ TweenCore* TweenManager::Spawn() {
     return core;
 }
 
-void TweenManager::Adopt(TweenCore* sequence, TweenCore* child) { child->parent = sequence; }
+void TweenManager::Adopt(TweenCore* sequence, TweenCore* child) {
+    child->parent = sequence;
+}
 
 template <typename F>
 int TweenManager::ForEachLive(F&& f) const {
@@ -67,8 +69,10 @@ void TweenManager::Compact() {
     size_t w = 0;
     for (size_t r = 0; r < _active.size(); ++r) {
         TweenCore* c = _active[r];
-        if (c->live() && !c->parent) _active[w++] = c;
-        else if (c->state == TweenCore::State::Dead && !c->parent) Recycle(c);
+        if (c->live() && !c->parent)
+            _active[w++] = c;
+        else if (c->state == TweenCore::State::Dead && !c->parent)
+            Recycle(c);
     }
     _active.resize(w);
 }

@@ -9,9 +9,9 @@ class TweenSequence : public Tween {
 public:
     TweenSequence() = default;
 
-    TweenSequence& Append(Tween tween);              // after everything so far
-    TweenSequence& Join(Tween tween);                // at the start of the last appended one
-    TweenSequence& Insert(float at, Tween tween);    // at a time
+    TweenSequence& Append(Tween tween);            // after everything so far
+    TweenSequence& Join(Tween tween);              // at the start of the last appended one
+    TweenSequence& Insert(float at, Tween tween);  // at a time
     TweenSequence& AppendInterval(float seconds);
     TweenSequence& AppendCallback(Callback callback);
     TweenSequence& InsertCallback(float at, Callback callback);

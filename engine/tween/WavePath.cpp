@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-int Steps(int vibrato, float duration) { return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration)); }
+int Steps(int vibrato, float duration) {
+    return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
+}
 }  // namespace
 
 // Later steps last longer when the motion dies down, as a real spring's swings do.

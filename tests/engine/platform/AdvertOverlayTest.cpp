@@ -48,7 +48,8 @@ TEST_F(AdvertOverlayTest, CoversTheScreenWithTheCountdownAndACloseButton) {
     auto layout = AdvertOverlayView::LayoutFor(320, 480);
     EXPECT_LT(Brightness(target->ReadPixel(5, 470)), 0.3f);  // the dark screen
     Vec2 close{layout.close.x + layout.close.w / 2, layout.close.y + layout.close.h / 2};
-    Color button = target->ReadPixel(static_cast<int>(close.x + layout.close.w * 0.35f), static_cast<int>(close.y));
+    Color button =
+        target->ReadPixel(static_cast<int>(close.x + layout.close.w * 0.35f), static_cast<int>(close.y));
     EXPECT_GT(Brightness(button), 1.0f);
     EXPECT_TRUE(layout.panel.Contains(layout.count));
     EXPECT_LE(layout.close.x + layout.close.w, 320.f);

@@ -16,7 +16,8 @@ struct FakeDevice {
     int64_t monoNanos = 5'000'000'000;
     int64_t offsetSeconds = 3600;
     TrustedClock::Sources Sources() {
-        return {[this] { return wallMicros; }, [this] { return monoNanos; }, [this](int64_t) { return offsetSeconds; }};
+        return {[this] { return wallMicros; }, [this] { return monoNanos; },
+                [this](int64_t) { return offsetSeconds; }};
     }
     void Advance(double seconds) { monoNanos += static_cast<int64_t>(seconds * 1e9); }
 };
@@ -36,9 +37,10 @@ TEST(DateTimeTest, TicksCountFromYearOne) {
 TEST(DateTimeTest, ParsesIsoLocalTimeAndRejectsTheRest) {
     EXPECT_EQ(DateTime::ParseIso("2026-12-23T08:00:00"), (DateTime{2026, 12, 23, 8}));
     EXPECT_EQ(DateTime::ParseIso("2024-02-29 23:59:59"), (DateTime{2024, 2, 29, 23, 59, 59}));
-    for (const char* bad : {"", "2026-12-23", "2026-12-23T08:00", "2026-13-01T00:00:00", "2023-02-29T00:00:00",
-                            "2026-12-23T24:00:00", "2026-12-23T08:00:00Z", "2026/12/23T08:00:00", "+026-12-23T08:00:00",
-                            "2026-12-2xT08:00:00", "0000-01-01T00:00:00"})
+    for (const char* bad :
+         {"", "2026-12-23", "2026-12-23T08:00", "2026-13-01T00:00:00", "2023-02-29T00:00:00",
+          "2026-12-23T24:00:00", "2026-12-23T08:00:00Z", "2026/12/23T08:00:00", "+026-12-23T08:00:00",
+          "2026-12-2xT08:00:00", "0000-01-01T00:00:00"})
         EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
 }
 
@@ -75,10 +77,12 @@ TEST(TrustedClockTest, SystemClockStartsAtTheLocalTimeOfDay) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    DateTime expected{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    DateTime expected{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                      local.tm_hour,        local.tm_min,     local.tm_sec};
     TrustedClock clock;
     int64_t apart = clock.NowTicks() - expected.Ticks();
-    EXPECT_LT(std::llabs(apart), 60 * DateTime::TicksPerSecond) << clock.Now().ToIso() << " vs " << expected.ToIso();
+    EXPECT_LT(std::llabs(apart), 60 * DateTime::TicksPerSecond)
+        << clock.Now().ToIso() << " vs " << expected.ToIso();
     EXPECT_EQ(clock.utcOffsetSeconds(), local.tm_gmtoff);
 }
 

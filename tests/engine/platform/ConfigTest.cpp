@@ -28,7 +28,8 @@ TEST(PlatformConfigTest, BadValuesAreLoggedAndChangeNothing) {
     PlatformConfig c;
     c.ParseFlag("--ads=slow");
     LogCapture log;
-    for (const char* arg : {"--ads=sometimes", "--ads=", "--signin=yes", "--clock=tomorrow", "--clock=2026-12-23"})
+    for (const char* arg :
+         {"--ads=sometimes", "--ads=", "--signin=yes", "--clock=tomorrow", "--clock=2026-12-23"})
         EXPECT_TRUE(c.ParseFlag(arg)) << arg;  // ours, though wrong
     EXPECT_EQ(c.ads, AdsMode::Slow);
     EXPECT_FALSE(c.signInSucceeds.has_value());

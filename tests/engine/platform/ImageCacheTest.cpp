@@ -24,8 +24,11 @@ TEST(ImageCacheNamesTest, HostileAddressesGiveFlatNamesInsideTheCache) {
         "https://cdn.example/icon.PNG?size=../../big",
         "https://cdn.example/a\nb.png",
         "",
-        "https://cdn.example/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
-        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.png",
+        "https://cdn.example/"
+        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+        "aaaaaaaaaaaa"
+        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+        "aaaaaaaa.png",
     };
     std::regex flat("[0-9a-f]{16}\\.(png|jpg|jpeg|gif|webp|bmp|img)");
     std::set<std::string> names;
@@ -44,10 +47,11 @@ TEST(ImageCacheNamesTest, SourceNamesKeepOnlySafeCharacters) {
         const char* url;
         const char* name;
     };
-    for (Case c : {Case{"https://cdn.example/icons/a.png", "a.png"}, Case{"https://cdn.example/../../etc/passwd", "passwd"},
-                   Case{"https://cdn.example/..", ""}, Case{"https://cdn.example/a%2F..%2Fb.png", "a2F..2Fb.png"},
-                   Case{"https://cdn.example/", ""}, Case{"https://cdn.example", ""},
-                   Case{"https://cdn.example/ic on$.png?x=/y", "icon.png"}})
+    for (Case c :
+         {Case{"https://cdn.example/icons/a.png", "a.png"},
+          Case{"https://cdn.example/../../etc/passwd", "passwd"}, Case{"https://cdn.example/..", ""},
+          Case{"https://cdn.example/a%2F..%2Fb.png", "a2F..2Fb.png"}, Case{"https://cdn.example/", ""},
+          Case{"https://cdn.example", ""}, Case{"https://cdn.example/ic on$.png?x=/y", "icon.png"}})
         EXPECT_EQ(ImageCache::SourceFileName(c.url), c.name) << c.url;
 }
 
@@ -86,8 +90,8 @@ TEST_F(ImageFetchTest, DownloadsOnceThenServesFromTheCache) {
 }
 
 TEST_F(ImageFetchTest, MissingOrEscapingSourcesFailCleanly) {
-    for (const char* url : {"https://cdn.example/none.png", "https://cdn.example/../secret.png", "file:///etc/passwd",
-                            "https://cdn.example/..", "not a url"}) {
+    for (const char* url : {"https://cdn.example/none.png", "https://cdn.example/../secret.png",
+                            "file:///etc/passwd", "https://cdn.example/..", "not a url"}) {
         Fetch(url);
         EXPECT_FALSE(got->ok) << url;
     }

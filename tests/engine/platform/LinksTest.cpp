@@ -14,7 +14,8 @@ struct LinksTest : PlatformTest {
 };
 
 TEST_F(LinksTest, MailLinkPercentEncodesSubjectAndBody) {
-    ASSERT_TRUE(Links::OpenMail("help.desk+game@example.com", "com.example.gameFeedback", "Hi there & bye+now!\n?=#"));
+    ASSERT_TRUE(Links::OpenMail("help.desk+game@example.com", "com.example.gameFeedback",
+                                "Hi there & bye+now!\n?=#"));
     ASSERT_EQ(Links::opened().size(), 1u);
     EXPECT_EQ(Links::opened()[0],
               "mailto:help.desk+game@example.com?subject=com.example.gameFeedback"
@@ -23,9 +24,9 @@ TEST_F(LinksTest, MailLinkPercentEncodesSubjectAndBody) {
 }
 
 TEST_F(LinksTest, InvalidAddressesAndUrlsAreRefused) {
-    for (const char* address : {"", "@example.com", "me@", "me@example.com?cc=other@example.com",
-                                "me@example.com&body=x", "me @example.com", "me@exa@mple.com", "me%40x@example.com",
-                                "me@example.com\n"})
+    for (const char* address :
+         {"", "@example.com", "me@", "me@example.com?cc=other@example.com", "me@example.com&body=x",
+          "me @example.com", "me@exa@mple.com", "me%40x@example.com", "me@example.com\n"})
         EXPECT_FALSE(Links::OpenMail(address, "s", "b")) << address;
     for (const char* url : {"javascript:alert(1)", "file:///etc/passwd", "http://", "https://a b.example/",
                             "https://example.com/\n", "ftp://example.com/", "https://user@evil.example/",

@@ -29,7 +29,9 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& Path() const { return _path; }
     std::string operator/(const std::string& name) const { return (_path / name).string(); }
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(_path / name) << text; }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(_path / name) << text;
+    }
 
 private:
     std::filesystem::path _path;

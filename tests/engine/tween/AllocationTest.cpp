@@ -17,8 +17,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace engine;
 using tween_test::TweenTest;
@@ -63,7 +67,8 @@ TEST_F(TweenTest, StartingSimpleTweensFromAWarmPoolAllocatesNothing) {
     auto round = [&] {
         Tween::LocalMove(go->transform(), {1, 2}, 0.25f).SetEase(Ease::OutBack);
         Tween::Scale(go->transform(), 2.f, 0.25f).SetDelay(0.1f);
-        Tween::Fade(go, [&] { return alpha; }, [&](float a) { alpha = a; }, 0, 0.25f);
+        Tween::Fade(
+            go, [&] { return alpha; }, [&](float a) { alpha = a; }, 0, 0.25f);
         Frames(30);
     };
     round();

@@ -108,14 +108,15 @@ struct Log {
 TEST_F(TweenTest, SequencePlaysItsPartsInOrder) {
     GameObject* go = GameObject::Create("panel");
     Log log;
-    Tween seq = Tween::Sequence()
-                    .Append(Tween::MoveX(go->transform(), 4, 1).SetEase(Ease::Linear).OnComplete(log.Say("moved")))
-                    .Join(Tween::Scale(go->transform(), 2.f, 0.5f).OnComplete(log.Say("scaled")))
-                    .AppendInterval(0.5f)
-                    .AppendCallback(log.Say("called"))
-                    .Append(Tween::MoveY(go->transform(), 3, 0.5f))
-                    .InsertCallback(0.25f, log.Say("early"))
-                    .OnComplete(log.Say("done"));
+    Tween seq =
+        Tween::Sequence()
+            .Append(Tween::MoveX(go->transform(), 4, 1).SetEase(Ease::Linear).OnComplete(log.Say("moved")))
+            .Join(Tween::Scale(go->transform(), 2.f, 0.5f).OnComplete(log.Say("scaled")))
+            .AppendInterval(0.5f)
+            .AppendCallback(log.Say("called"))
+            .Append(Tween::MoveY(go->transform(), 3, 0.5f))
+            .InsertCallback(0.25f, log.Say("early"))
+            .OnComplete(log.Say("done"));
     EXPECT_EQ(seq.Duration(), 2.f);
     Run(0.5f);
     EXPECT_NEAR(go->transform().position().x, 2.f, 1e-5f);

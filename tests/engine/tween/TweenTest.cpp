@@ -50,9 +50,11 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
         SetUp();
         Box box;
         int steps = 0, completes = 0;
-        box.To(1, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] {
-            ++completes;
-        });
+        box.To(1, 1)
+            .SetEase(Ease::Linear)
+            .SetLoops(c.loops, c.type)
+            .OnStepComplete([&] { ++steps; })
+            .OnComplete([&] { ++completes; });
         std::vector<float> seen;
         for (size_t i = 0; i < c.samples.size(); ++i) {
             Run(0.25f, 0.25f);
@@ -90,7 +92,9 @@ TEST_F(TweenTest, UnscaledTweensRunWhileTimeIsStopped) {
 TEST_F(TweenTest, CompletionRunsOnCompleteThenOnKillOnce) {
     Box box;
     std::vector<std::string> calls;
-    Tween t = box.To(2, 0.5f).OnComplete([&] { calls.push_back("complete"); }).OnKill([&] { calls.push_back("kill"); });
+    Tween t = box.To(2, 0.5f).OnComplete([&] { calls.push_back("complete"); }).OnKill([&] {
+        calls.push_back("kill");
+    });
     Run(0.375f);
     EXPECT_TRUE(t.IsActive());
     EXPECT_TRUE(calls.empty());
@@ -146,8 +150,10 @@ TEST_F(TweenTest, ATweenDiesSilentlyWithItsTarget) {
                          .OnKill(count);
         Run(0.25f);
         EXPECT_GT(go->transform().position().x, 0.f);
-        if (destroyComponent) Object::Destroy(counter);
-        else Object::Destroy(go);
+        if (destroyComponent)
+            Object::Destroy(counter);
+        else
+            Object::Destroy(go);
         Run(0.125f);  // gone at the end of this frame
         applied = 0;
         Run(2);
@@ -200,7 +206,13 @@ TEST_F(TweenTest, PausedTweensWait) {
 TEST_F(TweenTest, CountUpsEndExactlyOnTheirEndValue) {
     int coins = 37;
     std::vector<int> shown;
-    Tween::To([&] { return coins; }, [&](int v) { coins = v; shown.push_back(v); }, 74, 1).SetEase(Ease::Linear);
+    Tween::To([&] { return coins; },
+              [&](int v) {
+                  coins = v;
+                  shown.push_back(v);
+              },
+              74, 1)
+        .SetEase(Ease::Linear);
     float x = 0.1f;
     Tween::To([&] { return x; }, [&](float v) { x = v; }, 0.7f, 1).SetEase(Ease::OutElastic);
     for (int i = 0; i < 70; ++i) World::Get().Frame(1.f / 60.f);

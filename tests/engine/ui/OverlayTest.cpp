@@ -1,0 +1,42 @@
+#include <SDL.h>
+
+#include <memory>
+
+#include "UIFixture.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Image.h"
+
+namespace engine::test {
+namespace {
+
+class OverlayTest : public UIFixture {
+protected:
+    void TearDown() override {
+        RenderSystem::Get().SetTarget(nullptr);
+        UIFixture::TearDown();
+        target.reset();
+    }
+    std::unique_ptr<OffscreenTarget> target;
+};
+
+TEST_F(OverlayTest, CanvasesDrawEachFrameInSortOrderAtTheTargetsSize) {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    target = OffscreenTarget::Create(1024, 768);
+    ASSERT_TRUE(target);
+    RenderSystem::Get().SetTarget(target.get());
+    GameObject* top = UIFactory::CreateCanvas("Popup", 5);
+    UIFactory::CreateImage(&top->transform(), VectorSprite::Rectangle(), Color{0, 0, 1, 1}, {100, 100});
+    UIFactory::CreateImage(root(), VectorSprite::Rectangle(), Color{1, 0, 0, 1}, {300, 300});
+    Frame();
+    EXPECT_EQ(UIScreen::size, (Vec2{1024, 768}));
+    EXPECT_TRUE(Near(target->ReadPixel(512, 384), Color{0, 0, 1, 1}));  // the popup over the screen below
+    EXPECT_TRUE(Near(target->ReadPixel(512 - 156, 384), Color{1, 0, 0, 1}));  // 300 px scaled by 768 / 720 reach 160 px out
+    EXPECT_TRUE(Near(target->ReadPixel(10, 10), Color::Black()));
+    top->SetActive(false);
+    Frame();
+    EXPECT_TRUE(Near(target->ReadPixel(512, 384), Color{1, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_broad_phase.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
@@ -15,6 +16,16 @@
 namespace engine {
 
 namespace {
+// Wakes every moving body whose broad-phase box meets `box`.
+struct Waker {
+    const b2BroadPhase& broadPhase;
+    bool QueryCallback(int32 proxyId) {
+        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        proxy->fixture->GetBody()->SetAwake(true);  // no effect on static bodies
+        return true;
+    }
+};
+
 bool Near(const Affine& p, const Affine& q) {
     auto close = [](float a, float b) { return std::fabs(a - b) <= 1e-5f * (1.f + std::fabs(a)); };
     return close(p.a, q.a) && close(p.b, q.b) && close(p.c, q.c) && close(p.d, q.d) && close(p.tx, q.tx) &&
@@ -66,6 +77,8 @@ Rect Collider2D::bounds() const {
         return {p.x, p.y, 0, 0};
     }
     b2AABB box;
+    box.lowerBound.SetZero();
+    box.upperBound.SetZero();
     bool first = true;
     for (const b2Fixture* f : _fixtures)
         for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
@@ -172,13 +185,27 @@ void Collider2D::Rehome() {
 
 void Collider2D::SyncTransform() {
     if (!_attached) return;
-    if (physicsLayer() != _filterLayer) Refilter();
+    if (gameObject()->layer != _rawLayer) Refilter();
     uint32_t version = transform().version();
     if (version == _syncedVersion) return;
     _syncedVersion = version;
     if (FindRigidbody() != m_Rigidbody.get()) return Rehome();
     if (_ownBody) _ownBody->SetTransform(ToB2(transform().position()), transform().rotation() * Mathf::Deg2Rad);
     if (!Near(ComputeToBody(), _toBody)) ShapeChanged();
+    else if (_ownBody) WakeNeighbours();  // a Rigidbody2D wakes its own body when it is moved
+}
+
+// Box2D only updates contacts of awake bodies: a static shape that appears or moves next to a sleeping body
+// must wake it, or the pair would go unnoticed until something else does.
+void Collider2D::WakeNeighbours() {
+    if (_body->GetType() != b2_staticBody) {
+        _body->SetAwake(true);
+        return;
+    }
+    Waker waker{PhysicsSystem::Get().world().GetContactManager().m_broadPhase};
+    for (const b2Fixture* f : _fixtures)
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+            waker.broadPhase.Query(&waker, f->GetAABB(child));
 }
 
 void Collider2D::ShapeChanged() {
@@ -189,6 +216,7 @@ void Collider2D::ShapeChanged() {
 
 void Collider2D::Refilter() {
     if (!_attached) return;
+    _rawLayer = gameObject()->layer;
     _filterLayer = physicsLayer();
     b2Filter filter;
     filter.categoryBits = static_cast<uint16>(1u << _filterLayer);
@@ -199,10 +227,12 @@ void Collider2D::Refilter() {
 void Collider2D::CreateFixtures() {
     if (int raw = gameObject()->layer; raw != physicsLayer())
         Log::Warning("Collider2D on \"{}\": layer {} is outside 0..15, using layer 0", gameObject()->name(), raw);
+    _rawLayer = gameObject()->layer;
     _filterLayer = physicsLayer();
     _toBody = ComputeToBody();
     BuildShapes(_toBody);
     if (Rigidbody2D* rb = m_Rigidbody.get()) rb->RefreshMass();
+    WakeNeighbours();
 }
 
 void Collider2D::DestroyFixtures() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -49,6 +50,11 @@ public:
     void OnDestroy() override;
 
     // Engine side (PhysicsSystem, Rigidbody2D).
+    // Cheap test run over every collider before each step and query: moved, rescaled or put on another layer.
+    bool NeedsSync() const {
+        const GameObject* go = gameObject();
+        return _attached && (go->transform().version() != _syncedVersion || go->layer != _rawLayer);
+    }
     void SyncTransform();
     // Moves the fixtures onto the nearest live Rigidbody2D above (or a static body of its own) if that changed.
     void Rehome();
@@ -71,6 +77,7 @@ private:
     void CreateFixtures();
     void DestroyFixtures();
     void PlaceOwnBody();
+    void WakeNeighbours();
 
     bool _isTrigger = false;
     Vec2 _offset{};
@@ -84,6 +91,7 @@ private:
     Affine _toBody{};
     uint32_t _syncedVersion = 0;
     int _filterLayer = -1;
+    int _rawLayer = -1;  // the object's layer as last seen, valid or not
     bool _attached = false;
 };
 

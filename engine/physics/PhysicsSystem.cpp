@@ -44,7 +44,8 @@ void PhysicsSystem::Unregister(Collider2D* collider) { EraseOne(_colliders, coll
 
 void PhysicsSystem::SyncTransforms() {
     for (Rigidbody2D* body : _bodies) body->SyncTransform();
-    for (size_t i = 0; i < _colliders.size(); ++i) _colliders[i]->SyncTransform();
+    for (size_t i = 0; i < _colliders.size(); ++i)
+        if (_colliders[i]->NeedsSync()) _colliders[i]->SyncTransform();
 }
 
 void PhysicsSystem::Step(float dt) {

@@ -112,7 +112,7 @@ TEST_F(QueryTest, TriggersAreHitOnlyWhenQueriesHitTriggers) {
 }
 
 TEST_F(QueryTest, OverlapBuffersTruncateSafely) {
-    for (int i = 0; i < 5; ++i) Box("b" + std::to_string(i), {static_cast<float>(i) * 0.1f, 0});
+    for (const char* name : {"b0", "b1", "b2", "b3", "b4"}) Box(name, {0, 0});
     Collider2D* sentinel = reinterpret_cast<Collider2D*>(uintptr_t{0x1234});
     std::array<Collider2D*, 4> buffer;
     buffer.fill(sentinel);

@@ -202,3 +202,27 @@ TEST_F(TriggerTest, ChildTriggerRidesItsParentsBodyAndTellsBothObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TriggerTest, ATriggerAppearingOnARestingBodyIsNoticed) {
+    Box("ground", {0, -0.5f}, {20, 1});
+    auto* crate = Box("crate", {0, 0.5f});
+    auto* body = Body(crate, RigidbodyType2D::Dynamic);
+    Step(150);  // long enough for Box2D to put the resting crate to sleep
+    ContactLog* log = Log(crate);
+    auto* pickup = Box("pickup", {5, 0.5f}, {1, 1}, 0, true);
+    Step();
+    pickup->transform().SetPosition({0, 0.5f});  // a pooled item placed onto the crate
+    Step();
+    EXPECT_EQ(log->Take(), Lines{"trigger-enter pickup"});
+    pickup->SetEnabled(false);
+    Step(150);
+    log->Take();
+    pickup->SetEnabled(true);  // enabled again in place
+    Step();
+    EXPECT_EQ(log->Take(), Lines{"trigger-enter pickup"});
+    EXPECT_NEAR(body->position().y, 0.5f, 0.02f);
+}
+
+}  // namespace

@@ -20,8 +20,12 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const WindowOptions& o) {
                                           o.height, flags);
     if (!window) {
         Log::Error("Render: window failed: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // A software renderer draws into the window's own framebuffer; without this SDL would put a
+    // GL texture in between, which costs more than it saves on software GL.
+    if (o.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 rflags = o.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (o.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rflags);
@@ -29,6 +33,7 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const WindowOptions& o) {
     if (!renderer) {
         Log::Error("Render: renderer failed: {}", SDL_GetError());
         SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     std::unique_ptr<WindowTarget> target(new WindowTarget());
@@ -46,6 +51,7 @@ WindowTarget::~WindowTarget() {
     Detach();
     if (r) SDL_DestroyRenderer(r);
     if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // balances the init in Create
 }
 
 void WindowTarget::RefreshSize() {

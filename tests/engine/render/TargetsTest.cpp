@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/core/Log.h"
+#include "engine/render/WindowTarget.h"
+
+namespace engine {
+namespace {
+
+void DrawScene(RenderTarget& t) {
+    t.BeginFrame({0.1f, 0.1f, 0.15f, 1});
+    Canvas& c = t.canvas();
+    c.SetWorldView({0, 0}, 4.5f);
+    c.FillGradientRect({-8, -4.5f, 16, 4}, {0.2f, 0.5f, 0.2f, 1}, {0.5f, 0.8f, 0.4f, 1});
+    c.FillEllipse({1, 1}, {2, 1}, {0.9f, 0.3f, 0.2f, 1}, 15);
+    c.FillCapsule({-5, 2}, {-2, 3}, 0.5f, {0.2f, 0.3f, 0.9f, 0.7f});
+}
+
+// The offscreen video driver gives real windows with a software framebuffer: enough to check that
+// a window draws the same frame as the offscreen target.
+TEST(Targets, WindowAndOffscreenDrawTheSameFrame) {
+    WindowOptions options;
+    options.width = 256;
+    options.height = 144;
+    options.software = true;
+    options.vsync = false;
+    auto window = WindowTarget::Create(options);
+    if (!window) GTEST_SKIP() << "no video driver that can open a window";
+    auto offscreen = OffscreenTarget::Create(window->width(), window->height());
+    ASSERT_TRUE(offscreen);
+    DrawScene(*window);
+    DrawScene(*offscreen);
+    std::vector<uint8_t> a, b;
+    ASSERT_TRUE(window->ReadPixels(a));
+    ASSERT_TRUE(offscreen->ReadPixels(b));
+    ASSERT_EQ(a.size(), b.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < a.size(); i += 4)
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(int(a[i + k]) - int(b[i + k])) > 3) {
+                ++differing;
+                break;
+            }
+    EXPECT_LT(differing, a.size() / 4 / 200);  // edge pixels may round differently
+    window->EndFrame();
+}
+
+TEST(Targets, BadSizesAreRefused) {
+    LogCapture log;
+    EXPECT_EQ(OffscreenTarget::Create(0, 100), nullptr);
+    EXPECT_EQ(OffscreenTarget::Create(100, -1), nullptr);
+    EXPECT_TRUE(log.Contains("refused"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -25,11 +25,7 @@ void Image::Draw(const UIDrawContext& context, const Rect& rect, Vec2 scale) {
                   ? std::min(r.w / std::max(sprite.nativeSize.x, 1e-3f), r.h / std::max(sprite.nativeSize.y, 1e-3f))
                   : scale.y;
     float radius = sprite.cornerRadius * k;
-    if (sprite.kind == VectorSprite::Kind::Icon) {
-        if (type != Type::Filled || fillAmount >= 1) DrawIcon(canvas, r, fill);
-        else if (fillAmount > 0 && fillMethod != FillMethod::Radial360) DrawFilled(canvas, r, 0, fill);
-        return;
-    }
+    if (sprite.kind == VectorSprite::Kind::Icon) return DrawIcon(canvas, r, fill);
     if (type == Type::Filled) return DrawFilled(canvas, r, radius, fill);
     DrawShape(canvas, r, radius, sprite.border * k, fill, context.Apply(sprite.borderColor));
 }
@@ -54,13 +50,6 @@ void Image::DrawShape(Canvas& canvas, const Rect& r, float radius, float border,
 }
 
 void Image::DrawFilled(Canvas& canvas, const Rect& r, float radius, Color fill) {
-    if (sprite.kind == VectorSprite::Kind::Icon) {
-        // An icon is cut by a clip rectangle, which serves bars; a radial cut needs one of the shapes.
-        canvas.SetClip(FillGeometry::LinearClip(r, fillMethod, fillOrigin, fillAmount));
-        DrawIcon(canvas, r, fill);
-        canvas.ClearClip();
-        return;
-    }
     FillGeometry::Outline(sprite.shape(), r, radius, _outline);
     FillGeometry::Clip(_outline, r, fillMethod, fillOrigin, fillClockwise, fillAmount, _pieces);
     size_t at = 0;
@@ -71,7 +60,13 @@ void Image::DrawFilled(Canvas& canvas, const Rect& r, float radius, Color fill) 
 }
 
 void Image::DrawIcon(Canvas& canvas, const Rect& r, Color fill) {
-    if (sprite.icon) sprite.icon(canvas, r, fill);
+    if (!sprite.icon) return;
+    bool cut = type == Type::Filled && fillAmount < 1;
+    if (cut && (fillAmount <= 0 || fillMethod == FillMethod::Radial360)) return;  // a radial cut needs a shape
+    // A linear cut of an icon is a clip rectangle (bars drawn by code).
+    if (cut) canvas.SetClip(FillGeometry::LinearClip(r, fillMethod, fillOrigin, fillAmount));
+    sprite.icon(canvas, r, fill);
+    if (cut) canvas.ClearClip();
 }
 
 }  // namespace engine

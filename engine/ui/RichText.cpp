@@ -34,12 +34,4 @@ void RichText::Parse(std::string_view markup, std::vector<TextRun>& out) {
     }
 }
 
-std::string RichText::PlainText(std::string_view markup) {
-    std::vector<TextRun> runs;
-    Parse(markup, runs);
-    std::string plain;
-    for (auto& r : runs) plain += r.text;
-    return plain;
-}
-
 }  // namespace engine

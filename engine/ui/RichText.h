@@ -17,7 +17,6 @@ struct TextRun {
 class RichText {
 public:
     static void Parse(std::string_view markup, std::vector<TextRun>& out);
-    static std::string PlainText(std::string_view markup);
 };
 
 }  // namespace engine

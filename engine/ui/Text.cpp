@@ -34,13 +34,13 @@ const TextLayout& Text::Layout(float width, Vec2 scale) {
     int px = pixelSize(scale);
     float wrapWidth = wrap ? width : 0;
     if (px == _laidPixels && wrapWidth == _laidWidth && font == _laidFont && richText == _laidRich &&
-        wrap == _laidWrap && text == _laidText)
+        text == _laidText)
         return _layout;
     if (richText) RichText::Parse(text, _runs);
     else _runs.assign(1, TextRun{text, false});
     FontStyle face = font;
     _layout.Build(_runs, wrapWidth, [face, px](std::string_view s) { return Fonts::Measure(s, face, px).x; });
-    _laidText = text, _laidPixels = px, _laidWidth = wrapWidth, _laidFont = font, _laidRich = richText, _laidWrap = wrap;
+    _laidText = text, _laidPixels = px, _laidWidth = wrapWidth, _laidFont = font, _laidRich = richText;
     return _layout;
 }
 

@@ -43,7 +43,7 @@ private:
     int _laidPixels = -1;
     float _laidWidth = -1;
     FontStyle _laidFont = FontStyle::Regular;
-    bool _laidRich = true, _laidWrap = true;
+    bool _laidRich = true;
 };
 
 }  // namespace engine

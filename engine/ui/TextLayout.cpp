@@ -1,7 +1,5 @@
 #include "engine/ui/TextLayout.h"
 
-#include <algorithm>
-
 namespace engine {
 
 void TextLayout::Build(std::span<const TextRun> runs, float maxWidth, const Measure& measure) {
@@ -29,12 +27,6 @@ void TextLayout::Build(std::span<const TextRun> runs, float maxWidth, const Meas
     }
     FlushWord(maxWidth, measure);
     FinishLine(measure);
-}
-
-float TextLayout::width() const {
-    float w = 0;
-    for (auto& l : _lines) w = std::max(w, l.width);
-    return w;
 }
 
 void TextLayout::AddChar(std::vector<Piece>& pieces, std::string_view run, size_t at, bool strike) {

@@ -27,7 +27,6 @@ public:
     // `maxWidth` <= 0 breaks only at newlines. Spaces at a break are dropped.
     void Build(std::span<const TextRun> runs, float maxWidth, const Measure& measure);
     const std::vector<Line>& lines() const { return _lines; }
-    float width() const;
 
 private:
     struct Piece {

@@ -40,7 +40,6 @@ Walk Placement(const GameObject* go, const Walk& parent) {
     return rt ? Walk{rt->rect(), rt->scale()} : parent;
 }
 
-
 void DrawTree(GameObject* go, const Walk& parent, UIDrawContext context) {
     if (auto* group = go->GetComponent<CanvasGroup>(); group && group->enabled()) context.alpha *= group->alpha;
     Walk here = Placement(go, parent);

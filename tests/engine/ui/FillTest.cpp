@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "UIFixture.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/ui/FillGeometry.h"
 #include "engine/ui/Image.h"
@@ -120,6 +121,14 @@ TEST_F(FillPixelTest, LinearFillsPaintFromTheirOrigin) {
     EXPECT_EQ(Quadrants(), (Q{false, false, true, true})) << "a vertical fill rises from the bottom";
     image->fillOrigin = 1;
     EXPECT_EQ(Quadrants(), (Q{true, true, false, false}));
+
+    // An icon drawn by code is cut the same way.
+    image->sprite = VectorSprite::Icon([](Canvas& c, const Rect& r, Color tint) { c.FillRect(r, tint); });
+    image->fillMethod = FillMethod::Horizontal;
+    image->fillOrigin = 1;
+    EXPECT_EQ(Quadrants(), (Q{false, true, true, false}));
+    image->fillAmount = 1;
+    EXPECT_EQ(Quadrants(), (Q{true, true, true, true}));
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ TEST(RichTextTest, StrikeTagsBecomeStruckRunsAndEverythingElseStaysText) {
         RichText::Parse(c.markup, out);
         EXPECT_EQ(out, c.runs) << c.markup;
     }
-    EXPECT_EQ(RichText::PlainText("<s>1,000</s> 800"), "1,000 800");
 }
 
 // Ten pixels per character, so positions are easy to read.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,14 +63,33 @@ void ReleaseFinger(int id) {
     std::erase_if(S().fingers, [id](const FingerKey& f) { return f.id == id; });
 }
 
+// A window's size in points and in drawn pixels; positions are reported in drawn pixels, the space the
+// renderer, the camera and the interface work in (they differ on high-density screens).
+struct WindowSpace {
+    Vec2 points, pixels;
+};
+
+std::optional<WindowSpace> SpaceOf(Uint32 windowId) {
+    SDL_Window* w = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
+    if (!w) return std::nullopt;
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    SDL_Renderer* r = SDL_GetRenderer(w);
+    if (!r || SDL_GetRendererOutputSize(r, &pw, &ph) != 0) pw = ww, ph = wh;
+    if (ww <= 0 || wh <= 0) return std::nullopt;
+    return WindowSpace{{static_cast<float>(ww), static_cast<float>(wh)}, {static_cast<float>(pw), static_cast<float>(ph)}};
+}
+
 Vec2 FingerPosition(const SDL_TouchFingerEvent& f) {
-    Vec2 size = S().screenSize;
-    if (SDL_Window* w = f.windowID ? SDL_GetWindowFromID(f.windowID) : nullptr) {
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(w, &ww, &wh);
-        size = {static_cast<float>(ww), static_cast<float>(wh)};
-    }
+    auto space = SpaceOf(f.windowID);
+    Vec2 size = space ? space->pixels : S().screenSize;
     return {f.x * size.x, f.y * size.y};
+}
+
+Vec2 MousePosition(Uint32 windowId, Sint32 x, Sint32 y) {
+    Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+    auto space = SpaceOf(windowId);
+    return space ? Vec2{p.x * space->pixels.x / space->points.x, p.y * space->pixels.y / space->points.y} : p;
 }
 
 void ProcessFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
@@ -93,7 +113,7 @@ void ProcessMouseButton(const SDL_MouseButtonEvent& b, bool down) {
     if (b.which == SDL_TOUCH_MOUSEID) return;  // touches are read as touches
     if (auto button = MapSdlMouseButton(b.button))
         Queue(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, static_cast<int>(*button),
-              {static_cast<float>(b.x), static_cast<float>(b.y)});
+              MousePosition(b.windowID, b.x, b.y));
 }
 
 void ProcessKey(const SDL_KeyboardEvent& k, bool down) {
@@ -132,7 +152,7 @@ void Input::ProcessEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: ProcessMouseButton(e.button, false); break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                Queue(InputEvent::Kind::MouseMove, 0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                Queue(InputEvent::Kind::MouseMove, 0, MousePosition(e.motion.windowID, e.motion.x, e.motion.y));
             break;
         case SDL_KEYDOWN: ProcessKey(e.key, true); break;
         case SDL_KEYUP: ProcessKey(e.key, false); break;

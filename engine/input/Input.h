@@ -26,7 +26,8 @@ public:
     // Frames begun so far; a signal "this frame" can be cached against it.
     static uint64_t frame();
 
-    // Window size in pixels, used to place finger events when their window cannot be found.
+    // Positions are in the window's drawn pixels (the render target's), origin top-left.
+    // The screen size places finger events whose window cannot be found.
     static void SetScreenSize(Vec2 size);
 
     static size_t touchCount();

@@ -9,7 +9,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 std::string_view ToString(TouchPhase phase);
 
-// One finger on the screen (the left mouse button counts as one), in window pixels, origin top-left.
+// One finger on the screen (the left mouse button counts as one), in drawn pixels, origin top-left.
 struct Touch {
     int fingerId = 0;
     Vec2 position;

@@ -59,15 +59,16 @@ public:
         Physics2D::ResetLayerCollisions();
         Physics2D::IgnoreLayerCollision(Layer::Player, Layer::Enemy);
         for (int i = 0; i < 20; ++i) {
-            auto* edge = Make<EdgeCollider2D>("ground", {static_cast<float>(i) * 10, 0}, Layer::Ground, false);
+            auto* edge =
+                Make<EdgeCollider2D>("ground", {static_cast<float>(i) * 10, 0}, Layer::Ground, false);
             edge->SetPoints({{0, 0}, {2.5f, 0}, {5, 0}, {7.5f, 0}, {10.05f, 0}});
         }
         for (int i = 0; i < 200; ++i)
-            MakeBox("platform", {static_cast<float>(i) + 0.5f, 3.f + static_cast<float>(i % 3) * 1.5f}, {0.9f, 0.3f},
-                    Layer::Platform, false);
+            MakeBox("platform", {static_cast<float>(i) + 0.5f, 3.f + static_cast<float>(i % 3) * 1.5f},
+                    {0.9f, 0.3f}, Layer::Platform, false);
         for (int i = 0; i < 60; ++i) {
-            auto* coin = Make<CircleCollider2D>("coin", {5.f + static_cast<float>(i) * 3.2f, i % 3 == 0 ? 1.4f : 0.8f},
-                                                Layer::Item, true);
+            auto* coin = Make<CircleCollider2D>(
+                "coin", {5.f + static_cast<float>(i) * 3.2f, i % 3 == 0 ? 1.4f : 0.8f}, Layer::Item, true);
             coin->SetRadius(0.25f);
             coin->gameObject()->AddComponent<ContactCounter>();
             if (i % 3 == 0) {
@@ -79,7 +80,8 @@ public:
         for (int i = 0; i < 16; ++i)
             MakeBox("trap", {12.f + static_cast<float>(i) * 12, 0.25f}, {0.6f, 0.5f}, Layer::Enemy, true);
         for (int i = 1; i <= 3; ++i) {
-            auto* enemy = MakeBox("enemy", {static_cast<float>(i) * 50, 0.8f}, {0.8f, 1.6f}, Layer::Enemy, false);
+            auto* enemy =
+                MakeBox("enemy", {static_cast<float>(i) * 50, 0.8f}, {0.8f, 1.6f}, Layer::Enemy, false);
             enemy->gameObject()->AddComponent<Rigidbody2D>()->SetFixedRotation(true);
         }
         BuildHero();
@@ -121,8 +123,8 @@ void BM_RunnerStep(benchmark::State& state) {
     RunnerScene scene;
     uint64_t before = AllocationCount();
     for (auto _ : state) scene.Step();
-    state.counters["allocs/step"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
+                                                       static_cast<double>(state.iterations()));
     state.counters["colliders"] = static_cast<double>(PhysicsSystem::Get().colliderCount());
     state.counters["bodies"] = static_cast<double>(PhysicsSystem::Get().world().GetBodyCount());
 }
@@ -141,12 +143,13 @@ void BM_RunnerQueries(benchmark::State& state) {
         Vec2 feet = scene.hero()->position() - Vec2{0, 0.8f};
         benchmark::DoNotOptimize(Physics2D::BoxCast(feet, {0.1f, 0.1f}, 0, {0, -1}, 0.15f, ground));
         for (int i = 1; i <= 3; ++i)
-            benchmark::DoNotOptimize(Physics2D::OverlapBox({static_cast<float>(i) * 50 - 1, 0.8f}, {2, 1.6f}, 0, hero));
+            benchmark::DoNotOptimize(
+                Physics2D::OverlapBox({static_cast<float>(i) * 50 - 1, 0.8f}, {2, 1.6f}, 0, hero));
         benchmark::DoNotOptimize(Physics2D::Raycast({120, 1}, {-1, 0}, 20, hero));
         benchmark::DoNotOptimize(Physics2D::OverlapCircleNonAlloc(feet, 3, found, LayerMask::All));
     }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
+                                                        static_cast<double>(state.iterations()));
     Physics2D::autoSyncTransforms = true;
 }
 BENCHMARK(BM_RunnerQueries)->Unit(benchmark::kMicrosecond)->ArgName("autoSync")->Arg(1)->Arg(0);

@@ -1,6 +1,7 @@
 #pragma once
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_math.h>
+#include <box2d/b2_world.h>
 
 #include "engine/core/Math.h"
 
@@ -17,6 +18,13 @@ inline b2Transform ToB2Transform(Vec2 position, float degrees) {
 // Every fixture the engine makes carries its collider.
 inline Collider2D* ColliderOf(const b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+// The broad phase (Box2D's tree of fattened boxes) and the fixture part behind one of its entries; queries
+// go through it directly because, unlike b2World::QueryAABB, it tells which child of a chain was met.
+inline const b2BroadPhase& BroadPhaseOf(const b2World& world) { return world.GetContactManager().m_broadPhase; }
+inline const b2FixtureProxy* ProxyOf(const b2World& world, int32 proxyId) {
+    return static_cast<const b2FixtureProxy*>(BroadPhaseOf(world).GetUserData(proxyId));
 }
 
 }  // namespace engine

@@ -31,12 +31,12 @@ RaycastHit2D BoxCastQuery::Run() {
     last.p += ToB2(_direction * _length);
     _box.ComputeAABB(&end, last, 0);
     swept.Combine(end);
-    _world.GetContactManager().m_broadPhase.Query(this, swept);
+    BroadPhaseOf(_world).Query(this, swept);
     return _best;
 }
 
 bool BoxCastQuery::QueryCallback(int32_t proxyId) {
-    const auto* proxy = static_cast<const b2FixtureProxy*>(_world.GetContactManager().m_broadPhase.GetUserData(proxyId));
+    const auto* proxy = ProxyOf(_world, proxyId);
     const b2Fixture* fixture = proxy->fixture;
     if (!_filter.Accepts(fixture)) return true;
     const b2Transform& where = fixture->GetBody()->GetTransform();

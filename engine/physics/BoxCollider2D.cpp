@@ -17,8 +17,9 @@ void BoxCollider2D::SetSize(Vec2 size) {
 void BoxCollider2D::BuildShapes(const Affine& toBody) {
     b2PolygonShape box;
     if (ShapeFactory::MakeBox(_size * 0.5f, toBody, box)) AddFixture(box);
-    else Log::Warning("BoxCollider2D on \"{}\": size {}x{} (scaled) is too small, no shape", gameObject()->name(),
-                      _size.x, _size.y);
+    else
+        Log::Warning("BoxCollider2D on \"{}\": size {}x{} (scaled) is too small, no shape",
+                     gameObject()->name(), _size.x, _size.y);
 }
 
 }  // namespace engine

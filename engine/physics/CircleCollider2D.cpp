@@ -18,8 +18,8 @@ void CircleCollider2D::SetRadius(float radius) {
 void CircleCollider2D::BuildShapes(const Affine& toBody) {
     float radius = ShapeFactory::ScaledRadius(_radius, toBody);
     if (radius < b2_linearSlop) {
-        Log::Warning("CircleCollider2D on \"{}\": radius {} (scaled) is too small, no shape", gameObject()->name(),
-                     _radius);
+        Log::Warning("CircleCollider2D on \"{}\": radius {} (scaled) is too small, no shape",
+                     gameObject()->name(), _radius);
         return;
     }
     b2CircleShape circle;

@@ -1,7 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
 #include <box2d/b2_body.h>
-#include <box2d/b2_broad_phase.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
@@ -18,10 +17,10 @@ namespace engine {
 namespace {
 // Wakes every moving body whose broad-phase box meets `box`.
 struct Waker {
-    const b2BroadPhase& broadPhase;
+    const b2World& world;
     bool QueryCallback(int32 proxyId) {
-        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-        proxy->fixture->GetBody()->SetAwake(true);  // no effect on static bodies
+        // Static bodies ignore it.
+        const_cast<b2Body*>(ProxyOf(world, proxyId)->fixture->GetBody())->SetAwake(true);
         return true;
     }
 };
@@ -70,6 +69,8 @@ void Collider2D::SetBounciness(float bounciness) {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return m_Rigidbody.get(); }
+
+bool Collider2D::inSimulation() const { return _attached && _body->IsEnabled(); }
 
 Rect Collider2D::bounds() const {
     if (_fixtures.empty()) {
@@ -190,7 +191,8 @@ void Collider2D::SyncTransform() {
     if (version == _syncedVersion) return;
     _syncedVersion = version;
     if (FindRigidbody() != m_Rigidbody.get()) return Rehome();
-    if (_ownBody) _ownBody->SetTransform(ToB2(transform().position()), transform().rotation() * Mathf::Deg2Rad);
+    if (_ownBody)
+        _ownBody->SetTransform(ToB2(transform().position()), transform().rotation() * Mathf::Deg2Rad);
     if (!Near(ComputeToBody(), _toBody)) ShapeChanged();
     else if (_ownBody) WakeNeighbours();  // a Rigidbody2D wakes its own body when it is moved
 }
@@ -202,10 +204,10 @@ void Collider2D::WakeNeighbours() {
         _body->SetAwake(true);
         return;
     }
-    Waker waker{PhysicsSystem::Get().world().GetContactManager().m_broadPhase};
+    Waker waker{PhysicsSystem::Get().world()};
     for (const b2Fixture* f : _fixtures)
         for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
-            waker.broadPhase.Query(&waker, f->GetAABB(child));
+            BroadPhaseOf(waker.world).Query(&waker, f->GetAABB(child));
 }
 
 void Collider2D::ShapeChanged() {
@@ -226,7 +228,8 @@ void Collider2D::Refilter() {
 
 void Collider2D::CreateFixtures() {
     if (int raw = gameObject()->layer; raw != physicsLayer())
-        Log::Warning("Collider2D on \"{}\": layer {} is outside 0..15, using layer 0", gameObject()->name(), raw);
+        Log::Warning("Collider2D on \"{}\": layer {} is outside 0..15, using layer 0", gameObject()->name(),
+                     raw);
     _rawLayer = gameObject()->layer;
     _filterLayer = physicsLayer();
     _toBody = ComputeToBody();

@@ -15,13 +15,15 @@ namespace engine {
 
 class Rigidbody2D;
 
-// Base of the 2D colliders. A collider's fixtures live on the nearest Rigidbody2D up its hierarchy, or, without
-// one, on a static body of its own. Its shape follows the object's transform, lossy scale included: a change of
-// scale, offset or size rebuilds the fixtures at the next step. Its physics layer is its object's `layer`.
+// Base of the 2D colliders. A collider's fixtures live on the nearest Rigidbody2D up its hierarchy, or,
+// without one, on a static body of its own. Its shape follows the object's transform, lossy scale included: a
+// change of scale, offset or size rebuilds the fixtures at the next step. Its physics layer is its object's
+// `layer`.
 //
-// While it is enabled and its object active it is in the simulation (fixtures exist). Disabling or destroying it
-// takes it out: every pair it was touching ends at once, with OnTriggerExit2D / OnCollisionExit2D sent to the
-// other side (and to its own object when that is still active), so nobody keeps believing it is still inside.
+// While it is enabled and its object active it is in the simulation (fixtures exist). Disabling or destroying
+// it takes it out: every pair it was touching ends at once, with OnTriggerExit2D / OnCollisionExit2D sent to
+// the other side (and to its own object when that is still active), so nobody keeps believing it is still
+// inside.
 class Collider2D : public Component {
 public:
     Collider2D();
@@ -40,8 +42,8 @@ public:
     // World-space box around the shape; an empty box at the object's position while out of the simulation.
     Rect bounds() const;
     bool OverlapPoint(Vec2 worldPoint) const;
-    // In the simulation (enabled, active, fixtures built).
-    bool simulated() const { return _attached; }
+    // In the simulation: enabled, active, and on a body that is simulated.
+    bool inSimulation() const;
     // The layer the fixtures are filtered with.
     int physicsLayer() const;
 
@@ -56,7 +58,8 @@ public:
         return _attached && (go->transform().version() != _syncedVersion || go->layer != _rawLayer);
     }
     void SyncTransform();
-    // Moves the fixtures onto the nearest live Rigidbody2D above (or a static body of its own) if that changed.
+    // Moves the fixtures onto the nearest live Rigidbody2D above (or a static body of its own) if that
+    // changed.
     void Rehome();
     void Refilter();
     const std::vector<b2Fixture*>& fixtures() const { return _fixtures; }

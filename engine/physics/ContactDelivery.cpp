@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 bool Receives(const GameObject* go) { return go->activeInHierarchy() && !go->destroyRequested(); }
 
-bool Live(const Collider2D* c) { return c->simulated() && !c->destroyRequested() && Receives(c->gameObject()); }
+bool Live(const Collider2D* c) {
+    return c->inSimulation() && !c->destroyRequested() && Receives(c->gameObject());
+}
 
 // Calls `send` on every component of the collider's object and of its body's object when that is another one.
 template <typename Send>
@@ -45,7 +47,8 @@ Collision2D MakeCollision(Collider2D& self, Collider2D& other, const ContactTrac
 void Send(const ContactTracker::Event& e, Collider2D& self, Collider2D& other, bool selfIsA) {
     bool enter = e.kind == ContactTracker::Kind::Enter;
     if (e.trigger) {
-        ForEachReceiver(self, [&](Component& c) { enter ? c.OnTriggerEnter2D(other) : c.OnTriggerExit2D(other); });
+        ForEachReceiver(self,
+                        [&](Component& c) { enter ? c.OnTriggerEnter2D(other) : c.OnTriggerExit2D(other); });
         return;
     }
     Collision2D collision = MakeCollision(self, other, e.contact, selfIsA);

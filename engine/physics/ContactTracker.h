@@ -13,10 +13,10 @@ class Collider2D;
 // Turns Box2D's per-fixture contacts into per-collider enter and exit events.
 //
 // A pair of colliders may touch through several fixtures (polygon pieces, chain edges), so touching parts are
-// counted per pair. Counts change during the step (Box2D's listener) and when fixtures are rebuilt; only after
-// the step are they read: a pair that began touching becomes an Enter, one whose count fell to zero an Exit.
-// A rebuilt fixture that still touches therefore makes no event. A collider leaving the simulation (disabled,
-// destroyed, body no longer simulated) ends its pairs at once, through RemoveCollider.
+// counted per pair. Counts change during the step (Box2D's listener) and when fixtures are rebuilt; only
+// after the step are they read: a pair that began touching becomes an Enter, one whose count fell to zero an
+// Exit. A rebuilt fixture that still touches therefore makes no event. A collider leaving the simulation
+// (disabled, destroyed, body no longer simulated) ends its pairs at once, through RemoveCollider.
 class ContactTracker final : public b2ContactListener {
 public:
     enum class Kind : uint8_t { Enter, Exit };

@@ -95,8 +95,10 @@ int FindEdge(const Piece& piece, size_t a, size_t b) {
 Piece Merge(const Piece& first, int at, const Piece& second, int back, const std::vector<Vec2>& p) {
     Piece merged;
     size_t n1 = first.size(), n2 = second.size();
-    for (size_t i = 0; i < n1; ++i) merged.push_back(first[(static_cast<size_t>(at) + 1 + i) % n1]);  // b .. a
-    for (size_t i = 2; i < n2; ++i) merged.push_back(second[(static_cast<size_t>(back) + i) % n2]);   // after a .. before b
+    for (size_t i = 0; i < n1; ++i)
+        merged.push_back(first[(static_cast<size_t>(at) + 1 + i) % n1]);  // b .. a
+    for (size_t i = 2; i < n2; ++i)
+        merged.push_back(second[(static_cast<size_t>(back) + i) % n2]);  // after a .. before b
     for (size_t i = 0; i < merged.size() && merged.size() > 3;) {
         size_t n = merged.size();
         if (IsStraight(p[merged[(i + n - 1) % n]], p[merged[i]], p[merged[(i + 1) % n]]))

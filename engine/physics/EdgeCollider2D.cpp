@@ -28,10 +28,12 @@ void EdgeCollider2D::BuildShapes(const Affine& toBody) {
     for (Vec2 p : _points) {
         b2Vec2 v = ToB2(toBody.Apply(p));
         // Box2D needs its chain corners further apart than a linear slop.
-        if (chain.empty() || b2DistanceSquared(v, chain.back()) > b2_linearSlop * b2_linearSlop) chain.push_back(v);
+        if (chain.empty() || b2DistanceSquared(v, chain.back()) > b2_linearSlop * b2_linearSlop)
+            chain.push_back(v);
     }
     if (chain.size() < 2) {
-        Log::Warning("EdgeCollider2D on \"{}\": fewer than two distinct points, no shape", gameObject()->name());
+        Log::Warning("EdgeCollider2D on \"{}\": fewer than two distinct points, no shape",
+                     gameObject()->name());
         return;
     }
     b2ChainShape forward, backward;

@@ -54,12 +54,11 @@ void KinematicTriggers::Update(const b2World& world, const std::vector<b2Body*>&
 void KinematicTriggers::Probe(const b2Fixture* fixture, int32_t child) {
     _probe = fixture;
     _probeChild = child;
-    _world->GetContactManager().m_broadPhase.Query(this, fixture->GetAABB(child));
+    BroadPhaseOf(*_world).Query(this, fixture->GetAABB(child));
 }
 
 bool KinematicTriggers::QueryCallback(int32_t proxyId) {
-    const auto* proxy =
-        static_cast<const b2FixtureProxy*>(_world->GetContactManager().m_broadPhase.GetUserData(proxyId));
+    const auto* proxy = ProxyOf(*_world, proxyId);
     const b2Fixture* other = proxy->fixture;
     const b2Body* mine = _probe->GetBody();
     const b2Body* theirs = other->GetBody();
@@ -68,8 +67,8 @@ bool KinematicTriggers::QueryCallback(int32_t proxyId) {
     if (theirs->GetType() == b2_kinematicBody && std::less<const b2Body*>{}(theirs, mine)) return true;
     if (!_probe->IsSensor() && !other->IsSensor()) return true;
     if (!FiltersAllow(_probe->GetFilterData(), other->GetFilterData())) return true;
-    if (!b2TestOverlap(_probe->GetShape(), _probeChild, other->GetShape(), proxy->childIndex, mine->GetTransform(),
-                       theirs->GetTransform()))
+    if (!b2TestOverlap(_probe->GetShape(), _probeChild, other->GetShape(), proxy->childIndex,
+                       mine->GetTransform(), theirs->GetTransform()))
         return true;
     Collider2D* a = ColliderOf(_probe);
     Collider2D* b = ColliderOf(other);
@@ -79,7 +78,8 @@ bool KinematicTriggers::QueryCallback(int32_t proxyId) {
 }
 
 void KinematicTriggers::RemoveCollider(const Collider2D* collider) {
-    std::erase_if(_current, [collider](const Pair& p) { return p.first == collider || p.second == collider; });
+    std::erase_if(_current,
+                  [collider](const Pair& p) { return p.first == collider || p.second == collider; });
 }
 
 }  // namespace engine

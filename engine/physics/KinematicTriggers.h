@@ -12,10 +12,10 @@ namespace engine {
 class Collider2D;
 class ContactTracker;
 
-// Box2D only makes contacts when one body is dynamic, but a trigger carried by a kinematic body must still notice
-// static and kinematic colliders (a moving pick-up area, a kinematic shot meeting a wall trigger). After each step
-// this pass tests the fixtures of kinematic bodies against non-dynamic neighbours where one side is a trigger,
-// and feeds the pairs that start or stop overlapping into the contact tracker.
+// Box2D only makes contacts when one body is dynamic, but a trigger carried by a kinematic body must still
+// notice static and kinematic colliders (a moving pick-up area, a kinematic shot meeting a wall trigger).
+// After each step this pass tests the fixtures of kinematic bodies against non-dynamic neighbours where one
+// side is a trigger, and feeds the pairs that start or stop overlapping into the contact tracker.
 class KinematicTriggers {
 public:
     KinematicTriggers();

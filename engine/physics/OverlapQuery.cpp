@@ -30,7 +30,7 @@ void OverlapQuery::Run() {
     if (!_grow && _fixed.empty()) return;
     b2AABB box;
     _shape.ComputeAABB(&box, _where, 0);
-    _world.GetContactManager().m_broadPhase.Query(this, box);
+    BroadPhaseOf(_world).Query(this, box);
 }
 
 bool OverlapQuery::Has(const Collider2D* c) const {
@@ -40,12 +40,13 @@ bool OverlapQuery::Has(const Collider2D* c) const {
 }
 
 bool OverlapQuery::QueryCallback(int32_t proxyId) {
-    const auto* proxy = static_cast<const b2FixtureProxy*>(_world.GetContactManager().m_broadPhase.GetUserData(proxyId));
+    const auto* proxy = ProxyOf(_world, proxyId);
     const b2Fixture* fixture = proxy->fixture;
     if (!_filter.Accepts(fixture)) return true;
     Collider2D* collider = ColliderOf(fixture);
     if (Has(collider)) return true;
-    if (!b2TestOverlap(&_shape, 0, fixture->GetShape(), proxy->childIndex, _where, fixture->GetBody()->GetTransform()))
+    if (!b2TestOverlap(&_shape, 0, fixture->GetShape(), proxy->childIndex, _where,
+                       fixture->GetBody()->GetTransform()))
         return true;
     if (_grow) {
         _grow->push_back(collider);

@@ -63,9 +63,11 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 point, float radius, L
     return found;
 }
 
-int Physics2D::OverlapCircleNonAlloc(Vec2 point, float radius, std::span<Collider2D*> results, LayerMask mask) {
+int Physics2D::OverlapCircleNonAlloc(Vec2 point, float radius, std::span<Collider2D*> results,
+                                     LayerMask mask) {
     b2CircleShape circle = Circle(point, radius);
-    return OverlapQuery(QueryWorld(), circle, b2Transform(b2Vec2_zero, b2Rot(0)), Filter(mask)).Collect(results);
+    return OverlapQuery(QueryWorld(), circle, b2Transform(b2Vec2_zero, b2Rot(0)), Filter(mask))
+        .Collect(results);
 }
 
 Collider2D* Physics2D::OverlapBox(Vec2 point, Vec2 size, float angle, LayerMask mask) {
@@ -82,7 +84,8 @@ int Physics2D::OverlapBoxNonAlloc(Vec2 point, Vec2 size, float angle, std::span<
 }
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
-    return RayQuery(QueryWorld(), origin, direction, CastLength(distance), Filter(mask), queriesStartInColliders)
+    return RayQuery(QueryWorld(), origin, direction, CastLength(distance), Filter(mask),
+                    queriesStartInColliders)
         .Closest();
 }
 
@@ -95,13 +98,15 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
 
 int Physics2D::RaycastNonAlloc(Vec2 origin, Vec2 direction, std::span<RaycastHit2D> results, float distance,
                                LayerMask mask) {
-    return RayQuery(QueryWorld(), origin, direction, CastLength(distance), Filter(mask), queriesStartInColliders)
+    return RayQuery(QueryWorld(), origin, direction, CastLength(distance), Filter(mask),
+                    queriesStartInColliders)
         .Collect(results);
 }
 
 RaycastHit2D Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance,
                                 LayerMask mask) {
-    return BoxCastQuery(QueryWorld(), origin, size, angle, direction, CastLength(distance), Filter(mask)).Run();
+    return BoxCastQuery(QueryWorld(), origin, size, angle, direction, CastLength(distance), Filter(mask))
+        .Run();
 }
 
 }  // namespace engine

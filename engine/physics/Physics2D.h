@@ -26,7 +26,8 @@ public:
     static constexpr uint32_t AllLayers = LayerMask::All;
 
     static inline bool queriesHitTriggers = true;
-    static inline bool queriesStartInColliders = true;  // rays starting inside a collider hit it at distance 0
+    static inline bool queriesStartInColliders =
+        true;  // rays starting inside a collider hit it at distance 0
     static inline bool autoSyncTransforms = true;
     static inline int velocityIterations = 8;
     static inline int positionIterations = 3;
@@ -43,7 +44,8 @@ public:
     static void SyncTransforms();
 
     static Collider2D* OverlapCircle(Vec2 point, float radius, LayerMask mask = DefaultRaycastLayers);
-    static std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius, LayerMask mask = DefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius,
+                                                     LayerMask mask = DefaultRaycastLayers);
     static int OverlapCircleNonAlloc(Vec2 point, float radius, std::span<Collider2D*> results,
                                      LayerMask mask = DefaultRaycastLayers);
     // `size` is the full box size; `angle` in degrees.
@@ -57,12 +59,12 @@ public:
     static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = Infinity,
                                                 LayerMask mask = DefaultRaycastLayers);
     // The nearest hits that fit, nearest first.
-    static int RaycastNonAlloc(Vec2 origin, Vec2 direction, std::span<RaycastHit2D> results, float distance = Infinity,
-                               LayerMask mask = DefaultRaycastLayers);
-    // Sweeps a box (full `size`, `angle` in degrees) from `origin` along `direction`; the first hit. A box that
-    // starts overlapping a collider hits it at distance 0.
-    static RaycastHit2D BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance = Infinity,
-                                LayerMask mask = DefaultRaycastLayers);
+    static int RaycastNonAlloc(Vec2 origin, Vec2 direction, std::span<RaycastHit2D> results,
+                               float distance = Infinity, LayerMask mask = DefaultRaycastLayers);
+    // Sweeps a box (full `size`, `angle` in degrees) from `origin` along `direction`; the first hit. A box
+    // that starts overlapping a collider hits it at distance 0.
+    static RaycastHit2D BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction,
+                                float distance = Infinity, LayerMask mask = DefaultRaycastLayers);
 };
 
 }  // namespace engine

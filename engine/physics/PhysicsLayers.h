@@ -5,7 +5,8 @@
 namespace engine {
 
 // The game's 16 physics layers. A GameObject's `layer` is the layer of its colliders; each layer is one
-// bit of the Box2D filter, and Physics2D's collision matrix says which pairs of layers touch (all do by default).
+// bit of the Box2D filter, and Physics2D's collision matrix says which pairs of layers touch (all do by
+// default).
 //
 //  #  name              used for
 //  0  "Default"         anything not placed elsewhere

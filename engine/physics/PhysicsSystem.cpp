@@ -97,8 +97,10 @@ uint16_t PhysicsSystem::CollisionMask(int layer) const {
 void PhysicsSystem::SetLayersCollide(int a, int b, bool collide) {
     if (a < 0 || b < 0 || a >= Layer::Count || b >= Layer::Count) return;
     auto bitA = static_cast<uint16_t>(1u << a), bitB = static_cast<uint16_t>(1u << b);
-    _matrix[a] = collide ? static_cast<uint16_t>(_matrix[a] | bitB) : static_cast<uint16_t>(_matrix[a] & ~bitB);
-    _matrix[b] = collide ? static_cast<uint16_t>(_matrix[b] | bitA) : static_cast<uint16_t>(_matrix[b] & ~bitA);
+    _matrix[a] =
+        collide ? static_cast<uint16_t>(_matrix[a] | bitB) : static_cast<uint16_t>(_matrix[a] & ~bitB);
+    _matrix[b] =
+        collide ? static_cast<uint16_t>(_matrix[b] | bitA) : static_cast<uint16_t>(_matrix[b] & ~bitA);
     Refilter();
 }
 

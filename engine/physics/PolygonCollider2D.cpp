@@ -20,13 +20,14 @@ void PolygonCollider2D::BuildShapes(const Affine& toBody) {
     for (Vec2 p : _points) outline.push_back(toBody.Apply(p));
     std::vector<std::vector<Vec2>> pieces;
     if (!DecomposeConvex(outline, b2_maxPolygonVertices, pieces)) {
-        Log::Warning("PolygonCollider2D on \"{}\": {} points make no simple polygon, no shape", gameObject()->name(),
-                     _points.size());
+        Log::Warning("PolygonCollider2D on \"{}\": {} points make no simple polygon, no shape",
+                     gameObject()->name(), _points.size());
         return;
     }
     for (const auto& piece : pieces) {
         b2PolygonShape shape;
-        if (ShapeFactory::MakePolygon(piece, shape)) AddFixture(shape);  // slivers too thin for Box2D are dropped
+        if (ShapeFactory::MakePolygon(piece, shape))
+            AddFixture(shape);  // slivers too thin for Box2D are dropped
     }
 }
 

@@ -42,14 +42,14 @@ void RayQuery::Run() {
     if (_startInColliders) {
         b2AABB at;
         at.lowerBound = at.upperBound = ToB2(_origin);
-        _world.GetContactManager().m_broadPhase.Query(this, at);
+        BroadPhaseOf(_world).Query(this, at);
         if (_closestOnly && _best) return;
     }
     if (_length > 0) _world.RayCast(this, ToB2(_origin), ToB2(_origin + _direction * _length));
 }
 
 bool RayQuery::QueryCallback(int32_t proxyId) {
-    const auto* proxy = static_cast<const b2FixtureProxy*>(_world.GetContactManager().m_broadPhase.GetUserData(proxyId));
+    const auto* proxy = ProxyOf(_world, proxyId);
     const b2Fixture* fixture = proxy->fixture;
     if (!_filter.Accepts(fixture) || !fixture->TestPoint(ToB2(_origin))) return true;
     RaycastHit2D hit{ColliderOf(fixture), _origin, -_direction, _origin, 0, 0};
@@ -63,7 +63,8 @@ bool RayQuery::QueryCallback(int32_t proxyId) {
 
 float RayQuery::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) {
     if (!_filter.Accepts(fixture)) return -1;  // ignore it and go on
-    RaycastHit2D hit{ColliderOf(fixture), FromB2(point), FromB2(normal), FromB2(point), fraction * _length, fraction};
+    RaycastHit2D hit{ColliderOf(fixture), FromB2(point),      FromB2(normal),
+                     FromB2(point),       fraction * _length, fraction};
     if (!_closestOnly) {
         Offer(hit);
         return 1;

@@ -22,7 +22,8 @@ public:
     int Collect(std::span<RaycastHit2D> out);
     void Collect(std::vector<RaycastHit2D>& out);
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override;
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override;
     bool QueryCallback(int32_t proxyId);
 
 private:

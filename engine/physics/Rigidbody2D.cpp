@@ -78,7 +78,9 @@ void Rigidbody2D::SetFixedRotation(bool fixed) {
 
 Vec2 Rigidbody2D::position() const { return _body ? FromB2(_body->GetPosition()) : transform().position(); }
 
-float Rigidbody2D::rotation() const { return _body ? _body->GetAngle() * Mathf::Rad2Deg : transform().rotation(); }
+float Rigidbody2D::rotation() const {
+    return _body ? _body->GetAngle() * Mathf::Rad2Deg : transform().rotation();
+}
 
 void Rigidbody2D::MovePosition(Vec2 position) { _moveTarget = position; }
 

@@ -17,7 +17,8 @@ int DistinctCorners(std::span<const Vec2> corners) {
     int distinct = 0;
     for (size_t i = 0; i < corners.size(); ++i) {
         bool unique = true;
-        for (size_t j = 0; j < i && unique; ++j) unique = (corners[i] - corners[j]).SqrLength() >= weld * weld;
+        for (size_t j = 0; j < i && unique; ++j)
+            unique = (corners[i] - corners[j]).SqrLength() >= weld * weld;
         distinct += unique ? 1 : 0;
     }
     return distinct;
@@ -50,7 +51,8 @@ bool MakeBox(Vec2 half, const Affine& toBody, b2PolygonShape& out) {
 }
 
 void MakeQueryBox(Vec2 size, b2PolygonShape& out) {
-    out.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop), std::max(std::fabs(size.y) * 0.5f, b2_linearSlop));
+    out.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
+                 std::max(std::fabs(size.y) * 0.5f, b2_linearSlop));
 }
 
 float ScaledRadius(float radius, const Affine& toBody) {

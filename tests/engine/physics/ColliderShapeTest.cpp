@@ -75,7 +75,8 @@ TEST_F(ColliderShapeTest, APolygonOfManyCornersBecomesConvexPiecesThatCoverIt) {
     EXPECT_GT(poly->pieceCount(), 1u);
     EXPECT_TRUE(poly->OverlapPoint({0, 0}));
     EXPECT_TRUE(poly->OverlapPoint({2.8f, 0}));  // a tip
-    EXPECT_FALSE(poly->OverlapPoint({2.0f * std::cos(engine::Mathf::PI / 12), 2.0f * std::sin(engine::Mathf::PI / 12)}))
+    EXPECT_FALSE(poly->OverlapPoint(
+        {2.0f * std::cos(engine::Mathf::PI / 12), 2.0f * std::sin(engine::Mathf::PI / 12)}))
         << "between two tips";
     ExpectRect(poly->bounds(), {-3, -3, 6, 6});
 }

@@ -53,7 +53,8 @@ TEST_F(CollisionTest, SlidingAlongAChainOfEdgesTouchesTheGroundOnce) {
         Step();
     }
     EXPECT_EQ(log->lines, Lines{"collision-enter floor"});
-    EXPECT_NEAR(runner->transform().position().y, 0.5f, 0.05f) << "rests on the edge, neither sinking nor caught";
+    EXPECT_NEAR(runner->transform().position().y, 0.5f, 0.05f)
+        << "rests on the edge, neither sinking nor caught";
     EXPECT_NEAR(runner->transform().position().x, 8, 0.05f);
 }
 

@@ -60,8 +60,8 @@ protected:
     }
 
     // An object at `position` on `layer` with a box collider of `size`.
-    static engine::BoxCollider2D* Box(const std::string& name, engine::Vec2 position, engine::Vec2 size = {1, 1},
-                                      int layer = 0, bool trigger = false) {
+    static engine::BoxCollider2D* Box(const std::string& name, engine::Vec2 position,
+                                      engine::Vec2 size = {1, 1}, int layer = 0, bool trigger = false) {
         engine::GameObject* go = engine::GameObject::Create(name);
         go->layer = layer;
         go->transform().SetPosition(position);

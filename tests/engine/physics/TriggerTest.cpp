@@ -38,7 +38,8 @@ TEST_F(TriggerTest, KinematicTriggerMovedIntoAndOutOfAStaticBox) {
     EXPECT_EQ(sensorLog->Take(), Lines{"trigger-exit wall"});
 }
 
-// Which pairs of bodies notice each other: at least one side must be moved by physics (has a non-static body).
+// Which pairs of bodies notice each other: at least one side must be moved by physics (has a non-static
+// body).
 struct PairCase {
     const char* name;
     bool moverHasBody;
@@ -80,7 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"DynamicTriggerDynamicTrigger", true, RigidbodyType2D::Dynamic, true, true,
                  RigidbodyType2D::Dynamic, true, true},
         PairCase{"StaticTriggerStaticBox", false, {}, true, false, {}, false, false},
-        PairCase{"KinematicBoxStaticBoxIsNoTrigger", true, RigidbodyType2D::Kinematic, false, false, {}, false,
+        PairCase{"KinematicBoxStaticBoxIsNoTrigger",
+                 true,
+                 RigidbodyType2D::Kinematic,
+                 false,
+                 false,
+                 {},
+                 false,
                  false}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -157,7 +164,8 @@ TEST_F(TriggerTest, DestroyingOrHidingAnObjectFromItsTriggerCallbackIsSafe) {
         eater->hide = hide;
         std::vector<engine::Handle<ContactLog>> logs;
         for (int i = 0; i < 3; ++i) {  // several coins enter in the same step
-            auto* coin = Box("coin" + std::to_string(i), {10.f + static_cast<float>(i) * 0.1f, 0}, {0.5f, 0.5f});
+            auto* coin =
+                Box("coin" + std::to_string(i), {10.f + static_cast<float>(i) * 0.1f, 0}, {0.5f, 0.5f});
             Body(coin, RigidbodyType2D::Kinematic);
             logs.push_back(Log(coin));
         }
@@ -178,7 +186,8 @@ TEST_F(TriggerTest, DestroyingOrHidingAnObjectFromItsTriggerCallbackIsSafe) {
 }
 
 TEST_F(TriggerTest, ChildTriggerRidesItsParentsBodyAndTellsBothObjects) {
-    // The hero's magnet: a trigger on a child object, carried by the hero's dynamic body, meeting a static coin.
+    // The hero's magnet: a trigger on a child object, carried by the hero's dynamic body, meeting a static
+    // coin.
     engine::Physics2D::SetGravity({0, 0});
     auto* hero = Box("hero", {-10, 0}, {1, 2}, engine::Layer::Player);
     auto* heroBody = Body(hero, RigidbodyType2D::Dynamic);

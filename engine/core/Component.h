@@ -72,3 +72,6 @@ private:
 
 }  // namespace engine
 
+
+// Component::GetComponent is defined with GameObject.
+#include "engine/core/GameObject.h"

@@ -202,7 +202,7 @@ void World::DestroyComponentNow(Component* c) {
 // ---- frame ----
 
 int World::AddHook(Phase phase, Hook hook) {
-    _hooks[static_cast<int>(phase)].push_back({_nextHookId, std::move(hook)});
+    _hooks[static_cast<int>(phase)].push_back({_nextHookId, std::make_shared<Hook>(std::move(hook))});
     return _nextHookId++;
 }
 
@@ -213,7 +213,10 @@ void World::RemoveHook(int id) {
 
 void World::RunHooks(Phase phase, float dt) {
     auto& list = _hooks[static_cast<int>(phase)];
-    for (size_t i = 0; i < list.size(); ++i) list[i].hook(dt);
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::shared_ptr<Hook> hook = list[i].hook;
+        (*hook)(dt);
+    }
 }
 
 void World::FlushStarts() {

@@ -133,7 +133,7 @@ private:
 
     struct HookEntry {
         int id;
-        Hook hook;
+        std::shared_ptr<Hook> hook;  // shared so a hook may add hooks while it runs
     };
     std::vector<HookEntry> _hooks[static_cast<int>(Phase::Count)];
     int _nextHookId = 1;

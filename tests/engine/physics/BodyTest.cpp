@@ -133,4 +133,22 @@ TEST_F(BodyTest, AColliderAddedBeforeItsBodyMovesOntoIt) {
     EXPECT_EQ(Physics2D::OverlapCircle({0, y}, 0.1f), crate);
 }
 
+TEST_F(BodyTest, AnObjectTreeWokenTogetherPutsChildCollidersOnTheRootBody) {
+    // Templates and held-back scenes are built first and woken as a whole.
+    engine::World::Get().BeginHold();
+    GameObject* root = GameObject::Create("root");
+    GameObject* foot = GameObject::Create("foot", &root->transform());
+    foot->transform().SetLocalPosition({0, -1});
+    auto* footBox = foot->AddComponent<engine::BoxCollider2D>();
+    auto* rootBox = root->AddComponent<engine::BoxCollider2D>();
+    auto* body = root->AddComponent<engine::Rigidbody2D>();  // after its colliders
+    EXPECT_EQ(body->body(), nullptr);
+    engine::World::Get().EndHold();
+    EXPECT_EQ(footBox->attachedRigidbody(), body);
+    EXPECT_EQ(rootBox->attachedRigidbody(), body);
+    Step(10);
+    EXPECT_LT(foot->transform().position().y, -1.1f) << "the child falls with the body";
+    EXPECT_NEAR(footBox->bounds().y, foot->transform().position().y - 0.5f, 1e-3) << "its shape went along";
+}
+
 }  // namespace

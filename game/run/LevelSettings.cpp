@@ -121,6 +121,10 @@ LevelSettings LevelSettings::Load(const std::string& path) {
 LevelSettings LevelSettings::Read(engine::ContentFile& file) {
     LevelSettings s;
     Node root = file.Root();
+    if (!file.root().is_object()) {
+        if (file.ok()) root.Fail("expected an object");
+        return s;  // already reported: nothing to run
+    }
     if (root.Has("delayActiveTime"))
         s.delayActiveTime = ReadAtLeast(root["delayActiveTime"], 0, false).value_or(kDefaultDelayActiveTime);
     s.startGameSpawnPoint = root["startGameSpawnPoint"].Vector2();

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "game/audio/PlayerSound.h"
+#include "game/core/GameState.h"
+#include "game/player/PlayerState.h"
+#include "game/player/RunnerMotion.h"
+
+namespace GameScripts {
+
+// The hero in a run: runs forward, turns taps into jumps and double jumps, slows the game down when he dies,
+// plays the rebirth and announces it, and follows the stage transitions.
+class PlayerController : public RunnerMotion<::GameScripts::PlayerState> {
+public:
+    using PlayerState = ::GameScripts::PlayerState;
+    // The game's time scale while the hero's death plays out.
+    static constexpr float kDeathTimeScale = 0.35f;
+
+    engine::Handle<game::PlayerSound> playerSound;
+    std::vector<std::string> baseAttackAnimationName;
+    std::vector<std::string> deathAnimationName;
+    std::string rebornAnimationName = "reborn";
+
+    // One of the base-attack animations, uniformly at random; empty when there are none.
+    std::string getBaseAttackAnimationName() const;
+
+    void OnEnterState(PlayerState state) override;
+    void ResetValue() override;
+    void OnGameStateChange(GameState state);
+    // Plays the rebirth; its completion resets the hero and broadcasts PlayerReborn.
+    void RebornPlayer();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    void ReadJumpRequest() override;
+    void ConsumeJumpRequest() override;
+
+private:
+    void EnterDeath();
+    void FinishRebirth();
+    void StopListeningForRebirth();
+
+    int _rebornListener = 0;
+};
+
+}  // namespace GameScripts

@@ -100,6 +100,7 @@ public:
     }
 
     Rigidbody2D* hero() const { return _heroBody; }
+    int heroContacts() const { return _counter->enters + _counter->exits; }
 
 private:
     void BuildHero() {
@@ -107,7 +108,7 @@ private:
         _hero = body->gameObject();
         _heroBody = _hero->AddComponent<Rigidbody2D>();
         _heroBody->SetFixedRotation(true);
-        _hero->AddComponent<ContactCounter>();
+        _counter = _hero->AddComponent<ContactCounter>();
         Make<CircleCollider2D>("magnet", {0, 0}, Layer::Magnet, true, &_hero->transform())->SetRadius(2);
         auto* attack = Make<BoxCollider2D>("attack", {1, 0}, Layer::PlayerAttack, true, &_hero->transform());
         attack->SetSize({1.2f, 1});
@@ -115,6 +116,7 @@ private:
 
     GameObject* _hero = nullptr;
     Rigidbody2D* _heroBody = nullptr;
+    ContactCounter* _counter = nullptr;
     std::vector<Rigidbody2D*> _bobbers;
     int _steps = 0;
 };
@@ -122,9 +124,12 @@ private:
 void BM_RunnerStep(benchmark::State& state) {
     RunnerScene scene;
     uint64_t before = AllocationCount();
+    int contactsBefore = scene.heroContacts();
     for (auto _ : state) scene.Step();
-    state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
-                                                       static_cast<double>(state.iterations()));
+    uint64_t allocations = AllocationCount() - before;  // read before the counters below allocate
+    auto steps = static_cast<double>(state.iterations());
+    state.counters["allocs/step"] = static_cast<double>(allocations) / steps;
+    state.counters["heroContacts/step"] = static_cast<double>(scene.heroContacts() - contactsBefore) / steps;
     state.counters["colliders"] = static_cast<double>(PhysicsSystem::Get().colliderCount());
     state.counters["bodies"] = static_cast<double>(PhysicsSystem::Get().world().GetBodyCount());
 }
@@ -148,8 +153,8 @@ void BM_RunnerQueries(benchmark::State& state) {
         benchmark::DoNotOptimize(Physics2D::Raycast({120, 1}, {-1, 0}, 20, hero));
         benchmark::DoNotOptimize(Physics2D::OverlapCircleNonAlloc(feet, 3, found, LayerMask::All));
     }
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
-                                                        static_cast<double>(state.iterations()));
+    uint64_t allocations = AllocationCount() - before;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     Physics2D::autoSyncTransforms = true;
 }
 BENCHMARK(BM_RunnerQueries)->Unit(benchmark::kMicrosecond)->ArgName("autoSync")->Arg(1)->Arg(0);

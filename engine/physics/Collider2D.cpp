@@ -15,7 +15,7 @@
 namespace engine {
 
 namespace {
-// Wakes every moving body whose broad-phase box meets `box`.
+// Broad-phase callback waking the body of every fixture met.
 struct Waker {
     const b2World& world;
     bool QueryCallback(int32 proxyId) {

@@ -15,7 +15,7 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* UsageText() {
     return "usage: fivefold [--headless] [--frames N] [--seed S] [--scene N] [--screenshot FILE --at FRAME [--every N]]\n"
-           "                [--data-dir DIR] [--log-level debug|info|warning|error] [--size WxH]\n"
+           "                [--script FILE] [--dump FILE] [--data-dir DIR] [--log-level debug|info|warning|error] [--size WxH]\n"
            "                [--hero N] [--tutorial-step NAME] [--ads=...] [--signin=ok|fail] [--clock=TIME]\n";
 }
 
@@ -48,6 +48,12 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, AppOp
         } else if (a == "--every") {
             if (!value(v) || !ParseNumber(v, out.screenshotEvery) || out.screenshotEvery < 1)
                 return "--every needs a frame count of 1 or more";
+        } else if (a == "--script") {
+            if (!value(v)) return "--script needs a file";
+            out.scriptPath = v;
+        } else if (a == "--dump") {
+            if (!value(v)) return "--dump needs a file";
+            out.dumpPath = v;
         } else if (a == "--data-dir") {
             if (!value(v)) return "--data-dir needs a folder";
             out.dataDir = v;

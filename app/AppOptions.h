@@ -16,6 +16,8 @@ struct AppOptions {
     int64_t screenshotFrame = -1;
     int64_t screenshotEvery = 6;
     std::string dataDir;
+    std::string scriptPath;  // scenario script of timed inputs
+    std::string dumpPath;    // where the run is described as JSON at the end
     std::string logLevel = "info";
     int width = 1280, height = 720;
     std::vector<std::string> passThrough;  // flags for the platform and game layers

@@ -113,7 +113,7 @@ int MainLoop::Run() {
                        ? kHeadlessFrame
                        : static_cast<float>(start - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = start;
-        game::GameBoot::BeforeFrame();
+        if (!game::GameBoot::BeforeFrame()) break;
         QueueScreenshots(frame);
         world.Frame(dt);
         Pace(start);

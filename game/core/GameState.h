@@ -1,4 +1,6 @@
 #pragma once
+#include <iterator>
+#include <string_view>
 
 namespace GameScripts {
 
@@ -18,5 +20,17 @@ enum class GameState : int {
     ClearStage = 11,
     GameEnd = 12,
 };
+
+inline constexpr int kGameStateCount = 13;
+
+// The declared name ("GameStart"); empty outside the enumeration.
+constexpr std::string_view EnumName(GameState s) {
+    constexpr std::string_view names[] = {
+        "GameStart",    "GameRestart",   "StartBossBattle", "AwakeBoss",   "PlayerDie",  "PlayerReborn", "KilledBoss",
+        "ComeInPortal", "ComeOutPortal", "SwitchStage",     "BossExplose", "ClearStage", "GameEnd",
+    };
+    auto i = static_cast<size_t>(s);
+    return i < std::size(names) ? names[i] : std::string_view{};
+}
 
 }  // namespace GameScripts

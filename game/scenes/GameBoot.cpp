@@ -8,17 +8,24 @@
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TrustedClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/audio/SoundSets.h"
 #include "game/progress/PlayerPrefManager.h"
+#include "game/scenes/ScenarioRunner.h"
 #include "game/scenes/SceneRegistry.h"
 
 namespace game {
 
 namespace {
+
+// The scenario being played, if any.
+std::unique_ptr<ScenarioRunner> _runner;
+std::string _dumpPath;
+bool _stopWhenScriptEnds = false;
 
 // The content folder: next to the working directory, or up from the executable (build/<preset>/app/).
 std::filesystem::path FindContent() {
@@ -44,7 +51,25 @@ engine::PlatformConfig PlatformSettings(const app::AppOptions& options, std::vec
 
 }  // namespace
 
+bool GameBoot::StartScenario(const app::AppOptions& options) {
+    _dumpPath = options.dumpPath;
+    if (options.scriptPath.empty()) {
+        // A dump without a script describes a run that the frame count ends.
+        if (!_dumpPath.empty()) _runner = std::make_unique<ScenarioRunner>(ScenarioScript{});
+        _stopWhenScriptEnds = false;
+        return true;
+    }
+    bool ok = false;
+    auto script = ScenarioScript::Load(options.scriptPath, &ok);
+    if (!ok) return false;
+    _runner = std::make_unique<ScenarioRunner>(std::move(script));
+    _stopWhenScriptEnds = true;
+    return true;
+}
+
 bool GameBoot::Start(const app::AppOptions& options) {
+    // One physics step per 60 Hz frame: smooth motion without interpolation, and the same steps headless.
+    engine::Time::fixedDeltaTime = 1.f / 60.f;
     auto content = FindContent();
     engine::ContentFile::SetContentRoot(content.string());
     if (options.dataDir.empty()) engine::PlayerPrefs::Open();
@@ -64,18 +89,25 @@ bool GameBoot::Start(const app::AppOptions& options) {
         return false;
     }
     engine::SceneManager::LoadScene(first);
-    return true;
+    return StartScenario(options);
 }
 
 void GameBoot::OnEvent(const SDL_Event& e) { engine::Input::ProcessEvent(e); }
 
-void GameBoot::BeforeFrame() { engine::Input::BeginFrame(); }
+bool GameBoot::BeforeFrame() {
+    bool going = !_runner || _runner->BeforeFrame() || !_stopWhenScriptEnds;
+    engine::Input::BeginFrame();
+    return going;
+}
 
 int GameBoot::Shutdown() {
+    int code = 0;
+    if (_runner && !_dumpPath.empty() && !_runner->WriteDump(_dumpPath)) code = 1;
+    _runner.reset();
     engine::PlayerPrefs::Save();
     engine::PlayerPrefs::Close();
     engine::AudioSystem::Shutdown();
-    return 0;
+    return code;
 }
 
 }  // namespace game

@@ -10,8 +10,12 @@ class GameBoot {
 public:
     static bool Start(const app::AppOptions& options);
     static void OnEvent(const SDL_Event& e);
-    static void BeforeFrame();
+    // False when the run is over (a scenario script has finished).
+    static bool BeforeFrame();
     static int Shutdown();  // the process's exit code
+
+private:
+    static bool StartScenario(const app::AppOptions& options);
 };
 
 }  // namespace game

@@ -1,0 +1,61 @@
+#include "game/scenes/ScenarioDump.h"
+
+#include <variant>
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerStatusEffect.h"
+#include "game/run/GameController.h"
+
+namespace game {
+
+namespace {
+
+nlohmann::json Run(const GameScripts::GameController& gc) {
+    return {{"unitKillCount", gc.unitKillCount}, {"trapKillCount", gc.trapKillCount},
+            {"bossKillCount", gc.bossKillCount}, {"comboCount", gc.comboCount},
+            {"combo", gc.combo()},               {"comboScore", gc.comboScore()},
+            {"coinCount", gc.coinCount},         {"savedCoin", gc.savedCoin},
+            {"metterRun", gc.metterRun},         {"rebornCount", gc.rebornCount},
+            {"totalScore", gc.GetTotalScore()},  {"gameSpeed", gc.gameSpeed},
+            {"level", gc.level},                 {"isStartLevel", gc.isStartLevel}};
+}
+
+nlohmann::json Hero(const GameScripts::PlayerController& pc) {
+    auto p = pc.transform().position();
+    nlohmann::json j = {{"state", static_cast<int>(pc.currentState())},
+                        {"position", {p.x, p.y}},
+                        {"currentSpeed", pc.currentSpeed},
+                        {"active", pc.gameObject()->activeInHierarchy()}};
+    if (auto* h = pc.GetComponent<GameScripts::PlayerHealth>())
+        j["health"] = {{"current", h->currentHealth()}, {"origin", h->originHealth()}, {"isDeath", h->isDeath()}};
+    if (auto* e = pc.GetComponent<GameScripts::PlayerStatusEffect>())
+        j["effects"] = {{"magnet", e->magnetTimeLeft()},
+                        {"shield", e->shieldTimeLeft()},
+                        {"skillProtection", e->skillProtectionCount()},
+                        {"isProtected", e->isProtected()}};
+    return j;
+}
+
+}  // namespace
+
+nlohmann::json ScenarioDump::StoredKeys() {
+    nlohmann::json keys = nlohmann::json::object();
+    for (auto& [key, value] : engine::PlayerPrefs::Store().values())
+        std::visit([&, k = key](auto& v) { keys[k] = v; }, value);
+    return keys;
+}
+
+nlohmann::json ScenarioDump::Build() {
+    nlohmann::json j;
+    if (auto* gc = GameScripts::GameController::instance.get()) {
+        j["run"] = Run(*gc);
+        if (auto* pc = gc->player.get()) j["hero"] = Hero(*pc);
+    }
+    j["stored"] = StoredKeys();
+    return j;
+}
+
+}  // namespace game

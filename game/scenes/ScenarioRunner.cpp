@@ -1,0 +1,118 @@
+#include "game/scenes/ScenarioRunner.h"
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/core/MessageManager.h"
+#include "game/player/InputController.h"
+#include "game/run/GameController.h"
+#include "game/scenes/ScenarioDump.h"
+
+namespace game {
+
+namespace {
+constexpr int kTapFinger = 7;
+using CustomMessage::MessageManager;
+using CustomMessage::MessageName;
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(ScenarioScript script) : _script(std::move(script)) {
+    _current = this;
+    MessageManager::AddListener(MessageName::GameStateChange,
+                                CustomMessage::Callback<GameScripts::GameState>(&ScenarioRunner::OnGameStateChange));
+}
+
+ScenarioRunner::~ScenarioRunner() {
+    MessageManager::RemoveListener(MessageName::GameStateChange,
+                                   CustomMessage::Callback<GameScripts::GameState>(&ScenarioRunner::OnGameStateChange));
+    if (_current == this) _current = nullptr;
+}
+
+void ScenarioRunner::OnGameStateChange(GameScripts::GameState state) {
+    if (_current) _current->_states.emplace_back(_current->_frames, state);
+}
+
+bool ScenarioRunner::SawState(const std::string& name, size_t since) const {
+    for (size_t i = since; i < _states.size(); ++i)
+        if (GameScripts::EnumName(_states[i].second) == name) return true;
+    return false;
+}
+
+// Inputs of a step go in at the start of a frame; a tap or key is let go one frame later.
+void ScenarioRunner::StartStep() {
+    const ScenarioStep& s = _script.steps[_step];
+    _stepStarted = true;
+    _statesAtStep = _states.size();
+    _framesLeft = s.frames;
+    using Kind = ScenarioStep::Kind;
+    switch (s.kind) {
+        case Kind::Tap: {
+            engine::Vec2 p = s.position.x < 0 ? engine::Vec2{640, 360} : s.position;
+            engine::Input::InjectTouchBegin(kTapFinger, p);
+            _releaseTouches.push_back(kTapFinger);
+            _framesLeft = 1;
+            break;
+        }
+        case Kind::Key:
+            engine::Input::InjectKeyDown(s.key);
+            _releaseKeys.push_back(s.key);
+            _framesLeft = 1;
+            break;
+        case Kind::Button:
+            if (s.button == 0) GameScripts::InputController::OnClickBt0();
+            if (s.button == 1) GameScripts::InputController::OnClickBt1();
+            if (s.button == 2) GameScripts::InputController::OnClickBt2();
+            _framesLeft = 1;
+            break;
+        case Kind::Restart:
+            if (auto* gc = GameScripts::GameController::instance.get()) gc->RestartGame();
+            else engine::Log::Warning("Scenario: restart asked with no run going");
+            _framesLeft = 1;
+            break;
+        case Kind::Run:
+        case Kind::Until: break;
+    }
+}
+
+bool ScenarioRunner::BeforeFrame() {
+    for (int id : _releaseTouches) engine::Input::InjectTouchEnd(id, {640, 360});
+    for (auto k : _releaseKeys) engine::Input::InjectKeyUp(k);
+    _releaseTouches.clear();
+    _releaseKeys.clear();
+    while (_step < _script.steps.size()) {
+        if (!_stepStarted) StartStep();
+        const ScenarioStep& s = _script.steps[_step];
+        bool done = s.kind == ScenarioStep::Kind::Until ? (SawState(s.state, _statesAtStep) || _framesLeft <= 0)
+                                                        : _framesLeft <= 0;
+        if (!done) break;
+        if (s.kind == ScenarioStep::Kind::Until && !SawState(s.state, _statesAtStep))
+            engine::Log::Warning("Scenario: {} did not come within {} frames", s.state, s.frames);
+        ++_step;
+        _stepStarted = false;
+    }
+    if (finished()) return false;
+    --_framesLeft;
+    ++_frames;
+    return true;
+}
+
+nlohmann::json ScenarioRunner::Dump() const {
+    nlohmann::json j = ScenarioDump::Build();
+    j["frames"] = _frames;
+    auto& states = j["states"] = nlohmann::json::array();
+    for (auto& [frame, state] : _states) states.push_back({{"frame", frame}, {"state", GameScripts::EnumName(state)}});
+    return j;
+}
+
+bool ScenarioRunner::WriteDump(const std::string& path) const {
+    std::ofstream out(path);
+    if (!out) {
+        engine::Log::Error("Scenario: cannot write the dump to {}", path);
+        return false;
+    }
+    out << Dump().dump(2) << '\n';
+    return static_cast<bool>(out);
+}
+
+}  // namespace game

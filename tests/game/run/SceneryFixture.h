@@ -17,6 +17,14 @@
 
 namespace scenery_test {
 
+// Objects built while one lives wake together when it goes, as authored scene content does.
+struct Building {
+    Building() { engine::World::Get().BeginHold(); }
+    ~Building() { engine::World::Get().EndHold(); }
+    Building(const Building&) = delete;
+    Building& operator=(const Building&) = delete;
+};
+
 // A clean world with a 16:9 main camera, frames of a fixed length, and pools of plain objects.
 class SceneryTest : public ::testing::Test {
 protected:

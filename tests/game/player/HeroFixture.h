@@ -1,0 +1,366 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonLoader.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioJson.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
+#include "game/core/MessageManager.h"
+#include "game/core/PoolManager.h"
+#include "game/core/PoolObjectManager.h"
+#include "game/core/PooledObject.h"
+#include "game/player/InputController.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerItemCollect.h"
+#include "game/player/PlayerStatusEffect.h"
+#include "game/progress/QuestManager.h"
+#include "game/run/GameController.h"
+#include "game/run/GameManager.h"
+
+namespace hero_test {
+
+// A rig with every animation the hero plays. "death" outlasts the 0.7 s of slowed time by less than the
+// default mix, so a rebirth right after the slow motion sees it complete while it fades out.
+inline const char* kRig = R"({
+  "name": "hero-test",
+  "defaultMix": 0.4,
+  "bones": [ { "name": "root" }, { "name": "body", "parent": "root", "y": 0.6, "length": 0.5 } ],
+  "slots": [ { "name": "torso", "bone": "body", "attachment": "box",
+               "attachments": { "box": { "type": "rectangle", "width": 0.5, "height": 1 } } } ],
+  "animations": {
+    "Run":        { "duration": 0.6, "bones": { "body": { "rotate": [ { "time": 0, "angle": 5 } ] } } },
+    "Jump":       { "duration": 0.4 },
+    "DoubleJump": { "duration": 0.3, "bones": { "body": { "rotate": [ { "time": 0, "angle": 0 },
+                                                                         { "time": 0.3, "angle": 360 } ] } } },
+    "Fall":       { "duration": 0.5 },
+    "attack":     { "duration": 0.3 },
+    "death":      { "duration": 1.0 },
+    "reborn":     { "duration": 0.5 }
+  }
+})";
+
+using Lines = std::vector<std::string>;
+
+struct QuestReport {
+    GameScripts::TrackingPropertyName property;
+    GameScripts::ModifyType type;
+    int value;
+    bool operator==(const QuestReport&) const = default;
+};
+
+// The hero's parts, as the hero template builds them.
+struct Hero {
+    engine::GameObject* object = nullptr;
+    GameScripts::PlayerController* controller = nullptr;
+    GameScripts::PlayerHealth* health = nullptr;
+    GameScripts::PlayerStatusEffect* status = nullptr;
+    GameScripts::PlayerItemCollect* collector = nullptr;
+    game::PlayerSound* sound = nullptr;
+    engine::anim::SkeletonAnimation* skeleton = nullptr;
+    engine::Rigidbody2D* body = nullptr;
+    engine::ParticleSystem* collectParticles = nullptr;
+    engine::ParticleSystem* hurtBlood = nullptr;
+    engine::ParticleSystem* deadBlood = nullptr;
+    engine::ParticleSystem* dust = nullptr;
+    engine::GameObject* magnetTrigger = nullptr;
+    engine::GameObject* shieldEfx = nullptr;
+
+    engine::anim::AnimationState& anim() const { return *skeleton->AnimationState(); }
+    // The animation on a track, "" when it is idle.
+    std::string Playing(int track) const {
+        auto* e = anim().GetCurrent(track);
+        return e && !e->IsEmptyAnimation() ? e->AnimationName() : std::string();
+    }
+    GameScripts::PlayerState state() const { return controller->currentState(); }
+    engine::Vec2 position() const { return object->transform().position(); }
+};
+
+// A run on a long flat ground: the run controller builds the hero from "Players/Player_0" and GameStart
+// brings him in. One frame is 1/60 s of real time.
+class HeroTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.f / 60.f;
+    static constexpr float kJumpVelocity = 6.f;
+    static constexpr float kDoubleJumpVelocity = 5.f;
+
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine::World::Get().Reset();
+        engine::Tween::Reset();
+        engine::Time::fixedDeltaTime = 0.02f;
+        engine::Physics2D::SetGravity({0, -9.81f});
+        engine::Physics2D::ResetLayerCollisions();
+        OpenAudio();
+        rig = engine::anim::SkeletonLoader::Parse(kRig, "hero-test.json").data;
+        ASSERT_TRUE(rig);
+        GameScripts::InputController::isTouchBegan = false;
+        GameScripts::GameManager::SetProcessOverrides(GameScripts::PlayerName::Raven,
+                                                      GameScripts::TutorialStep::Completed);
+        GameScripts::QuestManager::modifyPropertyValue.Add(this, &HeroTest::RecordQuest);
+        CustomMessage::MessageManager::AddListener(CustomMessage::MessageName::GameStateChange,
+                                                   CustomMessage::Callback<GameScripts::GameState>(&RecordState));
+        states().clear();
+        MakePools();
+    }
+
+    void TearDown() override {
+        engine::World::Get().Reset();
+        engine::Tween::Reset();
+        CustomMessage::MessageManager::Cleanup();
+        GameScripts::QuestManager::modifyPropertyValue.Clear();
+        GameScripts::GameManager::SetProcessOverrides({}, {});
+        GameScripts::InputController::isTouchBegan = false;
+        engine::Resources::Clear();
+        engine::AudioDevice::Close();
+        engine::AudioMixer::Reset();
+    }
+
+    // ---- the world ----
+
+    static engine::GameObject* Ground(float fromX, float toX, float topY = 0, int layer = engine::Layer::Ground) {
+        auto* go = engine::GameObject::Create("Ground");
+        go->layer = layer;
+        go->transform().SetPosition({(fromX + toX) / 2, topY - 0.5f});
+        go->AddComponent<engine::BoxCollider2D>()->SetSize({toX - fromX, 1});
+        return go;
+    }
+
+    // An object template of plain objects named `name`, for the pools.
+    static engine::Template Plain(const std::string& name) {
+        return engine::Template(name, std::make_shared<const engine::Template::Builder>(
+                                          [name](engine::Transform* parent) {
+                                              return engine::GameObject::Create(name, parent);
+                                          }));
+    }
+
+    static CustomPool::ObjectPooling Pooling(CustomPool::PoolKey key, engine::Template t) {
+        CustomPool::ObjectPooling p;
+        p.poolKey = key;
+        p.preloadAmount = 1;
+        p.m_template = std::move(t);
+        return p;
+    }
+
+    // The effect pools the hero and the items spawn from; more templates can be added before SetUp ends.
+    virtual std::vector<CustomPool::ObjectPooling> EfxPools() {
+        return {Pooling(CustomPool::PoolKey::Efx_ItemCollect, Plain("Efx_ItemCollect"))};
+    }
+
+    void MakePools() {
+        using CustomPool::PoolKey;
+        using CustomPool::PoolName;
+        engine::World::Get().BeginHold();
+        allScene = engine::GameObject::Create("PoolAllScene")->AddComponent<CustomPool::PoolObjectManager>(
+            PoolName::PoolAllScene,
+            std::vector{Pooling(PoolKey::Efx_Player_ColGround, Plain("Efx_Player_ColGround")),
+                        Pooling(PoolKey::Efx_Player_DoubleJump, Plain("Efx_Player_DoubleJump"))});
+        efx = engine::GameObject::Create("PoolEfx")->AddComponent<CustomPool::PoolObjectManager>(PoolName::PoolEfx,
+                                                                                                 EfxPools());
+        engine::World::Get().EndHold();
+    }
+
+    // ---- the hero ----
+
+    engine::GameObject* BuildHero(engine::Transform* parent) {
+        using namespace engine;
+        auto* go = GameObject::Create("Hero", parent);
+        go->layer = Layer::Player;
+        go->transform().SetLocalPosition(heroStart);
+        auto* body = go->AddComponent<Rigidbody2D>();
+        body->SetFixedRotation(true);
+        auto* box = go->AddComponent<BoxCollider2D>();
+        box->SetSize({0.6f, 1.2f});
+        box->SetOffset({0, 0.6f});
+        auto* skeleton = go->AddComponent<anim::SkeletonAnimation>();
+        skeleton->SetSkeletonData(rig);
+        auto* sound = go->AddComponent<game::PlayerSound>();
+        for (auto& c : clips) sound->listAudio.push_back(c.get());
+
+        auto* controller = go->AddComponent<GameScripts::PlayerController>();
+        controller->m_Body = body;
+        controller->skeletonAnimation = skeleton;
+        controller->playerSound = sound;
+        controller->groundLayerMask = LayerMask::Of(Layer::Ground).value | LayerMask::Of(Layer::Platform).value;
+        controller->jumpVelocity = kJumpVelocity;
+        controller->doubleJumpVelocity = kDoubleJumpVelocity;
+        controller->ptcDustRun = Particles(go, "Dust");
+        controller->baseAttackAnimationName = {"attack"};
+        controller->deathAnimationName = {"death"};
+
+        auto* status = go->AddComponent<GameScripts::PlayerStatusEffect>();
+        auto* magnet = GameObject::Create("Magnet", &go->transform());
+        magnet->layer = Layer::Magnet;
+        auto* magnetArea = magnet->AddComponent<CircleCollider2D>();
+        magnetArea->SetRadius(3);
+        magnetArea->SetIsTrigger(true);
+        status->gojMagetTrigger = magnet;
+        status->gojItemProtectEfx = GameObject::Create("Shield", &go->transform());
+
+        auto* health = go->AddComponent<GameScripts::PlayerHealth>();
+        health->playerController = controller;
+        health->playerStatus = status;
+        health->ptcsHurtBlood = Particles(go, "HurtBlood");
+        health->ptcsDeadBlood = Particles(go, "DeadBlood");
+
+        auto* collector = go->AddComponent<GameScripts::PlayerItemCollect>();
+        collector->playerStatusEffect = status;
+        collector->playerHealth = health;
+        collector->ptcCollect = Particles(go, "Collect");
+        collector->playerSound = sound;
+        return go;
+    }
+
+    static engine::ParticleSystem* Particles(engine::GameObject* owner, const char* name) {
+        auto* p = engine::GameObject::Create(name, &owner->transform())->AddComponent<engine::ParticleSystem>();
+        p->playOnAwake = false;
+        return p;
+    }
+
+    // The run controller with the hero built from its template, started by GameStart; lands him on the ground.
+    // Without ground of its own, the test runs on a long flat floor with its top at y = 0.
+    Hero StartRun(bool land = true) {
+        if (!engine::World::Get().Find("Ground")) Ground(-20, 200);
+        engine::Resources::Register("Players/Player_0", [this](engine::Transform* parent) { return BuildHero(parent); });
+        run = engine::GameObject::Create("GameController")->AddComponent<GameScripts::GameController>();
+        EXPECT_TRUE(run->player) << "the run controller found the hero's controller";
+        CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameStateChange,
+                                                 GameScripts::GameState::GameStart);
+        Hero h = Parts(run->hero());
+        Frame();
+        if (land) {
+            EXPECT_TRUE(RunUntil([&] { return h.state() == GameScripts::PlayerState::Run; })) << "landed";
+        }
+        return h;
+    }
+
+    static Hero Parts(engine::GameObject* go) {
+        Hero h;
+        h.object = go;
+        h.controller = go->GetComponent<GameScripts::PlayerController>();
+        h.health = go->GetComponent<GameScripts::PlayerHealth>();
+        h.status = go->GetComponent<GameScripts::PlayerStatusEffect>();
+        h.collector = go->GetComponent<GameScripts::PlayerItemCollect>();
+        h.sound = go->GetComponent<game::PlayerSound>();
+        h.skeleton = go->GetComponent<engine::anim::SkeletonAnimation>();
+        h.body = go->GetComponent<engine::Rigidbody2D>();
+        h.collectParticles = h.collector->ptcCollect.get();
+        h.hurtBlood = h.health->ptcsHurtBlood.get();
+        h.deadBlood = h.health->ptcsDeadBlood.get();
+        h.dust = h.controller->ptcDustRun.get();
+        h.magnetTrigger = h.status->gojMagetTrigger.get();
+        h.shieldEfx = h.status->gojItemProtectEfx.get();
+        return h;
+    }
+
+    // ---- time and input ----
+
+    static void Frame(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine::World::Get().Frame(kFrame);
+    }
+    static void Seconds(float realSeconds) { Frame(static_cast<int>(std::lround(realSeconds / kFrame))); }
+    // Frames until `done` holds (checked after each frame), at most `maxFrames`.
+    static bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+    static void Tap() { GameScripts::InputController::isTouchBegan = true; }
+    static bool TapPending() { return GameScripts::InputController::isTouchBegan; }
+
+    static void Broadcast(GameScripts::GameState state) {
+        CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameStateChange, state);
+    }
+    static void SpeedChange(float factor, bool baseSpeed) {
+        CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameSpeedChange, factor, baseSpeed);
+    }
+
+    // ---- what happened ----
+
+    static std::vector<GameScripts::GameState>& states() {
+        static std::vector<GameScripts::GameState> s;
+        return s;
+    }
+    static int Count(GameScripts::GameState state) {
+        return static_cast<int>(std::count(states().begin(), states().end(), state));
+    }
+    // Reports of one property (the run controller reports distance and score every frame).
+    std::vector<QuestReport> Reports(GameScripts::TrackingPropertyName property) const {
+        std::vector<QuestReport> out;
+        for (const auto& r : quests)
+            if (r.property == property) out.push_back(r);
+        return out;
+    }
+    // Reports other than the run controller's per-frame distance and score.
+    std::vector<QuestReport> PickupReports() const {
+        std::vector<QuestReport> out;
+        for (const auto& r : quests)
+            if (r.property != GameScripts::TrackingPropertyName::TravelMeterCount &&
+                r.property != GameScripts::TrackingPropertyName::Score &&
+                r.property != GameScripts::TrackingPropertyName::HighestCombo)
+                out.push_back(r);
+        return out;
+    }
+    // Active pooled copies named `name` (effects spawned and not yet returned).
+    static std::vector<engine::GameObject*> ActiveCopies(const std::string& name) {
+        std::vector<CustomPool::PooledObject*> marks;
+        engine::World::Get().FindObjectsOfType(marks);
+        std::vector<engine::GameObject*> out;
+        for (auto* m : marks)
+            if (m->gameObject()->name() == name) out.push_back(m->gameObject());
+        return out;
+    }
+    // Sounds of the hero's source now alive (main clip and one-shots).
+    static int Voices(const Hero& h) { return h.sound->audioSource()->voiceCount(); }
+    const engine::AudioClip* Clip(int slot) const { return clips[static_cast<size_t>(slot)].get(); }
+
+    std::shared_ptr<const engine::anim::SkeletonData> rig;
+    engine::Vec2 heroStart{0, 0.5f};
+    GameScripts::GameController* run = nullptr;
+    CustomPool::PoolObjectManager* allScene = nullptr;
+    CustomPool::PoolObjectManager* efx = nullptr;
+    std::vector<QuestReport> quests;
+
+private:
+    void OpenAudio() {
+        const auto settings = engine::AudioSettings::FromJson(engine::AudioJson::ReadFile("content/audio/mixer.json"));
+        engine::AudioMixer::Configure(settings);
+        ASSERT_TRUE(engine::AudioDevice::Open(settings)) << "tests run with SDL_AUDIODRIVER=dummy";
+        for (int slot = 0; slot < game::PlayerSound::SlotCount; ++slot) {
+            std::vector<float> samples(44100 * 5);
+            for (size_t i = 0; i < samples.size(); ++i)
+                samples[i] = 0.3f * std::sin(0.0627f * static_cast<float>(i) * static_cast<float>(slot + 1));
+            clips.push_back(std::make_unique<engine::AudioClip>("slot" + std::to_string(slot), std::move(samples), 44100));
+        }
+    }
+    static void RecordQuest(void* owner, GameScripts::TrackingPropertyName p, GameScripts::ModifyType t, int v) {
+        static_cast<HeroTest*>(owner)->quests.push_back({p, t, v});
+    }
+    static void RecordState(GameScripts::GameState state) { states().push_back(state); }
+
+    std::vector<std::unique_ptr<engine::AudioClip>> clips;
+};
+
+}  // namespace hero_test

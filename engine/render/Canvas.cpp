@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/render/SurfaceWriter.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Triangulator.h"
@@ -80,6 +81,11 @@ Canvas::Canvas(SDL_Renderer* renderer, int pixelWidth, int pixelHeight)
     _ring.reserve(256);
     _clipA.reserve(16);
     _clipB.reserve(16);
+    _band.reserve(512);
+    _sideA.reserve(256);
+    _sideB.reserve(256);
+    _pixels.reserve(512);
+    _spans.reserve(4096);
     LiveCanvases().push_back(this);
 }
 
@@ -112,11 +118,57 @@ void Canvas::Begin(int pixelWidth, int pixelHeight) {
     _indices.clear();
     _batchTexture = nullptr;
     _batchBlend = -1;
+    _spans.clear();
     _stats = {};
+    _clip = {0, 0, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+    _sdlPending = true;  // the target's clear
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
-void Canvas::Flush() {
+void Canvas::Flush() { FlushGeometry(); }
+
+void Canvas::DrawDirectTo(SDL_Surface* surface) {
+    Flush();
+    _surface = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : nullptr;
+}
+
+void Canvas::SyncSdl() {
+    FlushGeometry();
+    if (!_sdlPending) return;
+    SDL_RenderFlush(_renderer);
+    _sdlPending = false;
+}
+
+int Canvas::SdlBlend(bool opaque) const {
+    return static_cast<int>(_blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                            : opaque                      ? SDL_BLENDMODE_NONE
+                                                          : SDL_BLENDMODE_BLEND);
+}
+
+void Canvas::Spans(std::span<const Vec2> points, std::span<const int> contourEnds, Color color) {
+    SDL_Color c = ToSdl(color * _tint);
+    if (c.a == 0) return;
+    SyncSdl();
+    _pixels.clear();
+    for (Vec2 p : points) _pixels.push_back(_current.Apply(p));
+    _spans.clear();
+    _filler.Fill(_pixels, contourEnds, _clip, _spans);
+    SurfaceWriter::Write(_surface, _spans, c, static_cast<SDL_BlendMode>(SdlBlend(c.a == 255)));
+}
+
+void Canvas::DirectRect(Vec2 p0, Vec2 p1, Color color) {
+    SDL_Color c = ToSdl(color * _tint);
+    if (c.a == 0) return;
+    SyncSdl();
+    int x0 = std::max(static_cast<int>(_clip.x), static_cast<int>(std::ceil(std::min(p0.x, p1.x) - 0.5f)));
+    int x1 = std::min(static_cast<int>(_clip.x + _clip.w), static_cast<int>(std::ceil(std::max(p0.x, p1.x) - 0.5f)));
+    int y0 = std::max(static_cast<int>(_clip.y), static_cast<int>(std::ceil(std::min(p0.y, p1.y) - 0.5f)));
+    int y1 = std::min(static_cast<int>(_clip.y + _clip.h), static_cast<int>(std::ceil(std::max(p0.y, p1.y) - 0.5f)));
+    auto mode = static_cast<SDL_BlendMode>(SdlBlend(c.a == 255));
+    for (int y = y0; y < y1; ++y) SurfaceWriter::Row(_surface, y, x0, x1, c, mode);
+}
+
+void Canvas::FlushGeometry() {
     if (_indices.empty()) return;
     auto mode = static_cast<SDL_BlendMode>(_batchBlend);
     if (_batchTexture) SDL_SetTextureBlendMode(_batchTexture, mode);
@@ -125,6 +177,7 @@ void Canvas::Flush() {
                        static_cast<int>(_indices.size()));
     _stats.triangles += static_cast<int>(_indices.size() / 3);
     ++_stats.batches;
+    _sdlPending = true;
     _vertices.clear();
     _indices.clear();
 }
@@ -160,11 +213,15 @@ void Canvas::SetClip(const Rect& px) {
     Flush();
     SDL_Rect r{static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)),
                static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h))};
+    SDL_Rect full{0, 0, _width, _height};
+    SDL_IntersectRect(&r, &full, &r);
+    _clip = {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
     SDL_RenderSetClipRect(_renderer, &r);
 }
 
 void Canvas::ClearClip() {
     Flush();
+    _clip = {0, 0, static_cast<float>(_width), static_cast<float>(_height)};
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
@@ -177,7 +234,7 @@ void Canvas::Use(SDL_Texture* texture, bool opaque) {
                          : (opaque && !texture)         ? SDL_BLENDMODE_NONE
                                                         : SDL_BLENDMODE_BLEND;
     if (texture == _batchTexture && static_cast<int>(mode) == _batchBlend) return;
-    Flush();
+    FlushGeometry();
     _batchTexture = texture;
     _batchBlend = static_cast<int>(mode);
 }
@@ -203,8 +260,6 @@ int Canvas::Segments(float radiusPixels) const {
 void Canvas::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
     SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
     if (texture && !tex) return;
-    bool opaque = std::all_of(vertices.begin(), vertices.end(), [this](const Vertex& v) { return Opaque(v.color); });
-    Use(tex, opaque);
     size_t count = indices.empty() ? vertices.size() / 3 * 3 : indices.size() / 3 * 3;
     auto at = [&](size_t k) -> const Vertex* {
         size_t i = indices.empty() ? k : static_cast<size_t>(indices[k]);
@@ -221,6 +276,13 @@ void Canvas::DrawTriangles(std::span<const Vertex> vertices, std::span<const int
             EmitWrappedTriangle(tex, tri);
             continue;
         }
+        if (_surface && !tex && a->color == b->color && b->color == c->color) {
+            Vec2 corners[3] = {a->pos, b->pos, c->pos};
+            int end[1] = {3};
+            Spans(corners, end, a->color);
+            continue;
+        }
+        Use(tex, tex == nullptr && Opaque(a->color) && Opaque(b->color) && Opaque(c->color));
         int ia = Push(a->pos, a->color, a->uv);
         int ib = Push(b->pos, b->color, b->uv);
         Tri(ia, ib, Push(c->pos, c->color, c->uv));
@@ -255,6 +317,11 @@ void Canvas::EmitWrappedTriangle(SDL_Texture* tex, const Vertex (&tri)[3]) {
 }
 
 void Canvas::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
+    if (_surface) {
+        Vec2 tri[3] = {a, b, c};
+        int end[1] = {3};
+        return Spans(tri, end, color);
+    }
     Use(nullptr, Opaque(color));
     Tri(Push(a, color), Push(b, color), Push(c, color));
 }
@@ -263,6 +330,10 @@ void Canvas::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
 
 void Canvas::FillConvex(std::span<const Vec2> pts, Color color) {
     if (pts.size() < 3) return;
+    if (_surface) {
+        int end[1] = {static_cast<int>(pts.size())};
+        return Spans(pts, end, color);
+    }
     Use(nullptr, Opaque(color));
     int first = Push(pts[0], color);
     int prev = Push(pts[1], color);
@@ -273,33 +344,59 @@ void Canvas::FillConvex(std::span<const Vec2> pts, Color color) {
     }
 }
 
-void Canvas::FillPolygon(std::span<const Vec2> pts, Color color) {
+void Canvas::FillPolygon(std::span<const Vec2> pts, Color color, std::span<const int> triangles) {
     if (pts.size() < 3) return;
-    if (Triangulator::IsConvex(pts)) return FillConvex(pts, color);
-    _tris.clear();
-    Triangulator::Triangulate(pts, _tris, _ring);
+    if (_surface || (triangles.empty() && Triangulator::IsConvex(pts))) return FillConvex(pts, color);
+    if (triangles.empty()) {
+        _tris.clear();
+        Triangulator::Triangulate(pts, _tris, _ring);
+        triangles = _tris;
+    }
     Use(nullptr, Opaque(color));
     int base = static_cast<int>(_vertices.size());
     for (Vec2 p : pts) Push(p, color);
-    for (size_t k = 0; k + 2 < _tris.size(); k += 3) Tri(base + _tris[k], base + _tris[k + 1], base + _tris[k + 2]);
+    for (size_t k = 0; k + 2 < triangles.size(); k += 3) {
+        if (static_cast<size_t>(std::max({triangles[k], triangles[k + 1], triangles[k + 2]})) >= pts.size()) continue;
+        Tri(base + triangles[k], base + triangles[k + 1], base + triangles[k + 2]);
+    }
 }
 
 void Canvas::EmitBand(std::span<const Vec2> pts, bool closed, float inner, float outer, Color color) {
     size_t n = pts.size();
     if (n < 2) return;
-    Use(nullptr, Opaque(color));
-    int base = static_cast<int>(_vertices.size());
+    _sideA.clear();
+    _sideB.clear();
     for (size_t i = 0; i < n; ++i) {
         bool hasPrev = closed || i > 0, hasNext = closed || i + 1 < n;
         Vec2 m = Miter(pts[(i + n - 1) % n], pts[i], pts[(i + 1) % n], hasPrev, hasNext);
-        Push(pts[i] + m * inner, color);
-        Push(pts[i] + m * outer, color);
+        _sideA.push_back(pts[i] + m * inner);
+        _sideB.push_back(pts[i] + m * outer);
+    }
+    FillBand(_sideA, _sideB, color, closed);
+}
+
+void Canvas::FillBand(std::span<const Vec2> a, std::span<const Vec2> b, Color color, bool closed) {
+    size_t n = std::min(a.size(), b.size());
+    if (n < 2) return;
+    if (_surface) {
+        // One side forward and the other back: a ring of two contours when closed, one loop when open.
+        _band.assign(a.begin(), a.begin() + static_cast<long>(n));
+        for (size_t k = n; k-- > 0;) _band.push_back(b[k]);
+        int ends[2] = {static_cast<int>(n), static_cast<int>(2 * n)};
+        if (closed) return Spans(_band, ends, color);
+        return Spans(_band, std::span<const int>(ends + 1, 1), color);
+    }
+    Use(nullptr, Opaque(color));
+    int base = static_cast<int>(_vertices.size());
+    for (size_t i = 0; i < n; ++i) {
+        Push(a[i], color);
+        Push(b[i], color);
     }
     size_t segs = closed ? n : n - 1;
     for (size_t i = 0; i < segs; ++i) {
-        int a = base + static_cast<int>(2 * i), b = base + static_cast<int>(2 * ((i + 1) % n));
-        Tri(a, a + 1, b + 1);
-        Tri(a, b + 1, b);
+        int p = base + static_cast<int>(2 * i), q = base + static_cast<int>(2 * ((i + 1) % n));
+        Tri(p, p + 1, q + 1);
+        Tri(p, q + 1, q);
     }
 }
 
@@ -318,6 +415,7 @@ void Canvas::FillRect(const Rect& r, Color color) {
     if (_current.b == 0 && _current.c == 0) {
         // Axis-aligned: SDL's rectangle fill is the cheapest path on software renderers.
         Vec2 p0 = _current.Apply({r.x, r.y}), p1 = _current.Apply({r.x + r.w, r.y + r.h});
+        if (_surface) return DirectRect(p0, p1, color);
         SDL_FRect fr{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         Flush();
         _batchBlend = -1;
@@ -328,6 +426,7 @@ void Canvas::FillRect(const Rect& r, Color color) {
         SDL_SetRenderDrawBlendMode(_renderer, mode);
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(_renderer, &fr);
+        _sdlPending = true;
         return;
     }
     Vec2 q[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
@@ -396,7 +495,7 @@ void Canvas::FillArc(Vec2 center, float radius, float startDegrees, float sweepD
     _pts.clear();
     _pts.push_back(center);
     ArcPoints(center, radius, startDegrees, sweepDegrees, _pts);
-    if (std::fabs(sweepDegrees) <= 180.f) return FillConvex(_pts, color);
+    if (_surface || std::fabs(sweepDegrees) <= 180.f) return FillConvex(_pts, color);  // spans take any simple outline
     // A slice wider than half a turn is not convex from its tip: fan from the centre instead.
     Use(nullptr, Opaque(color));
     int c = Push(center, color);
@@ -420,6 +519,7 @@ void Canvas::FillCapsule(Vec2 a, Vec2 b, float radius, Color color) {
 }
 
 void Canvas::FillGradientRect(const Rect& r, Color first, Color second, GradientDirection dir) {
+    if (_current.b == 0 && _current.c == 0) return FillGradientBands(r, first, second, dir);
     Use(nullptr, Opaque(first) && Opaque(second));
     bool vertical = dir == GradientDirection::Vertical;
     int p0 = Push({r.x, r.y}, first);
@@ -428,6 +528,57 @@ void Canvas::FillGradientRect(const Rect& r, Color first, Color second, Gradient
     int p3 = Push({r.x, r.y + r.h}, vertical ? second : first);
     Tri(p0, p1, p2);
     Tri(p0, p2, p3);
+}
+
+// Axis-aligned gradients as one solid rectangle per pixel row (or column): SDL's rectangle fill
+// is many times cheaper than its colour-interpolating triangles, and a sky covers the whole screen.
+void Canvas::FillGradientBands(const Rect& r, Color first, Color second, GradientDirection dir) {
+    Vec2 p0 = _current.Apply({r.x, r.y}), p1 = _current.Apply({r.x + r.w, r.y + r.h});
+    bool vertical = dir == GradientDirection::Vertical;
+    float from = vertical ? p0.y : p0.x, to = vertical ? p1.y : p1.x;  // pixel coordinate of `first`, `second`
+    float lo = std::min(from, to), hi = std::max(from, to);
+    float limit = static_cast<float>(vertical ? _height : _width);
+    int start = static_cast<int>(std::floor(std::max(lo, 0.f))), end = static_cast<int>(std::ceil(std::min(hi, limit)));
+    if (end <= start) return;
+    float across0 = std::max(std::min(vertical ? p0.x : p0.y, vertical ? p1.x : p1.y), 0.f);
+    float across1 = std::min(std::max(vertical ? p0.x : p0.y, vertical ? p1.x : p1.y), static_cast<float>(vertical ? _width : _height));
+    if (across1 <= across0) return;
+    Flush();
+    _batchBlend = -1;
+    bool opaque = Opaque(first) && Opaque(second);
+    SDL_SetRenderDrawBlendMode(_renderer, _blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                          : opaque                      ? SDL_BLENDMODE_NONE
+                                                                        : SDL_BLENDMODE_BLEND);
+    if (_surface) SyncSdl();
+    auto colorAt = [&](int px) {
+        float t = std::fabs(to - from) > 1e-6f ? (static_cast<float>(px) + 0.5f - from) / (to - from) : 0.f;
+        return ToSdl(Color::Lerp(first, second, Mathf::Clamp01(t)) * _tint);
+    };
+    int runStart = start;
+    SDL_Color run = colorAt(start);
+    for (int px = start + 1; px <= end; ++px) {
+        SDL_Color c = px < end ? colorAt(px) : SDL_Color{};
+        if (px < end && c.r == run.r && c.g == run.g && c.b == run.b && c.a == run.a) continue;
+        if (_surface) {
+            auto mode = static_cast<SDL_BlendMode>(SdlBlend(opaque));
+            int lo0 = static_cast<int>(std::ceil(across0 - 0.5f)), hi0 = static_cast<int>(std::ceil(across1 - 0.5f));
+            for (int k = runStart; k < px; ++k) {
+                if (vertical) SurfaceWriter::Row(_surface, k, lo0, hi0, run, mode);
+                else
+                    for (int y = lo0; y < hi0; ++y) SurfaceWriter::Row(_surface, y, k, k + 1, run, mode);
+            }
+            runStart = px;
+            run = c;
+            continue;
+        }
+        float a = static_cast<float>(runStart), len = static_cast<float>(px - runStart);
+        SDL_FRect band = vertical ? SDL_FRect{across0, a, across1 - across0, len} : SDL_FRect{a, across0, len, across1 - across0};
+        SDL_SetRenderDrawColor(_renderer, run.r, run.g, run.b, run.a);
+        SDL_RenderFillRectF(_renderer, &band);
+        _sdlPending = true;
+        runStart = px;
+        run = c;
+    }
 }
 
 // ---- lines ----
@@ -542,6 +693,7 @@ void Canvas::DrawText(std::string_view text, Vec2 position, const TextStyle& sty
         SDL_SetTextureAlphaMod(r.texture, c.a);
         SDL_SetTextureBlendMode(r.texture, mode);
         SDL_RenderCopyF(_renderer, r.texture, nullptr, &rect);
+        _sdlPending = true;
     };
     if (style.outline > 0) {
         int op = std::max(1, static_cast<int>(std::lround(style.outline * PixelsPerUnit())));

@@ -8,11 +8,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/SpanFiller.h"
 #include "engine/render/Vertex.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -61,6 +63,10 @@ public:
     int pixelWidth() const { return _width; }
     int pixelHeight() const { return _height; }
     SDL_Renderer* renderer() const { return _renderer; }
+    // Solid shapes are then written straight into this RGBA32 surface (the one the renderer draws
+    // into) as pixel runs instead of going through SDL's software triangles; nullptr turns it off.
+    void DrawDirectTo(SDL_Surface* surface);
+    bool drawsDirect() const { return _surface != nullptr; }
 
     // ---- space ----
     void SetView(const Affine& toPixels);
@@ -91,7 +97,9 @@ public:
     void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
 
     // ---- shapes ----
-    void FillPolygon(std::span<const Vec2> points, Color color);  // convex or simple concave, any winding
+    // Convex or simple concave, any winding. `triangles` may hold a triangulation made earlier
+    // (indices into `points`) to skip the per-call ear clipping on accelerated renderers.
+    void FillPolygon(std::span<const Vec2> points, Color color, std::span<const int> triangles = {});
     void FillConvex(std::span<const Vec2> points, Color color);
     void StrokePolygon(std::span<const Vec2> points, float width, Color color, StrokeAlign align = StrokeAlign::Center);
     void FillRect(const Rect& r, Color color);
@@ -113,6 +121,9 @@ public:
     void DrawLine(Vec2 a, Vec2 b, float width, Color color);
     void StrokePolyline(std::span<const Vec2> points, float width, Color color, bool closed = false);
     void DrawStrip(std::span<const StripPoint> points, bool closed = false);
+    // The area between two matching outlines (point i of one across from point i of the other), such
+    // as a stroke or a rim light.
+    void FillBand(std::span<const Vec2> sideA, std::span<const Vec2> sideB, Color color, bool closed);
 
     // ---- images ----
     // `dest` in current units; the image shows upright on screen. `uv` may lie outside 0..1 (repeats).
@@ -144,12 +155,19 @@ private:
     bool Opaque(Color c) const;
     void Use(SDL_Texture* texture, bool opaque);
     int Push(Vec2 p, Color c, Vec2 uv = {});
+    void FlushGeometry();
+    // Solid fill of local-space contours (non-zero winding) written into the surface.
+    void Spans(std::span<const Vec2> points, std::span<const int> contourEnds, Color color);
+    void SyncSdl();  // lets SDL finish what it was given before pixels are written directly
+    int SdlBlend(bool opaque) const;
+    void DirectRect(Vec2 p0, Vec2 p1, Color color);
     void Tri(int a, int b, int c);
     SDL_Texture* Upload(const Texture& texture);
     void ForgetTexture(uint64_t textureId);
     void EllipsePoints(Vec2 center, Vec2 radii, float rotationDegrees, std::vector<Vec2>& out) const;
     void RoundedRectPoints(const Rect& r, float radius, std::vector<Vec2>& out) const;
     void ArcPoints(Vec2 center, float radius, float startDeg, float sweepDeg, std::vector<Vec2>& out) const;
+    void FillGradientBands(const Rect& r, Color first, Color second, GradientDirection dir);
     void EmitBand(std::span<const Vec2> pts, bool closed, float inner, float outer, Color color);
     void EmitWrappedQuad(SDL_Texture* tex, const Vec2 (&corners)[4], Color tint, Rect uv);
     void EmitWrappedTriangle(SDL_Texture* tex, const Vertex (&tri)[3]);
@@ -167,7 +185,12 @@ private:
     SDL_Texture* _batchTexture = nullptr;
     int _batchBlend = -1;
 
-    std::vector<Vec2> _pts;
+    std::vector<Vec2> _pts, _band, _sideA, _sideB, _pixels;
+    SDL_Surface* _surface = nullptr;
+    bool _sdlPending = false;
+    Rect _clip{};
+    SpanFiller _filler;
+    std::vector<SpanFiller::Span> _spans;
     std::vector<int> _tris, _ring;
     std::vector<Vertex> _clipA, _clipB;
     std::unordered_map<uint64_t, Uploaded> _uploaded;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) 
     std::unique_ptr<OffscreenTarget> target(new OffscreenTarget());
     target->_surface = surface;
     target->Attach(renderer, width, height);
+    target->canvas().DrawDirectTo(surface);
     return target;
 }
 
@@ -35,4 +37,8 @@ OffscreenTarget::~OffscreenTarget() {
     if (_surface) SDL_FreeSurface(_surface);
 }
 
+}  // namespace engine
+
+namespace engine {
+void OffscreenTarget::Present() { SDL_RenderPresent(renderer()); }  // runs whatever SDL still holds
 }  // namespace engine

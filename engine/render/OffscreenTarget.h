@@ -18,7 +18,7 @@ public:
 
 private:
     OffscreenTarget() = default;
-    void Present() override {}
+    void Present() override;
 
     SDL_Surface* _surface = nullptr;
 };

@@ -193,34 +193,24 @@ void ShapeRenderer::DrawShape(Canvas& canvas, const Shape& s, const Cached& c, V
         canvas.FillGradientRect(r, s.fill, s.fill2, s.direction);
         return;
     }
-    _vertices.clear();
-    for (Vec2 p : c.outline) _vertices.push_back({p, s.fill, {}});
-    canvas.DrawTriangles(_vertices, c.triangles);
+    canvas.FillPolygon(c.outline, s.fill, c.triangles);
     if (s.rim) DrawRim(canvas, s, c, upLocal);
-    if (s.outline && outlineLocal > 0) canvas.StrokePolygon(c.outline, outlineLocal, s.fill.Shade(style.outlineShade), StrokeAlign::Outside);
+    if (s.outline && outlineLocal > 0)
+        canvas.StrokePolygon(c.outline, outlineLocal, s.fill.Shade(style.outlineShade), StrokeAlign::Outside);
 }
 
 // A band just inside the outline, thickest where the edge faces straight up and fading to nothing
 // at the sides.
 void ShapeRenderer::DrawRim(Canvas& canvas, const Shape& s, const Cached& c, Vec2 upLocal) {
     float depth = c.rimDepth * style.rimFraction;
-    Color rim = s.fill.Shade(style.rimShade);
-    size_t n = c.outline.size();
-    _vertices.clear();
-    _indices.clear();
-    for (size_t i = 0; i < n; ++i) {
+    _inner.clear();
+    bool any = false;
+    for (size_t i = 0; i < c.outline.size(); ++i) {
         float facing = Mathf::Clamp01(Vec2::Dot(c.normals[i].Normalized(), upLocal) * 1.4f - 0.4f);
-        _vertices.push_back({c.outline[i], rim, {}});
-        _vertices.push_back({c.outline[i] - c.normals[i] * (depth * facing), rim, {}});
+        any = any || facing > 0;
+        _inner.push_back(c.outline[i] - c.normals[i] * (depth * facing));
     }
-    for (size_t i = 0; i < n; ++i) {
-        size_t j = (i + 1) % n;
-        float fi = Vec2::Dot(c.normals[i].Normalized(), upLocal), fj = Vec2::Dot(c.normals[j].Normalized(), upLocal);
-        if (fi <= 0.3f && fj <= 0.3f) continue;  // both ends flat: nothing to draw
-        int a = static_cast<int>(2 * i), b = static_cast<int>(2 * j);
-        _indices.insert(_indices.end(), {a, a + 1, b + 1, a, b + 1, b});
-    }
-    if (!_indices.empty()) canvas.DrawTriangles(_vertices, _indices);
+    if (any) canvas.FillBand(c.outline, _inner, s.fill.Shade(style.rimShade), true);
 }
 
 }  // namespace engine

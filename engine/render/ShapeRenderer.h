@@ -70,8 +70,7 @@ private:
     mutable std::vector<Cached> _cache;
     mutable Rect _localBox;
     mutable bool _dirty = true;
-    std::vector<Vertex> _vertices;
-    std::vector<int> _indices;
+    std::vector<Vec2> _inner;
 };
 
 }  // namespace engine

@@ -90,6 +90,24 @@ TEST_F(CanvasTest, LinesAndStrokesHaveTheirWidth) {
     EXPECT_TRUE(Near(At({0, 2}), kBlack));
 }
 
+TEST_F(CanvasTest, ClipKeepsEveryPrimitiveInside) {
+    canvas().SetPixelView();
+    canvas().SetClip({100, 50, 40, 30});
+    canvas().FillRect({0, 0, 320, 180}, kRed);
+    canvas().FillCircle({160, 90}, 50, kBlue);  // covers the clip's lower right corner
+    canvas().DrawText("WWWW", {0, 100}, {60, FontStyle::Bold});  // wholly outside
+    canvas().ClearClip();
+    std::vector<uint8_t> px;
+    ASSERT_TRUE(target->ReadPixels(px));
+    for (int y = 100; y < 180; ++y)
+        for (int x = 0; x < 320; ++x) ASSERT_EQ(px[(y * 320 + x) * 4], 0) << x << "," << y;
+    EXPECT_TRUE(Near(target->ReadPixel(99, 60), kBlack));
+    EXPECT_TRUE(Near(target->ReadPixel(140, 60), kBlack));
+    EXPECT_TRUE(Near(target->ReadPixel(120, 80), kBlack));
+    EXPECT_TRUE(Near(target->ReadPixel(101, 51), kRed));
+    EXPECT_TRUE(Near(target->ReadPixel(135, 75), kBlue));
+}
+
 TEST_F(CanvasTest, TextureRepeatsWhenItsUvRunsPastTheEdge) {
     Texture tex(2, 1);
     tex.SetPixel(0, 0, kRed);

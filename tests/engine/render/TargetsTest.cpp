@@ -43,7 +43,13 @@ TEST(Targets, WindowAndOffscreenDrawTheSameFrame) {
                 ++differing;
                 break;
             }
-    EXPECT_LT(differing, a.size() / 4 / 200);  // edge pixels may round differently
+    // The offscreen target writes solid shapes itself; only pixels on shape edges may round differently.
+    EXPECT_LT(differing, a.size() / 4 / 70);
+    for (Vec2 p : {Vec2{128, 40}, Vec2{160, 50}, Vec2{60, 30}, Vec2{128, 120}}) {
+        Color w = window->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        Color o = offscreen->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        EXPECT_TRUE(test::Near(w, o, 0.02f)) << test::Show(w) << " vs " << test::Show(o);
+    }
     window->EndFrame();
 }
 

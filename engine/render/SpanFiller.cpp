@@ -1,0 +1,86 @@
+#include "engine/render/SpanFiller.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// std::ceil is a library call on baseline x86-64; spans need it twice per row.
+int CeilToInt(float v) {
+    int i = static_cast<int>(v);
+    return i + (static_cast<float>(i) < v ? 1 : 0);
+}
+}  // namespace
+
+void SpanFiller::Fill(std::span<const Vec2> pts, std::span<const int> ends, const Rect& clip, std::vector<Span>& out) {
+    if (pts.size() < 3) return;
+    _edges.clear();
+    int begin = 0;
+    for (int end : ends) {
+        for (int i = begin; i < end; ++i) {
+            Vec2 a = pts[i], b = pts[i + 1 < end ? i + 1 : begin];
+            if (a.y == b.y) continue;
+            Vec2 lo = a.y < b.y ? a : b, hi = a.y < b.y ? b : a;
+            _edges.push_back({lo.y, hi.y, lo.x, (hi.x - lo.x) / (hi.y - lo.y), b.y > a.y ? 1 : -1});
+        }
+        begin = end;
+    }
+    if (_edges.empty()) return;
+    // Insertion sort: outlines are short and mostly in order already.
+    for (size_t i = 1; i < _edges.size(); ++i)
+        for (size_t j = i; j > 0 && _edges[j].top < _edges[j - 1].top; --j) std::swap(_edges[j], _edges[j - 1]);
+    float bottom = _edges[0].bottom;
+    for (const Edge& e : _edges) bottom = std::max(bottom, e.bottom);
+    int y0 = std::max(static_cast<int>(clip.y), CeilToInt(_edges[0].top - 0.5f));
+    int y1 = std::min(static_cast<int>(clip.y + clip.h), CeilToInt(bottom - 0.5f));
+    int clipX0 = static_cast<int>(clip.x), clipX1 = static_cast<int>(clip.x + clip.w);
+    _active.clear();
+    size_t next = 0;
+    for (int y = y0; y < y1; ++y) {
+        float yc = static_cast<float>(y) + 0.5f;
+        while (next < _edges.size() && _edges[next].top <= yc) _active.push_back(static_cast<int>(next++));
+        _crossings.clear();
+        for (size_t k = 0; k < _active.size();) {
+            const Edge& e = _edges[_active[k]];
+            if (e.bottom <= yc) {
+                _active[k] = _active.back();
+                _active.pop_back();
+                continue;
+            }
+            if (e.top <= yc) _crossings.push_back({e.x + (yc - e.top) * e.slope, e.dir});
+            ++k;
+        }
+        Emit(y, clipX0, clipX1, out);
+    }
+}
+
+void SpanFiller::Emit(int y, int clipX0, int clipX1, std::vector<Span>& out) {
+    if (_crossings.size() == 2) {  // the common case: one run between the two sides of a convex shape
+        float l = std::min(_crossings[0].x, _crossings[1].x), r = std::max(_crossings[0].x, _crossings[1].x);
+        if (_crossings[0].dir + _crossings[1].dir != 0) return;
+        int x0 = std::max(clipX0, CeilToInt(l - 0.5f));
+        int x1 = std::min(clipX1, CeilToInt(r - 0.5f));
+        if (x1 > x0) out.push_back({y, x0, x1});
+        return;
+    }
+    // Insertion sort: a row crosses only a handful of edges.
+    for (size_t i = 1; i < _crossings.size(); ++i)
+        for (size_t j = i; j > 0 && _crossings[j].x < _crossings[j - 1].x; --j) std::swap(_crossings[j], _crossings[j - 1]);
+    int winding = 0;
+    float start = 0;
+    for (const Crossing& c : _crossings) {
+        int before = winding;
+        winding += c.dir;
+        if (before == 0 && winding != 0) {
+            start = c.x;
+            continue;
+        }
+        if (before == 0 || winding != 0) continue;
+        int x0 = std::max(clipX0, CeilToInt(start - 0.5f));
+        int x1 = std::min(clipX1, CeilToInt(c.x - 0.5f));
+        if (x1 > x0) out.push_back({y, x0, x1});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Scan-converts outlines in pixel space into runs of pixels, one row at a time. Every pixel whose
+// centre lies inside (non-zero winding over all contours) is covered exactly once, so holes and
+// rings come out right and translucent fills blend once per pixel.
+class SpanFiller {
+public:
+    struct Span {
+        int y, x0, x1;  // pixels x0 .. x1 - 1 of row y
+    };
+    // `contourEnds` holds the end (exclusive) of each contour in `points`. Spans are clipped to `clip`
+    // (pixels) and appended to `out`.
+    void Fill(std::span<const Vec2> points, std::span<const int> contourEnds, const Rect& clip, std::vector<Span>& out);
+
+private:
+    struct Edge {
+        float top, bottom, x, slope;  // x at `top`; covers rows whose centre is in [top, bottom)
+        int dir;
+    };
+    struct Crossing {
+        float x;
+        int dir;
+    };
+    void Emit(int y, int clipX0, int clipX1, std::vector<Span>& out);
+    std::vector<Edge> _edges;
+    std::vector<int> _active;
+    std::vector<Crossing> _crossings;
+};
+
+}  // namespace engine

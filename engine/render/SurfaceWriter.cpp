@@ -1,0 +1,66 @@
+#include "engine/render/SurfaceWriter.h"
+
+#include <SDL2/SDL_endian.h>
+#include <SDL2/SDL_surface.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace engine {
+
+void SurfaceWriter::Write(SDL_Surface* surface, std::span<const SpanFiller::Span> spans, SDL_Color color,
+                          SDL_BlendMode mode) {
+    for (const auto& s : spans) Row(surface, s.y, s.x0, s.x1, color, mode);
+}
+
+void SurfaceWriter::Row(SDL_Surface* surface, int y, int x0, int x1, SDL_Color c, SDL_BlendMode mode) {
+    if (y < 0 || y >= surface->h) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, surface->w);
+    if (x1 <= x0) return;
+    uint8_t* p = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch + x0 * 4;
+    int n = x1 - x0;
+    if (mode == SDL_BLENDMODE_NONE || (mode == SDL_BLENDMODE_BLEND && c.a == 255)) {
+        uint32_t packed;
+        const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};  // RGBA32 is these bytes in this order
+        std::memcpy(&packed, bytes, 4);
+        std::fill_n(reinterpret_cast<uint32_t*>(p), n, packed);
+        return;
+    }
+    const unsigned a = c.a, inv = 255 - a;
+    const unsigned sr = c.r * a, sg = c.g * a, sb = c.b * a;
+    if (mode == SDL_BLENDMODE_ADD) {
+        for (int i = 0; i < n; ++i, p += 4) {
+            p[0] = static_cast<uint8_t>(std::min(255u, p[0] + (sr + 127) / 255));
+            p[1] = static_cast<uint8_t>(std::min(255u, p[1] + (sg + 127) / 255));
+            p[2] = static_cast<uint8_t>(std::min(255u, p[2] + (sb + 127) / 255));
+        }
+        return;
+    }
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    // Two channels per 32-bit multiply: red and blue, then green and alpha, each lane with its
+    // exact rounded division by 255.
+    const uint32_t srcRB = sr | (sb << 16), srcGA = sg | ((a * 255) << 16);
+    auto div255 = [](uint32_t x) {
+        x += 0x00800080u;
+        return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    };
+    auto* px = reinterpret_cast<uint32_t*>(p);
+    for (int i = 0; i < n; ++i) {
+        uint32_t d = px[i];
+        uint32_t rb = div255((d & 0x00FF00FFu) * inv + srcRB);
+        uint32_t ga = div255(((d >> 8) & 0x00FF00FFu) * inv + srcGA);
+        px[i] = rb | (ga << 8);
+    }
+#else
+    for (int i = 0; i < n; ++i, p += 4) {
+        p[0] = static_cast<uint8_t>((sr + p[0] * inv + 127) / 255);
+        p[1] = static_cast<uint8_t>((sg + p[1] * inv + 127) / 255);
+        p[2] = static_cast<uint8_t>((sb + p[2] * inv + 127) / 255);
+        p[3] = static_cast<uint8_t>(a + (p[3] * inv + 127) / 255);
+    }
+#endif
+}
+
+}  // namespace engine

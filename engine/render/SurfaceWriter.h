@@ -1,0 +1,22 @@
+#pragma once
+#include <SDL2/SDL_blendmode.h>
+#include <SDL2/SDL_pixels.h>
+
+#include <span>
+
+#include "engine/render/SpanFiller.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Writes runs of one colour straight into an RGBA32 surface with SDL's blend equations. On targets
+// that own their pixels this is far cheaper than SDL's software triangles, which walk each
+// triangle's bounding box, or its rectangle fill, which streams past the cache.
+class SurfaceWriter {
+public:
+    static void Write(SDL_Surface* surface, std::span<const SpanFiller::Span> spans, SDL_Color color, SDL_BlendMode mode);
+    static void Row(SDL_Surface* surface, int y, int x0, int x1, SDL_Color color, SDL_BlendMode mode);
+};
+
+}  // namespace engine

@@ -96,7 +96,7 @@ struct Hero {
     engine::Vec2 position() const { return object->transform().position(); }
 };
 
-// A run on a long flat ground: the run controller builds the hero from "Players/Player_0" and GameStart
+// A run on a long flat ground: the run controller builds the hero from "Players/Player_<n>" and GameStart
 // brings him in. One frame is 1/60 s of real time.
 class HeroTest : public ::testing::Test {
 protected:
@@ -241,7 +241,9 @@ protected:
     // Without ground of its own, the test runs on a long flat floor with its top at y = 0.
     Hero StartRun(bool land = true) {
         if (!engine::World::Get().Find("Ground")) Ground(-20, 200);
-        engine::Resources::Register("Players/Player_0", [this](engine::Transform* parent) { return BuildHero(parent); });
+        for (int hero = 0; hero < GameScripts::kPlayerNameCount; ++hero)
+            engine::Resources::Register("Players/Player_" + std::to_string(hero),
+                                        [this](engine::Transform* parent) { return BuildHero(parent); });
         run = engine::GameObject::Create("GameController")->AddComponent<GameScripts::GameController>();
         EXPECT_TRUE(run->player) << "the run controller found the hero's controller";
         CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameStateChange,

@@ -78,19 +78,28 @@ void RigGallery::DrawPose(Canvas& canvas, const std::shared_ptr<const SkeletonDa
     std::vector<Vertex> vertices;
     vertices.reserve(batch.vertices.size());
     for (const ShapeVertex& v : batch.vertices) vertices.push_back({v.position, v.color, {}});
-    float s = _options.pixelsPerUnit;
+    float s = _options.pixelsPerUnit * _options.zoom;
     canvas.PushTransform(Affine{s, 0, 0, -s, feet.x, feet.y});
     canvas.DrawTriangles(vertices, batch.indices);
     canvas.PopTransform();
 }
 
-void RigGallery::DrawCell(Canvas& canvas, const Row& row, const Sample& sample, int column, int rowIndex) const {
-    float x = static_cast<float>(kHeaderWidth + column * _options.cellWidth);
-    float y = static_cast<float>(rowIndex * _options.cellHeight);
-    float w = static_cast<float>(_options.cellWidth), h = static_cast<float>(_options.cellHeight);
+void RigGallery::DrawBackground(Canvas& canvas, int column, int line) const {
+    float w = CellWidth(), h = CellHeight();
+    float x = static_cast<float>(kHeaderWidth) + static_cast<float>(column) * w, y = static_cast<float>(line) * h;
     if (column % 2 == 0) canvas.FillRect({x, y, w, h}, kCellShade);
-    float groundY = y + h - 14;
-    canvas.FillRect({x, groundY, w, 2}, kGround);
+    canvas.FillRect({x, y + h - 14 * _options.zoom, w, 2}, kGround);
+}
+
+int RigGallery::LinesOf(const Row& row) const {
+    int n = static_cast<int>(Samples(*row.data).size());
+    return _options.wrap > 0 ? (n + _options.wrap - 1) / _options.wrap : 1;
+}
+
+void RigGallery::DrawCell(Canvas& canvas, const Row& row, const Sample& sample, int column, int line) const {
+    float w = CellWidth(), h = CellHeight();
+    float x = static_cast<float>(kHeaderWidth) + static_cast<float>(column) * w, y = static_cast<float>(line) * h;
+    float groundY = y + h - 14 * _options.zoom;
     DrawPose(canvas, row.data, sample, {x + w * 0.42f, groundY});
     TextStyle name{12, FontStyle::Bold, Color::White(), {0.5f, 0}, 1, {0.1f, 0.1f, 0.12f, 1}};
     canvas.DrawText(sample.animation->name, {x + w / 2, y + 2}, name);
@@ -105,21 +114,34 @@ bool RigGallery::Render() {
         return false;
     }
     size_t columns = 0;
-    for (const Row& r : rows) columns = std::max(columns, Samples(*r.data).size());
-    int width = kHeaderWidth + static_cast<int>(columns) * _options.cellWidth;
-    int height = static_cast<int>(rows.size()) * _options.cellHeight;
+    int lines = 0;
+    for (const Row& r : rows) {
+        columns = std::max(columns, Samples(*r.data).size());
+        lines += LinesOf(r);
+    }
+    if (_options.wrap > 0) columns = std::min(columns, static_cast<size_t>(_options.wrap));
+    int width = kHeaderWidth + static_cast<int>(static_cast<float>(columns) * CellWidth());
+    int height = static_cast<int>(static_cast<float>(lines) * CellHeight());
     auto target = OffscreenTarget::Create(width, height);
     if (!target) return false;
     target->BeginFrame(kBackground);
     Canvas& canvas = target->canvas();
     TextStyle header{15, FontStyle::Bold, Color::White(), {0, 0.5f}, 2, {0.1f, 0.1f, 0.12f, 1}};
-    for (size_t r = 0; r < rows.size(); ++r) {
-        int ri = static_cast<int>(r);
-        float cellH = static_cast<float>(_options.cellHeight), top = static_cast<float>(ri) * cellH;
-        canvas.FillRect({0, top, kHeaderWidth, cellH}, kGround);
-        canvas.DrawText(rows[r].label, {8, top + cellH / 2}, header);
-        std::vector<Sample> samples = Samples(*rows[r].data);
-        for (size_t c = 0; c < samples.size(); ++c) DrawCell(canvas, rows[r], samples[c], static_cast<int>(c), ri);
+    int line = 0;
+    for (const Row& row : rows) {
+        float cellH = CellHeight(), top = static_cast<float>(line) * cellH;
+        int rowLines = LinesOf(row);
+        canvas.FillRect({0, top, kHeaderWidth, cellH * static_cast<float>(rowLines) - 2}, kGround);
+        canvas.DrawText(row.label, {8, top + cellH / 2}, header);
+        std::vector<Sample> samples = Samples(*row.data);
+        int perLine = _options.wrap > 0 ? _options.wrap : static_cast<int>(samples.size());
+        for (int pass = 0; pass < 2; ++pass)  // backgrounds first: poses may reach into the next cell
+            for (size_t c = 0; c < samples.size(); ++c) {
+                int i = static_cast<int>(c);
+                if (pass == 0) DrawBackground(canvas, i % perLine, line + i / perLine);
+                else DrawCell(canvas, row, samples[c], i % perLine, line + i / perLine);
+            }
+        line += rowLines;
     }
     bool saved = target->SaveScreenshot(_options.output);
     target->EndFrame();

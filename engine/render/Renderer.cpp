@@ -17,7 +17,7 @@ uint64_t NextSerial() {
 }
 }  // namespace
 
-Renderer::Renderer() : _serial(NextSerial()) { _wantsUpdate = false; }
+Renderer::Renderer() : _layer(SortingLayers::DefaultIndex()), _serial(NextSerial()) { _wantsUpdate = false; }
 Renderer::~Renderer() = default;
 
 bool Renderer::SetSortingLayer(std::string_view name) {

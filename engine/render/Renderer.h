@@ -64,7 +64,7 @@ private:
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
     bool _visible = false;
-    int _layer = 0;
+    int _layer;
     uint64_t _serial;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-int SegmentsFor(float radius) { return std::clamp(static_cast<int>(12.f + 24.f * radius), 12, 48); }
+int SegmentsFor(float radius) { return std::clamp(static_cast<int>(16.f + 40.f * radius), 16, 64); }
 
 void Arc(Vec2 c, float r, float startDeg, float sweepDeg, int n, std::vector<Vec2>& out) {
     for (int i = 0; i <= n; ++i) {

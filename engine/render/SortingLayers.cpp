@@ -3,8 +3,8 @@
 namespace engine {
 
 const std::vector<std::string>& SortingLayers::Names() {
-    static const std::vector<std::string> names{"Default", "sky",   "far",     "mid",    "near",        "ground", "platforms",
-                                                "items",   "enemies", "hero", "projectiles", "effects", "overlay"};
+    static const std::vector<std::string> names{"sky",   "far",     "mid",  "near",        "Default", "ground", "platforms",
+                                                "items", "enemies", "hero", "projectiles", "effects", "overlay"};
     return names;
 }
 
@@ -15,9 +15,14 @@ int SortingLayers::IndexOf(std::string_view name) {
     return -1;
 }
 
+int SortingLayers::DefaultIndex() {
+    static const int index = IndexOf("Default");
+    return index;
+}
+
 const std::string& SortingLayers::NameOf(int index) {
     const auto& names = Names();
-    return index >= 0 && static_cast<size_t>(index) < names.size() ? names[index] : names[0];
+    return index >= 0 && static_cast<size_t>(index) < names.size() ? names[index] : names[DefaultIndex()];
 }
 
 }  // namespace engine

@@ -133,6 +133,16 @@ TEST_F(CanvasTest, TextureShowsUprightInBothViews) {
     EXPECT_TRUE(Near(target->ReadPixel(10, 35), kBlue));
 }
 
+TEST_F(CanvasTest, RenderToTextureKeepsTransparencyAroundWhatWasDrawn) {
+    auto badge = Texture::Render(32, 32, [](Canvas& c) { c.FillCircle({16, 16}, 10, kRed); });
+    EXPECT_TRUE(Near(badge->GetPixel(16, 16), kRed));
+    EXPECT_EQ(badge->GetPixel(1, 1).a, 0.f);
+    canvas().FillRect({-8, -4.5f, 16, 9}, kBlue);
+    canvas().DrawTexture(*badge, {-2, -2, 4, 4});
+    EXPECT_TRUE(Near(At({0, 0}), kRed));
+    EXPECT_TRUE(Near(At({-1.9f, 1.9f}), kBlue));  // the transparent corner shows what is below
+}
+
 TEST_F(CanvasTest, TextIsMeasuredAndDrawn) {
     canvas().SetPixelView();
     TextStyle style{40, FontStyle::Bold, Color::White(), {0, 0}};

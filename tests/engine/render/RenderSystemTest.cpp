@@ -91,8 +91,10 @@ TEST_F(RenderSystemTest, DrawsSortedByLayerThenOrderThenAge) {
     auto* heroLow = MakeSquare("HeroLow", {0, 0}, {0, 0, 1, 1}, "hero", -5);
     auto* heroTwin = MakeSquare("HeroTwin", {0, 0}, {1, 1, 0, 1}, "hero", 0);
     auto* effects = MakeSquare("Effect", {2, 0}, {1, 1, 1, 1}, "effects", -100);
+    auto* unnamed = MakeSquare("Unnamed", {-2, 0}, {1, 1, 1, 1}, "Default", 50);  // above the backdrop
+    auto* ground = MakeSquare("Ground", {-2, 0}, {1, 1, 1, 1}, "ground", -50);
     Frames(1);
-    std::vector<Renderer*> expected{skyHigh, heroLow, hero, heroTwin, effects};
+    std::vector<Renderer*> expected{skyHigh, unnamed, ground, heroLow, hero, heroTwin, effects};
     EXPECT_EQ(RenderSystem::Get().drawList(), expected);
     EXPECT_TRUE(Near(PixelAtWorld({0, 0}), {1, 1, 0, 1})) << Show(PixelAtWorld({0, 0}));
     heroTwin->sortingOrder = -10;

@@ -4,9 +4,15 @@
 #include <filesystem>
 #include <string>
 
+#include "RenderFixture.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine {
 namespace {
@@ -56,6 +62,86 @@ TEST(Showcase, DrawsEveryPrimitiveAndSavesAPng) {
     ASSERT_TRUE(target->SaveScreenshot(path));
     EXPECT_TRUE(std::filesystem::exists(path));
     target->EndFrame();
+}
+
+class SceneShowcase : public test::RenderFixture {};
+
+// A dusk-forest frame through the render system: sky, hills, a rim-lit figure, glows, a trail,
+// world text and an interface panel on top.
+TEST_F(SceneShowcase, StageFrameThroughTheRenderSystem) {
+    MakeCamera({0, 0}, {0, 0, 0, 1});
+    AttachTarget(1280, 720);
+    auto* sky = GameObject::Create("Sky")->AddComponent<ShapeRenderer>();
+    sky->SetSortingLayer("sky");
+    sky->AddShape(Shape::Gradient({0, 0}, {16, 9}, {0.95f, 0.55f, 0.22f, 1}, {0.17f, 0.11f, 0.29f, 1}));
+    auto* hills = GameObject::Create("Hills")->AddComponent<ShapeRenderer>();
+    hills->SetSortingLayer("far");
+    Shape ridge = Shape::Polygon({{-8, -4.5f}, {8, -4.5f}, {8, -1}, {5, 0.5f}, {3, -0.8f}, {0, 1}, {-3, -1.2f}, {-6, 0.3f}, {-8, -1}},
+                                 {0.36f, 0.2f, 0.45f, 1});
+    ridge.outline = ridge.rim = false;
+    hills->AddShape(ridge);
+    auto* ground = GameObject::Create("Ground")->AddComponent<ShapeRenderer>();
+    ground->SetSortingLayer("ground");
+    ground->AddShape(Shape::Box({0, -3.8f}, {16, 1.4f}, {0.36f, 0.23f, 0.14f, 1}));
+    GameObject* hero = GameObject::Create("Hero");
+    hero->transform().SetPosition({-4, -2.2f});
+    auto* body = hero->AddComponent<ShapeRenderer>();
+    body->SetSortingLayer("hero");
+    body->AddShape(Shape::Capsule({0, -0.2f}, {0, 0.5f}, 0.35f, {0.12f, 0.31f, 0.47f, 1}));
+    body->AddShape(Shape::Ellipse({0, 1.15f}, {0.3f, 0.3f}, {0.91f, 0.76f, 0.62f, 1}));
+    body->AddShape(Shape::Polygon({{-0.45f, 1.3f}, {0.45f, 1.3f}, {0.2f, 1.55f}, {0, 1.75f}, {-0.2f, 1.55f}}, {0.1f, 0.1f, 0.12f, 1}));
+    auto* trail = hero->AddComponent<TrailRenderer>();  // Default layer: above the hills
+    trail->startColor = {0.3f, 0.9f, 1, 0.8f};
+    trail->endColor = {0.3f, 0.9f, 1, 0};
+    auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>(120);
+    sparks->transform().SetPosition({3, -2});
+    sparks->SetSortingLayer("effects");
+    sparks->blendMode = BlendMode::Additive;
+    sparks->startColorMin = {1, 0.6f, 0.1f, 1};
+    sparks->startColorMax = {1, 0.9f, 0.3f, 1};
+    sparks->startSpeed = {1, 3};
+    sparks->startSize = {0.08f, 0.2f};
+    sparks->gravity = {0, -2};
+    sparks->rateOverTime = 80;
+    sparks->colorOverLifetime.keys = {{0, Color::White()}, {1, Color::White().WithAlpha(0)}};
+    auto* bolt = GameObject::Create("Bolt")->AddComponent<LineRenderer>();
+    bolt->SetSortingLayer("projectiles");
+    Vec2 zig[5] = {{0, 3}, {0.4f, 2.2f}, {-0.2f, 1.6f}, {0.5f, 0.8f}, {0.1f, 0}};
+    bolt->SetPositions(zig);
+    bolt->startWidth = 0.12f;
+    bolt->endWidth = 0.02f;
+    bolt->startColor = {0.8f, 1, 1, 1};
+    bolt->endColor = {0.3f, 0.9f, 1, 1};
+    GameObject* label = GameObject::Create("Label");
+    label->transform().SetPosition({-4, 0.2f});
+    auto* text = label->AddComponent<TextMesh>();
+    text->text = "+10";
+    text->textColor = {1, 0.82f, 0.25f, 1};
+    text->outline = 0.04f;
+    int overlay = RenderSystem::Get().AddOverlay(0, [](Canvas& c) {
+        c.FillRoundedRect({440, 24, 400, 90}, 16, {0.078f, 0.086f, 0.133f, 0.9f});
+        c.StrokeRoundedRect({440, 24, 400, 90}, 16, 2, {0.3f, 0.33f, 0.42f, 1});
+        c.DrawText("DISTANCE 1234 m", {640, 69}, {30, FontStyle::Bold, Color::White(), {0.5f, 0.5f}, 2});
+    });
+    for (int i = 0; i < 40; ++i) {
+        hero->transform().SetPosition({-4 + 0.05f * static_cast<float>(i), -2.2f + 0.3f * std::sin(0.2f * static_cast<float>(i))});
+        Frames(1);
+    }
+    std::string path = ShotPath("render_scene.png");
+    ASSERT_TRUE(target->SaveScreenshot(path));
+    RenderSystem::Get().RemoveOverlay(overlay);
+    Vec2 skyTop = Camera::main()->WorldToScreenPoint({0, 4.4f});
+    EXPECT_TRUE(test::Near(target->ReadPixel(static_cast<int>(skyTop.x), static_cast<int>(skyTop.y)), {0.17f, 0.11f, 0.29f, 1}, 0.05f));
+    EXPECT_TRUE(test::Near(target->ReadPixel(640, 690), {0.36f, 0.23f, 0.14f, 1}));
+    EXPECT_GT(sparks->particleCount(), 20);
+    // Close up on the figure: outlines and rims hold at any zoom.
+    Camera::main()->orthographicSize = 1.2f;
+    Camera::main()->transform().SetPosition(hero->transform().position() + Vec2{0, 0.6f});
+    Frames(1);
+    ASSERT_TRUE(target->SaveScreenshot(ShotPath("render_scene_closeup.png")));
+    Vec2 top = Camera::main()->WorldToScreenPoint(hero->transform().position() + Vec2{0, 0.8f});  // the body's top
+    Color rim = target->ReadPixel(static_cast<int>(top.x), static_cast<int>(top.y));
+    EXPECT_TRUE(test::Near(rim, Color{0.12f, 0.31f, 0.47f, 1}.Shade(1.3f))) << test::Show(rim);
 }
 
 }  // namespace

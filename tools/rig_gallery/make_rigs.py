@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the hero rigs into content/rigs/ from heroes.py.
+"""Writes the hero and pick-up rigs into content/rigs/ from heroes.py.
 
     python3 tools/rig_gallery/make_rigs.py [name...]
 
@@ -10,14 +10,16 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from heroes import HEROES  # noqa: E402
+from items import ITEMS  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 
 def main(names):
-    for name in names or sorted(HEROES):
+    every = {**HEROES, **ITEMS}
+    for name in names or sorted(every):
         path = os.path.join(ROOT, "content", "rigs", name + ".json")
-        HEROES[name]().write(path)
+        every[name]().write(path)
         print("wrote", os.path.relpath(path, ROOT))
 
 

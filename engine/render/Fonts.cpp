@@ -60,8 +60,13 @@ void Resolve(FontState& s) {
     if (s.resolved) return;
     s.resolved = true;
     std::vector<std::string> candidates;
-    if (!s.overrideDir.empty()) candidates.push_back(s.overrideDir);
-    if (const char* env = std::getenv("FIVEFOLD_FONT_DIR")) candidates.emplace_back(env);
+    auto chosen = [&candidates](const std::string& dir, const char* what) {
+        if (dir.empty()) return;
+        if (HasFonts(dir)) candidates.push_back(dir);
+        else Log::Warning("Fonts: no DejaVuSans.ttf in {} ({}); looking in the system folders", dir, what);
+    };
+    chosen(s.overrideDir, "font folder setting");
+    if (const char* env = std::getenv("FIVEFOLD_FONT_DIR")) chosen(env, "FIVEFOLD_FONT_DIR");
     candidates.emplace_back("/usr/share/fonts/truetype/dejavu");
     candidates.emplace_back("/usr/share/fonts/dejavu");
     candidates.emplace_back("/usr/local/share/fonts/dejavu");

@@ -67,20 +67,6 @@ Rect Union(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
 }
 
-// Outward normals, lengthened at corners so an offset band keeps its width (capped at spikes).
-void Normals(const std::vector<Vec2>& pts, std::vector<Vec2>& out) {
-    size_t n = pts.size();
-    out.assign(n, {});
-    float sign = Triangulator::SignedArea(pts) >= 0 ? 1.f : -1.f;
-    for (size_t i = 0; i < n; ++i) {
-        Vec2 d0 = (pts[i] - pts[(i + n - 1) % n]).Normalized(), d1 = (pts[(i + 1) % n] - pts[i]).Normalized();
-        Vec2 n0 = Vec2{d0.y, -d0.x} * sign, n1 = Vec2{d1.y, -d1.x} * sign;
-        Vec2 m = (n0 + n1).Normalized();
-        if (m == Vec2{}) m = n1 == Vec2{} ? n0 : n1;
-        out[i] = m / std::max(Vec2::Dot(m, n1 == Vec2{} ? n0 : n1), 0.35f);
-    }
-}
-
 }  // namespace
 
 Shape Shape::Polygon(std::vector<Vec2> points, Color fill) {
@@ -155,11 +141,9 @@ void ShapeRenderer::Rebuild() const {
     for (size_t i = 0; i < _shapes.size(); ++i) {
         Cached& c = _cache[i];
         Outline(_shapes[i], c.outline);
-        Normals(c.outline, c.normals);
         c.triangles.clear();
         Triangulator::Triangulate(c.outline, c.triangles, ring);
         c.box = BoxOf(c.outline);
-        c.rimDepth = std::min(c.box.w, c.box.h);
         _localBox = i == 0 ? c.box : Union(_localBox, c.box);
     }
     _dirty = false;
@@ -175,42 +159,18 @@ Rect ShapeRenderer::bounds() const {
 
 void ShapeRenderer::Draw(Canvas& canvas) {
     if (_dirty) Rebuild();
-    const Affine& m = transform().LocalToWorld();
-    Affine inv = m.Inverse();
-    Vec2 upLocal = inv.ApplyVector({0, 1}).Normalized();
-    float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-    float outlineLocal = scale > 1e-6f ? style.outlineWidth / scale : 0.f;
     canvas.SetTint(canvas.tint() * EffectiveTint());
-    canvas.PushTransform(m);
-    for (size_t i = 0; i < _shapes.size(); ++i) DrawShape(canvas, _shapes[i], _cache[i], upLocal, outlineLocal);
+    canvas.PushTransform(transform().LocalToWorld());
+    for (size_t i = 0; i < _shapes.size(); ++i) {
+        const Shape& s = _shapes[i];
+        if (s.type == ShapeType::GradientRect) {
+            Rect r{s.center.x - s.size.x * 0.5f, s.center.y - s.size.y * 0.5f, s.size.x, s.size.y};
+            canvas.FillGradientRect(r, s.fill, s.fill2, s.direction);
+            continue;
+        }
+        _styler.Draw(canvas, _cache[i].outline, s.fill, style, s.outline, s.rim, _cache[i].triangles);
+    }
     canvas.PopTransform();
-}
-
-void ShapeRenderer::DrawShape(Canvas& canvas, const Shape& s, const Cached& c, Vec2 upLocal, float outlineLocal) {
-    if (c.outline.size() < 3) return;
-    if (s.type == ShapeType::GradientRect) {
-        Rect r{s.center.x - s.size.x * 0.5f, s.center.y - s.size.y * 0.5f, s.size.x, s.size.y};
-        canvas.FillGradientRect(r, s.fill, s.fill2, s.direction);
-        return;
-    }
-    canvas.FillPolygon(c.outline, s.fill, c.triangles);
-    if (s.rim) DrawRim(canvas, s, c, upLocal);
-    if (s.outline && outlineLocal > 0)
-        canvas.StrokePolygon(c.outline, outlineLocal, s.fill.Shade(style.outlineShade), StrokeAlign::Outside);
-}
-
-// A band just inside the outline, thickest where the edge faces straight up and fading to nothing
-// at the sides.
-void ShapeRenderer::DrawRim(Canvas& canvas, const Shape& s, const Cached& c, Vec2 upLocal) {
-    float depth = c.rimDepth * style.rimFraction;
-    _inner.clear();
-    bool any = false;
-    for (size_t i = 0; i < c.outline.size(); ++i) {
-        float facing = Mathf::Clamp01(Vec2::Dot(c.normals[i].Normalized(), upLocal) * 1.4f - 0.4f);
-        any = any || facing > 0;
-        _inner.push_back(c.outline[i] - c.normals[i] * (depth * facing));
-    }
-    if (any) canvas.FillBand(c.outline, _inner, s.fill.Shade(style.rimShade), true);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeStyler.h"
 
 namespace engine {
 
@@ -31,15 +32,6 @@ struct Shape {
                           GradientDirection direction = GradientDirection::Vertical);
 };
 
-// The house style's outline and rim (see the art bible): a darker band outside every shape and
-// a lighter crescent inside its sky side.
-struct ShapeStyle {
-    float outlineWidth = 0.04f;  // world units
-    float outlineShade = 0.45f;
-    float rimShade = 1.3f;
-    float rimFraction = 0.2f;  // of the shape's smaller extent
-};
-
 // Draws a list of flat shapes with the house style. Outlines are tessellated once when the shapes
 // change; a steady frame only transforms and queues them.
 class ShapeRenderer : public Renderer {
@@ -57,20 +49,17 @@ public:
 
 private:
     struct Cached {
-        std::vector<Vec2> outline, normals;  // outward normals per outline point (miter-scaled)
+        std::vector<Vec2> outline;
         std::vector<int> triangles;
         Rect box;
-        float rimDepth = 0;
     };
     void Rebuild() const;
-    void DrawShape(Canvas& canvas, const Shape& s, const Cached& c, Vec2 upLocal, float outlineLocal);
-    void DrawRim(Canvas& canvas, const Shape& s, const Cached& c, Vec2 upLocal);
 
     std::vector<Shape> _shapes;
     mutable std::vector<Cached> _cache;
     mutable Rect _localBox;
     mutable bool _dirty = true;
-    std::vector<Vec2> _inner;
+    ShapeStyler _styler;
 };
 
 }  // namespace engine

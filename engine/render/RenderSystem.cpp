@@ -27,18 +27,22 @@ RenderSystem::RenderSystem() {
 }
 
 void RenderSystem::Register(Renderer* r) {
-    if (std::find(_renderers.begin(), _renderers.end(), r) == _renderers.end()) _renderers.push_back(r);
+    if (r->_registryIndex >= 0) return;
+    r->_registryIndex = static_cast<int>(_renderers.size());
+    _renderers.push_back(r);
 }
 
 void RenderSystem::Unregister(Renderer* r) {
-    auto it = std::find(_renderers.begin(), _renderers.end(), r);
-    if (it == _renderers.end()) return;
-    *it = _renderers.back();
+    int i = r->_registryIndex;
+    if (i < 0) return;
+    _renderers[i] = _renderers.back();
+    _renderers[i]->_registryIndex = i;
     _renderers.pop_back();
+    r->_registryIndex = -1;
     if (!_drawingWorld) std::erase(_drawList, r);
     if (r->isVisible()) {
         // Told at the next visibility pass, once whatever switched it off has finished.
-        r->SetVisibleFlag(false);
+        r->_visible = false;
         _leftWhileVisible.emplace_back(r);
     }
 }
@@ -79,7 +83,7 @@ void RenderSystem::UpdateVisibility() {
     for (Renderer* r : _renderers) {
         bool visible = camera && r->bounds().Overlaps(view);
         if (visible == r->isVisible()) continue;
-        r->SetVisibleFlag(visible);
+        r->_visible = visible;
         _changes.push_back({Handle<Renderer>(r), visible});
     }
     for (auto& change : _changes) Notify(change);

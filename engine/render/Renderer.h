@@ -46,9 +46,7 @@ public:
     void OnEnable() final;
     void OnDisable() final;
 
-    // Internal, for the render system.
-    uint64_t serial() const { return _serial; }
-    void SetVisibleFlag(bool visible) { _visible = visible; }
+    uint64_t serial() const { return _serial; }  // creation order, the last sorting key
 
 protected:
     // Renderers that need to react to enabling use these instead of OnEnable/OnDisable.
@@ -61,10 +59,12 @@ protected:
     static Rect TransformRect(const Affine& m, const Rect& local);
 
 private:
+    friend class RenderSystem;
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
     bool _visible = false;
     int _layer;
+    int _registryIndex = -1;  // place in the render system's list while registered
     uint64_t _serial;
 };
 

@@ -77,6 +77,17 @@ TEST_F(MaterialTest, OwnMaterialIsACopyThatLeavesTheSharedOneAlone) {
     EXPECT_TRUE(Near(PixelAtWorld({2, 0}), kRed));
 }
 
+TEST_F(MaterialTest, FlipMirrorsTheSprite) {
+    MakeCamera();
+    AttachTarget(320, 180);
+    SpriteRenderer* sr = MakeSprite({0, 0});
+    sr->SetSharedMaterial(nullptr);
+    sr->flipX = true;
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAtWorld({-1, 0.05f}), kBlue));
+    EXPECT_TRUE(Near(PixelAtWorld({1, 0.05f}), kRed));
+}
+
 TEST_F(MaterialTest, UnknownTexturePropertyIsReportedAndIgnored) {
     LogCapture log;
     shared->SetTextureOffset("_BumpMap", {1, 1});

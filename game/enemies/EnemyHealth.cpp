@@ -1,0 +1,40 @@
+#include "game/enemies/EnemyHealth.h"
+
+#include "game/enemies/BaseEnemy.h"
+#include "game/run/GameController.h"
+
+namespace GameScripts {
+
+void EnemyHealth::Awake() {
+    // A pooled enemy's first enable does not reset it, so it must be born at full health.
+    _currentHealth = health;
+}
+
+void EnemyHealth::ResetValue() {
+    _currentHealth = health;
+    isImmuneDamage = false;
+}
+
+bool EnemyHealth::TakenDamage(int dmg) {
+    if (_currentHealth <= 0 || isImmuneDamage) return false;
+    CountCombo();
+    _currentHealth -= dmg;
+    if (!changeHealth.empty()) changeHealth.Invoke(_currentHealth, health);
+    if (_currentHealth <= 0 && baseEnemy) baseEnemy->OnDeath();
+    return true;
+}
+
+bool EnemyHealth::Kill() {
+    if (_currentHealth <= 0) return false;
+    _currentHealth = 0;
+    if (baseEnemy) baseEnemy->OnDeath();
+    return true;
+}
+
+void EnemyHealth::CountCombo() {
+    GameController* run = GameController::instance.get();
+    if (!run) return;
+    run->combo(run->combo() + 1);
+}
+
+}  // namespace GameScripts

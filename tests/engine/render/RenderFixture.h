@@ -1,4 +1,5 @@
 #pragma once
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,10 +18,7 @@ inline bool Near(Color a, Color b, float tol = 0.03f) {
            std::fabs(a.a - b.a) <= tol;
 }
 
-inline std::string Show(Color c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
-           std::to_string(c.a) + ")";
-}
+inline std::string Show(Color c) { return fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a); }
 
 // A clean world with a main camera at the origin, optionally drawing into an offscreen target.
 class RenderFixture : public ::testing::Test {

@@ -1,36 +1,41 @@
 #include "game/scenes/SceneRegistry.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/core/SceneIndex.h"
+#include "game/run/GameManager.h"
+#include "game/scenes/AppSingletons.h"
 #include "game/scenes/BootToRunEntry.h"
+#include "game/scenes/GameFlags.h"
 #include "game/scenes/LoadingSceneBuilder.h"
 #include "game/scenes/Palette.h"
+#include "game/scenes/RunEntryBuilder.h"
 
 namespace game {
 
 namespace {
 
+// Until the menu exists, the first scene makes the application's singletons and goes on to a run.
 void BuildMenu(engine::Scene&) {
+    AppSingletons::Build();
     engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->backgroundColor =
         Palette::Get("panelOpaque");
     engine::GameObject::Create("Boot")->AddComponent<BootToRunEntry>();
 }
 
-void BuildRunEntry(engine::Scene&) {
-    engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->backgroundColor =
-        Palette::Get("panelOpaque");
-}
-
 }  // namespace
 
 bool SceneRegistry::Register(const app::AppOptions&, const std::vector<std::string>& gameFlags) {
-    for (auto& f : gameFlags) engine::Log::Warning("Unknown option {}", f);
+    GameFlags flags;
+    if (!GameFlags::Parse(gameFlags, flags)) return false;
+    // Without the menu and its tutorial, a stored tutorial step would make the hero immortal and bank
+    // nothing, so the run-first boot plays as after the tutorial unless told otherwise.
+    GameScripts::GameManager::SetProcessOverrides(flags.hero,
+                                                  flags.tutorialStep.value_or(GameScripts::TutorialStep::Completed));
     engine::SceneManager::Register(SceneIndex::MainMenu, "MainMenu", BuildMenu);
     engine::SceneManager::Register(SceneIndex::Loading, "Loading", LoadingSceneBuilder::Build);
-    engine::SceneManager::Register(SceneIndex::RunEntry, "RunEntry", BuildRunEntry);
+    engine::SceneManager::Register(SceneIndex::RunEntry, "RunEntry", RunEntryBuilder::Build);
     return true;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/run/TutorialStep.h"
+#include "game/skills/PlayerName.h"
+
+namespace game {
+
+// The command-line flags meant for the game: --hero N and --tutorial-step NAME.
+struct GameFlags {
+    std::optional<GameScripts::PlayerName> hero;
+    std::optional<GameScripts::TutorialStep> tutorialStep;
+    // Unknown flags and bad values are logged; returns false for a bad value.
+    static bool Parse(const std::vector<std::string>& args, GameFlags& out);
+};
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include "game/scenes/ItemTemplates.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/core/PoolKey.h"
+#include "game/core/PoolName.h"
+#include "game/player/CollectiblesItem.h"
+#include "game/player/MagnetFollow.h"
+
+namespace game {
+
+using engine::GameObject;
+using GameScripts::CollectiblesItemType;
+
+namespace {
+
+constexpr float kCoinRadius = 0.25f;
+constexpr float kPowerUpRadius = 0.35f;
+constexpr float kPowerUpShieldScale = 0.32f;
+constexpr float kBigCoinScale = 1.8f;
+
+struct PickUp {
+    const char* path;
+    CollectiblesItemType type;
+    CustomPool::PoolKey poolKey;  // None: lives in a coin group and is only switched off
+    float radius;
+    GameObject* (*visual)(GameObject*);
+};
+
+// A trigger that items are collected through, on a kinematic body the magnet can pull.
+GameObject* BuildPickUp(const PickUp& p, engine::Transform* parent) {
+    GameObject* go = GameObject::Create(p.path + 6, parent);
+    go->layer = engine::Layer::Item;
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* trigger = go->AddComponent<engine::CircleCollider2D>();
+    trigger->SetRadius(p.radius);
+    trigger->SetIsTrigger(true);
+    auto* item = go->AddComponent<GameScripts::CollectiblesItem>();
+    item->itemType = p.type;
+    item->poolKey = p.poolKey;
+    item->poolName = p.poolKey == CustomPool::PoolKey::None ? CustomPool::PoolName::None : CustomPool::PoolName::PoolItem;
+    item->collectEfxKey = CustomPool::PoolKey::Efx_ItemCollect;
+    item->resetLocalPositionOnEnable = p.poolKey == CustomPool::PoolKey::None;
+    go->AddComponent<GameScripts::MagnetFollow>();
+    p.visual(go);
+    return go;
+}
+
+}  // namespace
+
+GameObject* ItemTemplates::AddRigVisual(GameObject* go, const std::string& rig, float scale, const char* sortingLayer) {
+    GameObject* art = GameObject::Create("Art", &go->transform());
+    art->transform().SetLocalScale({scale, scale});
+    auto* anim = art->AddComponent<engine::anim::SkeletonAnimation>();
+    if (anim->SetSkeletonData(rig)) anim->AnimationState()->SetAnimation(0, "idle", true);
+    auto* renderer = art->AddComponent<engine::anim::SkeletonRenderer>();
+    renderer->localBounds = {-1.1f, -1.1f, 2.2f, 2.2f};
+    renderer->SetSortingLayer(sortingLayer);
+    return art;
+}
+
+GameObject* ItemTemplates::AddCoinVisual(GameObject* go, float scale) {
+    return AddRigVisual(go, "rigs/item_coin.json", scale, "items");
+}
+
+GameObject* ItemTemplates::AddMagnetVisual(GameObject* go) {
+    return AddRigVisual(go, "rigs/item_magnet.json", 1, "items");
+}
+
+GameObject* ItemTemplates::AddShieldVisual(GameObject* go, float scale) {
+    return AddRigVisual(go, "rigs/item_shield.json", scale, "effects");
+}
+
+GameObject* ItemTemplates::AddSoulBoxVisual(GameObject* go) {
+    return AddRigVisual(go, "rigs/item_soulbox.json", 1, "items");
+}
+
+void ItemTemplates::Register() {
+    using CustomPool::PoolKey;
+    static const PickUp pickUps[] = {
+        {"Items/Coin", CollectiblesItemType::CoinItem, PoolKey::None, kCoinRadius,
+         [](GameObject* go) { return AddCoinVisual(go); }},
+        {"Items/BigCoin", CollectiblesItemType::BigCoinItem, PoolKey::None, kCoinRadius * kBigCoinScale,
+         [](GameObject* go) { return AddCoinVisual(go, kBigCoinScale); }},
+        {"Items/Magnet", CollectiblesItemType::MagnetItem, PoolKey::ItemMagnet, kPowerUpRadius, AddMagnetVisual},
+        {"Items/Shield", CollectiblesItemType::ShieldItem, PoolKey::ItemShield, kPowerUpRadius,
+         [](GameObject* go) { return AddShieldVisual(go, kPowerUpShieldScale); }},
+    };
+    for (const PickUp& p : pickUps)
+        engine::Resources::Register(p.path, [&p](engine::Transform* parent) { return BuildPickUp(p, parent); });
+    // The box's breaking (and the soul it sends) belongs to the soul-box component; this is its body and look.
+    engine::Resources::Register("Items/SoulBox", [](engine::Transform* parent) {
+        GameObject* go = GameObject::Create("SoulBox", parent);
+        go->layer = engine::Layer::SoulBox;
+        auto* box = go->AddComponent<engine::BoxCollider2D>();
+        box->SetSize({0.5f, 0.7f});
+        box->SetOffset({0, 0.35f});
+        box->SetIsTrigger(true);
+        AddSoulBoxVisual(go);
+        return go;
+    });
+}
+
+}  // namespace game

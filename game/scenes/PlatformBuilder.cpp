@@ -1,0 +1,231 @@
+#include "game/scenes/PlatformBuilder.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/render/ShapeRenderer.h"
+#include "game/run/Bounds2D.h"
+#include "game/run/PlatformController.h"
+#include "game/run/SpawnEnemyOnPlatform.h"
+#include "game/run/SpawnItemPooling.h"
+#include "game/scenes/StageSceneryBuilder.h"
+
+namespace game {
+
+using engine::Color;
+using engine::ContentFile;
+using engine::GameObject;
+using engine::Shape;
+using engine::Vec2;
+using Node = ContentFile::Node;
+
+namespace {
+
+// Far from anything, for the moment between being built and hiding itself.
+constexpr Vec2 kParked{-1000, -1000};
+
+CustomPool::PoolKey ReadKey(const Node& n) {
+    std::string text = n.String();
+    auto key = CustomPool::PoolKeyFromString(text);
+    if (!key) n.Fail("no pool key \"" + text + "\"");
+    return key.value_or(CustomPool::PoolKey::None);
+}
+
+PlatformSet::Ledge ReadLedge(const Node& n) {
+    PlatformSet::Ledge ledge;
+    ledge.x = n.Float("x", 0);
+    ledge.width = n["width"].Float(0);
+    ledge.height = n["height"].Float(0);
+    ledge.wood = n.String("style", "stone") == "wood";
+    if (ledge.width <= 0) n["width"].Fail("expected a width above 0");
+    return ledge;
+}
+
+PlatformSet::ItemSlot ReadSlot(const Node& n) {
+    PlatformSet::ItemSlot slot;
+    slot.at = n["at"].Vector2();
+    Node keys = n["keys"];
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (auto key = ReadKey(keys[i]); key != CustomPool::PoolKey::None) slot.keys.push_back(key);
+    return slot;
+}
+
+PlatformSet::Layout ReadLayout(const Node& n) {
+    PlatformSet::Layout layout;
+    layout.name = n["name"].String("Platform");
+    layout.count = std::clamp(n.Int("count", 1), 1, 20);
+    Node ledges = n["ledges"];
+    for (size_t i = 0; i < ledges.size(); ++i)
+        if (auto ledge = ReadLedge(ledges[i]); ledge.width > 0) layout.ledges.push_back(ledge);
+    if (layout.ledges.empty()) ledges.Fail("expected at least one ledge");
+    Node slots = n["itemSlots"];
+    if (slots.exists())
+        for (size_t i = 0; i < slots.size(); ++i) layout.itemSlots.push_back(ReadSlot(slots[i]));
+    Node enemies = n["enemies"];
+    if (enemies.exists())
+        for (size_t i = 0; i < enemies.size(); ++i)
+            if (auto kind = ReadKey(enemies[i]["kind"]); kind != CustomPool::PoolKey::None)
+                layout.enemies.push_back({kind, enemies[i]["at"].Vector2()});
+    Node offsets = n["enemySpawnOffsets"];
+    if (offsets.exists())
+        for (size_t i = 0; i < offsets.size(); ++i) layout.enemySpawnOffsets.push_back(offsets[i].Vector2());
+    return layout;
+}
+
+PlatformSet::Look ReadLook(const Node& n) {
+    return {n["stone"].Colour(), n["stoneDark"].Colour(), n["wood"].Colour(),
+            n["woodDark"].Colour(), n["lip"].Colour(),      n["lipTip"].Colour()};
+}
+
+// ---- the look of a ledge ----
+
+// A floating rock: a flat top, a rough underside narrowing to a point, a few darker stones on its face.
+void StoneSlab(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::vector<Shape>& out) {
+    float x0 = l.x, x1 = l.x + l.width, h = l.height, w = l.width;
+    std::vector<Vec2> body{{x0, h}, {x0 + 0.08f, h - 0.42f}};
+    const float drops[] = {0.55f, 0.78f, 0.7f, 1.0f, 0.86f, 1.15f, 0.9f, 0.74f, 0.6f};
+    constexpr int kDrops = static_cast<int>(sizeof drops / sizeof drops[0]);
+    for (int i = 0; i < kDrops; ++i) {
+        float k = static_cast<float>(i + 1) / static_cast<float>(kDrops + 1);
+        float taper = 1.f - 0.5f * std::abs(k - 0.5f) * 2.f;  // deepest near the middle
+        body.push_back({x0 + w * k, h - 0.42f - drops[i] * taper * std::min(1.f, w / 6.f)});
+    }
+    body.push_back({x1 - 0.08f, h - 0.42f});
+    body.push_back({x1, h});
+    out.push_back(Shape::Polygon(std::move(body), look.stone));
+    for (float k : {0.22f, 0.55f, 0.8f}) {
+        Shape stone = Shape::Ellipse({x0 + w * k, h - 0.5f}, {std::min(0.35f, w * 0.06f), 0.13f}, look.stoneDark);
+        stone.rim = false;
+        out.push_back(stone);
+    }
+}
+
+// A log platform: a plank with rounded ends and seams between its boards.
+void WoodSlab(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::vector<Shape>& out) {
+    float x0 = l.x, x1 = l.x + l.width, h = l.height;
+    constexpr float kRadius = 0.24f;
+    out.push_back(Shape::Capsule({x0 + kRadius, h - kRadius}, {x1 - kRadius, h - kRadius}, kRadius, look.wood));
+    for (float x = x0 + 1.2f; x < x1 - 0.6f; x += 1.2f) {
+        Shape seam = Shape::Box({x, h - kRadius}, {0.05f, kRadius * 1.6f}, look.woodDark);
+        seam.outline = seam.rim = false;
+        out.push_back(seam);
+    }
+    for (float x : {x0 + kRadius, x1 - kRadius}) {
+        Shape ring = Shape::Ellipse({x, h - kRadius}, {0.11f, kRadius * 0.8f}, look.wood.Shade(1.25f));
+        ring.rim = false;
+        out.push_back(ring);
+    }
+}
+
+// The grass lip along a ledge's top, hanging a little over both ends.
+void GrassLip(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::vector<Shape>& out) {
+    float x0 = l.x - 0.06f, x1 = l.x + l.width + 0.06f, h = l.height;
+    std::vector<Vec2> lip{{x0, h - 0.16f}, {x1, h - 0.16f}};
+    int blades = std::max(3, static_cast<int>(l.width * 5));
+    float step = (x1 - x0) / static_cast<float>(blades);
+    for (int i = blades; i > 0; --i) {
+        float right = x0 + step * static_cast<float>(i);
+        lip.push_back({right, h + 0.02f});
+        lip.push_back({right - step * 0.5f, h + ((i % 3) == 0 ? 0.2f : 0.12f)});
+    }
+    lip.push_back({x0, h + 0.02f});
+    Shape grass = Shape::Polygon(std::move(lip), look.lip);
+    out.push_back(grass);
+    for (float x : {x0 + 0.05f, x1 - 0.05f}) {
+        Shape tuft = Shape::Ellipse({x, h - 0.2f}, {0.09f, 0.16f}, look.lipTip);
+        tuft.rim = false;
+        out.push_back(tuft);
+    }
+}
+
+GameObject* BuildLedge(const PlatformSet::Ledge& ledge, const PlatformSet::Look& look, engine::Transform* parent,
+                       size_t index) {
+    GameObject* go = GameObject::Create("Ledge_" + std::to_string(index), parent);
+    go->layer = engine::Layer::Platform;
+    std::vector<Shape> shapes;
+    if (ledge.wood) WoodSlab(ledge, look, shapes);
+    else StoneSlab(ledge, look, shapes);
+    GrassLip(ledge, look, shapes);
+    auto* renderer = go->AddComponent<engine::ShapeRenderer>();
+    renderer->SetSortingLayer("platforms");
+    renderer->SetShapes(std::move(shapes));
+    auto* box = go->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({ledge.width, PlatformBuilder::kSlabThickness});
+    box->SetOffset({ledge.x + ledge.width / 2, ledge.height - PlatformBuilder::kSlabThickness / 2});
+    return go;
+}
+
+void BuildSlots(const PlatformSet::Layout& layout, GameObject* platform) {
+    for (size_t i = 0; i < layout.itemSlots.size(); ++i) {
+        GameObject* go = GameObject::Create("ItemSlot_" + std::to_string(i), &platform->transform());
+        go->transform().SetLocalPosition(layout.itemSlots[i].at);
+        go->AddComponent<GameScripts::SpawnItemPooling>()->listItemSpawn = layout.itemSlots[i].keys;
+    }
+}
+
+void BuildEnemies(const PlatformSet::Layout& layout, GameObject* platform, const PlatformBuilder::EnemyFactory& make) {
+    if (!make) return;
+    for (const auto& enemy : layout.enemies)
+        if (GameObject* go = make(enemy.kind, &platform->transform())) go->transform().SetLocalPosition(enemy.at);
+}
+
+}  // namespace
+
+float PlatformSet::Layout::width() const {
+    float right = 0;
+    for (const Ledge& l : ledges) right = std::max(right, l.x + l.width);
+    return right;
+}
+
+float PlatformSet::Layout::top() const {
+    float top = 0;
+    for (const Ledge& l : ledges) top = std::max(top, l.height);
+    return top;
+}
+
+PlatformSet PlatformSet::Load(const std::string& path) {
+    ContentFile file = ContentFile::Load(path);
+    return Read(file);
+}
+
+PlatformSet PlatformSet::Read(ContentFile& file) {
+    PlatformSet set;
+    Node root = file.Root();
+    set.look = ReadLook(root["look"]);
+    Node platforms = root["platforms"];
+    for (size_t i = 0; i < platforms.size(); ++i)
+        if (Layout layout = ReadLayout(platforms[i]); !layout.ledges.empty()) set.platforms.push_back(std::move(layout));
+    return set;
+}
+
+std::vector<GameScripts::PlatformController*> PlatformBuilder::Build(const std::string& path,
+                                                                     const EnemyFactory& enemies) {
+    return Build(PlatformSet::Load(path), enemies);
+}
+
+std::vector<GameScripts::PlatformController*> PlatformBuilder::Build(const PlatformSet& set,
+                                                                     const EnemyFactory& enemies) {
+    std::vector<GameScripts::PlatformController*> built;
+    for (const auto& layout : set.platforms)
+        for (int copy = 0; copy < layout.count; ++copy) built.push_back(BuildOne(layout, set.look, enemies));
+    return built;
+}
+
+GameScripts::PlatformController* PlatformBuilder::BuildOne(const PlatformSet::Layout& layout,
+                                                           const PlatformSet::Look& look, const EnemyFactory& enemies) {
+    WakeTogether hold;
+    GameObject* go = GameObject::Create(layout.name);
+    go->transform().SetPosition(kParked);
+    auto* platform = go->AddComponent<GameScripts::PlatformController>();
+    platform->bound = go->AddComponent<GameScripts::Bounds2D>(Vec2{layout.width(), layout.top()});
+    for (size_t i = 0; i < layout.ledges.size(); ++i) BuildLedge(layout.ledges[i], look, &go->transform(), i);
+    BuildSlots(layout, go);
+    BuildEnemies(layout, go, enemies);
+    go->AddComponent<GameScripts::SpawnEnemyOnPlatform>()->listEnemySpawnPos = layout.enemySpawnOffsets;
+    return platform;
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/scenes/ZoneLoader.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/SceneIndex.h"
+#include "game/run/GameController.h"
+#include "game/run/GameManager.h"
+
+namespace game {
+
+int ZoneLoader::ChooseZone() {
+    using namespace GameScripts;
+    auto* run = GameController::instance.get();
+    if (GameManager::CurrentTutorialStep() == TutorialStep::GamePlay) return SceneIndex::TutorialStage;
+    auto* manager = GameManager::instance.get();
+    bool skip = manager && manager->bonusItem.isSkipZone1;
+    if (skip) manager->bonusItem.isSkipZone1 = false;
+    if (run) run->level = skip ? 1 : 0;
+    return skip ? SceneIndex::SecondStage : SceneIndex::FirstStage;
+}
+
+void ZoneLoader::Start() { StartCoroutine(Load()); }
+
+engine::Routine ZoneLoader::Load() {
+    int zone = ChooseZone();
+    if (!engine::SceneManager::IsRegistered(zone)) {
+        engine::Log::Error("Zone scene {} is not built yet", zone);
+        co_return;
+    }
+    _loading = engine::SceneManager::LoadSceneAsync(zone);
+    co_await _loading;
+}
+
+}  // namespace game

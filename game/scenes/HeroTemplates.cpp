@@ -133,7 +133,6 @@ std::vector<HeroDefinition> HeroTemplates::Load(const std::string& path) {
     std::vector<HeroDefinition> heroes;
     engine::ContentFile::Node list = root["heroes"];
     for (size_t i = 0; i < list.size(); ++i) heroes.push_back(ReadHero(list[i], gravityScale));
-    for (const std::string& e : file.errors()) engine::Log::Error("{}", e);
     return heroes;
 }
 

@@ -41,7 +41,7 @@ public:
     static constexpr const char* kPath = "heroes/heroes.json";
     using KitBuilder = std::function<GameScripts::SkillSystem*(engine::GameObject*)>;
 
-    // Every entry of the table; each problem is logged and the entry (or the field) falls back.
+    // Every entry of the table; each problem is logged (by the content reader) and the field falls back.
     static std::vector<HeroDefinition> Load(const std::string& path = kPath);
     // The skill system a hero's template gets; without one the shared SkillSystem is added.
     static void SetKit(int heroIndex, KitBuilder kit);

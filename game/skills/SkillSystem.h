@@ -84,6 +84,9 @@ public:
     // Adds to both skills' mana (no cap) and shows it.
     void RestoreMana(float mana);
 
+    // Plays `name` once on `track`, then leaves the track empty.
+    static void PlayOnce(engine::anim::AnimationState* state, int track, const std::string& name);
+
     void Awake() override;
     void Start() override;
     void Update() override { BaseUpdate(); }
@@ -92,8 +95,6 @@ public:
 protected:
     bool IsDead() const;
     engine::anim::AnimationState* HeroAnimation() const;
-    // Plays `name` once on `track`, then leaves the track empty.
-    static void PlayOnce(engine::anim::AnimationState* state, int track, const std::string& name);
     // HandleEvent also hears this skeleton's events (until destruction).
     void ListenToEvents(engine::anim::SkeletonAnimation* skeleton);
 

@@ -14,6 +14,7 @@
 #include "game/player/PlayerController.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/progress/QuestManager.h"
+#include "game/run/CameraController.h"
 #include "game/run/AdvertSettings.h"
 #include "game/run/GameManager.h"
 #include "game/run/VideoAdvertService.h"
@@ -144,6 +145,7 @@ void GameController::EndGame() {
 }
 
 void GameController::TearDown() {
+    if (CameraController::instance) CameraController::instance->DestroyObject();
     Listen(false);
     instance.Reset();
     Destroy(gameObject());

@@ -9,6 +9,7 @@
 #include "game/core/MessageManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PoolObjectManager.h"
+#include "game/run/CameraController.h"
 #include "game/run/GameController.h"
 #include "game/run/GameManager.h"
 #include "game/run/PlatformController.h"
@@ -142,6 +143,8 @@ void LevelManager::RunSpawnChecks() {
 
 void LevelManager::WaitForBoss(float dt) {
     if (lastPlatformRightEnd() >= cameraX() - camSizeX) return;
+    if (_currentDelaySpawnBoss == _delaySpawnBoss && CameraController::instance)
+        CameraController::instance->ShakeOnEvent(CameraController::kAwakeBossShake);
     _currentDelaySpawnBoss -= dt;
     if (_currentDelaySpawnBoss > 0) return;
     MessageManager::Broadcast(MessageName::GameStateChange, GameState::AwakeBoss);

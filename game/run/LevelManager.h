@@ -19,8 +19,7 @@ public:
     enum class LevelState { None = 0, LevelRun = 1, WaitSpawnBoss = 2, BossBattle = 3, WaitSpawnLevelPortal = 4,
                             TutorialMode = 5 };
 
-    static constexpr float kPortalGameSpeed = 9.f;       // base speed through the bonus zone of later stages
-    static constexpr float kBossWakeShakeSeconds = 10.f;  // camera shake while the boss is on its way
+    static constexpr float kPortalGameSpeed = 9.f;  // base speed through the bonus zone of later stages
 
     LevelManager() = default;
     explicit LevelManager(LevelSettings settings) : LevelSettings(std::move(settings)) {}

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progress/PrefKeys.h"
+#include "game/run/CameraController.h"
 #include "tests/game/run/RunFixture.h"
 #include "tests/game/run/RunScenes.h"
 
@@ -324,12 +325,15 @@ TEST_F(GameControllerTest, ExitGoesToTheMenuAndLeavesNoListener) {
     engine::SceneManager::LoadScene(game::SceneIndex::FirstStage);
     Frame();
     size_t before = MessageManager::ListenerCount(MessageName::GameStateChange);
+    auto* rig = engine::GameObject::Create("CameraRig")->AddComponent<GameScripts::CameraController>();
+    engine::Handle<engine::GameObject> rigObject = rig->gameObject();
     GameController* run = run_test::CreateController();
     run->coinCount = 3;
     run->ExitGame();
     for (int i = 0; i < 8 && run_test::ActiveScene() != game::SceneIndex::MainMenu; ++i) Frame();
     EXPECT_EQ(run_test::ActiveScene(), game::SceneIndex::MainMenu);
     EXPECT_FALSE(GameController::instance);
+    EXPECT_FALSE(rigObject) << "the run's camera goes with it";
     EXPECT_EQ(MessageManager::ListenerCount(MessageName::GameStateChange), before);
     EXPECT_EQ(PlayerPrefManager::GetCoin(), 106);
 }

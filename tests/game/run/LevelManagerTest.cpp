@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/run/CameraController.h"
 #include "tests/game/run/LevelFixture.h"
 
 using CustomMessage::MessageManager;
@@ -209,6 +210,7 @@ TEST_F(LevelManagerTest, TheBossWakesFiveSecondsAfterTheLastPlatformLeftTheView)
     s.bossTemplatePath = "Bosses/Test";
     s.listWaveSetting[0] = Wave(7, 5, {"A"}, {700, 700});
     MakePlatform("A", 2);
+    auto* rig = engine::GameObject::Create("CameraRig")->AddComponent<GameScripts::CameraController>();
     LevelManager* level = StartLevel(s);
     ASSERT_TRUE(level->boss);
     EXPECT_EQ(level->boss->name(), "Boss");
@@ -216,8 +218,12 @@ TEST_F(LevelManagerTest, TheBossWakesFiveSecondsAfterTheLastPlatformLeftTheView)
     ASSERT_EQ(level->currentState(), LevelState::WaitSpawnBoss);
     Run(2);
     EXPECT_FLOAT_EQ(level->currentDelaySpawnBoss(), 5) << "the platform (13..15) is still in view";
+    EXPECT_FALSE(rig->isEventShaking());
     camera->transform().SetPosition({23.5f, 0});  // the view's left edge at 15.5
-    Run(4.9f);
+    Frame();
+    EXPECT_TRUE(rig->isEventShaking()) << "the boss is on its way";
+    EXPECT_NEAR(rig->durationShakeEventTime(), 10, 0.05f);
+    Run(4.8f);
     EXPECT_EQ(Count(GameState::AwakeBoss), 0u);
     Run(0.2f);
     EXPECT_EQ(Count(GameState::AwakeBoss), 1u);

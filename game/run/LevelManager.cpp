@@ -47,12 +47,13 @@ void LevelManager::CreateBoss() {
 }
 
 void LevelManager::Start() {
-    FindSceneObjects();
+    FindPlatforms();
+    FindLevelPortal();
     ResetValue();
     StartStage();
 }
 
-void LevelManager::FindSceneObjects() {
+void LevelManager::FindPlatforms() {
     std::vector<PlatformController*> platforms;
     engine::World::Get().FindObjectsOfType(platforms, true);
     for (WaveSetting& wave : listWaveSetting)
@@ -62,7 +63,11 @@ void LevelManager::FindSceneObjects() {
                 if (p->gameObject()->name() == name) wave.listPlatform.emplace_back(p);
             if (wave.listPlatform.size() == before) engine::Log::Error("Stage has no platform named {}", name);
         }
+}
+
+void LevelManager::FindLevelPortal() {
     if (tfLevelPortal || levelPortalName.empty()) return;
+    // The portal waits inactive, so it is looked for among inactive objects too.
     std::vector<engine::Component*> components;
     engine::World::Get().FindObjectsOfType(components, true);
     for (engine::Component* c : components)

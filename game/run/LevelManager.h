@@ -67,7 +67,8 @@ public:
 
 private:
     void CreateBoss();
-    void FindSceneObjects();
+    void FindPlatforms();
+    void FindLevelPortal();
     void StartStage();
     void UpdateState(float dt);
     void RunSpawnChecks();

@@ -7,7 +7,10 @@
 #include "game/run/GameManager.h"
 #include "game/scenes/AppSingletons.h"
 #include "game/scenes/BootToRunEntry.h"
+#include "game/scenes/EffectTemplates.h"
 #include "game/scenes/GameFlags.h"
+#include "game/scenes/HeroTemplates.h"
+#include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadingSceneBuilder.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/RunEntryBuilder.h"
@@ -33,6 +36,9 @@ bool SceneRegistry::Register(const app::AppOptions&, const std::vector<std::stri
     // nothing, so the run-first boot plays as after the tutorial unless told otherwise.
     GameScripts::GameManager::SetProcessOverrides(flags.hero,
                                                   flags.tutorialStep.value_or(GameScripts::TutorialStep::Completed));
+    EffectTemplates::Register();
+    ItemTemplates::Register();
+    HeroTemplates::Register();
     engine::SceneManager::Register(SceneIndex::MainMenu, "MainMenu", BuildMenu);
     engine::SceneManager::Register(SceneIndex::Loading, "Loading", LoadingSceneBuilder::Build);
     engine::SceneManager::Register(SceneIndex::RunEntry, "RunEntry", RunEntryBuilder::Build);

@@ -6,6 +6,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStatusEffect.h"
 #include "game/progress/PlayerPrefManager.h"
+#include "game/run/CameraController.h"
 #include "game/run/GameController.h"
 #include "game/run/GameManager.h"
 
@@ -60,6 +61,7 @@ bool PlayerHealth::IsShielded() const {
 
 void PlayerHealth::TakeDamage(float dmg) {
     if (IsShielded() || _isDeath) return;
+    if (CameraController::instance) CameraController::instance->ShakeOnHit();
     if (GameController::instance) GameController::instance->combo(0);
     _currentHealth -= dmg;
     if (ptcsHurtBlood) {

@@ -1,4 +1,6 @@
 #include "HeroFixture.h"
+#include "engine/render/Camera.h"
+#include "game/run/CameraController.h"
 
 using namespace GameScripts;
 using hero_test::Hero;
@@ -6,14 +8,27 @@ using hero_test::HeroTest;
 
 namespace {
 
-class PlayerHealthTest : public HeroTest {};
+class PlayerHealthTest : public HeroTest {
+protected:
+    // The run's camera rig, which shakes on hits.
+    static CameraController* CameraRig() {
+        engine::World::Get().BeginHold();
+        auto* rig = engine::GameObject::Create("CameraRig")->AddComponent<CameraController>();
+        engine::GameObject::Create("Camera", &rig->transform())->AddComponent<engine::Camera>();
+        engine::World::Get().EndHold();
+        return rig;
+    }
+};
 
 TEST_F(PlayerHealthTest, FiveHealthTakesTwoHitsOfTwoAndAHalf) {
     Hero h = StartRun();
+    CameraController* camera = CameraRig();
+    Frame();
     EXPECT_EQ(h.health->originHealth(), 5) << "Raven's base health";
     run->combo(3);
     const int voices = Voices(h);
     h.health->TakeDamage(2.5f);
+    EXPECT_TRUE(camera->isHitShaking());
     EXPECT_FLOAT_EQ(h.health->currentHealth(), 2.5f);
     EXPECT_FALSE(h.health->isDeath());
     EXPECT_EQ(run->combo(), 0) << "a hit breaks the combo";
@@ -48,11 +63,14 @@ TEST_F(PlayerHealthTest, AHitWhileProtectedChangesNothing) {
         {"invincible skill", [](PlayerStatusEffect& s) { s.ApplyEffect(PlayerEffectType::ProtectBySkill); }},
     };
     Hero h = StartRun();
+    CameraController* camera = CameraRig();
+    Frame();
     for (const Case& c : cases) {
         h.status->ResetValue();
         c.protect(*h.status);
         run->combo(3);
         h.health->TakeDamage(10);
+        EXPECT_FALSE(camera->isHitShaking()) << c.what;
         EXPECT_FLOAT_EQ(h.health->currentHealth(), 5) << c.what;
         EXPECT_EQ(run->combo(), 3) << c.what;
         EXPECT_FALSE(h.hurtBlood->isPlaying()) << c.what;

@@ -12,6 +12,24 @@ void DominoSkillSystem::Awake() {
     _arrSkill2 = MakeShurikenFan(skill2Template, transform().parent(), skillData->skill2, dartsAttackDegree);
 }
 
+void DominoSkillSystem::Start() {
+    if (!CanReleaseFan())
+        engine::Log::Warning("DominoSkillSystem on {}: the rig has no \"{}\" animation, SHURIKEN is unavailable",
+                             gameObject()->name(), animationAttackSkill2);
+    SkillSystem::Start();
+}
+
+bool DominoSkillSystem::HasSkill(int index) const {
+    if (index == 2) return CanReleaseFan();
+    return index == 0 || index == 1;
+}
+
+bool DominoSkillSystem::CanReleaseFan() const {
+    if (skillData && skillData->skill2.triggerType == SkillInfo::TriggerType::TriggerOnUse) return true;
+    const auto* state = HeroAnimation();
+    return state && state->Data().FindAnimation(animationAttackSkill2) != nullptr;
+}
+
 void DominoSkillSystem::MakeClone() {
     engine::GameObject* copy = skill1Template ? skill1Template.Instantiate(transform().parent()) : nullptr;
     auto* twin = copy ? copy->GetComponent<DominoSkill1>() : nullptr;

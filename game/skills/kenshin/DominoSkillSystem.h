@@ -26,7 +26,9 @@ public:
     DominoSkill1* clone() const { return _skill1.get(); }
     const ShurikenFan& shurikens() const { return _arrSkill2; }
 
-    bool HasSkill(int index) const override { return index >= 0 && index <= 2; }
+    // SHURIKEN is released by the throwing animation's event, so without that animation in the rig (and
+    // without a throw at the use) the skill would only spend mana.
+    bool HasSkill(int index) const override;
     void ResetValue() override;
     void HandleEvent(engine::anim::TrackEntry& entry, const engine::anim::Event& e) override;
     void UseBaseAttack() override;
@@ -35,9 +37,11 @@ public:
     void AttackSkill2() override;
 
     void Awake() override;
+    void Start() override;
 
 private:
     void MakeClone();
+    bool CanReleaseFan() const;
 
     engine::Handle<DominoSkill1> _skill1;
     ShurikenFan _arrSkill2;

@@ -3,6 +3,7 @@
 #include "game/player/PlayerBaseAttackMessage.h"
 #include "game/player/SendExplosionDamageMessage.h"
 #include "game/player/SendTriggerDamageMessage.h"
+#include "game/skills/SkillSystem.h"
 
 using namespace GameScripts;
 using engine::GameObject;
@@ -31,6 +32,13 @@ class FakeCharacter : public BaseCharacterTakeDamage {
 public:
     float damage = 0;
     void TakeDamage(float dmg) override { damage += dmg; }
+};
+
+// The hero's skill system, counting the hits that pay mana.
+class CountingSkills : public SkillSystem {
+public:
+    int paidHits = 0;
+    void BaseAttackHit() override { ++paidHits; }
 };
 
 class DamageSenderTest : public HeroTest {
@@ -152,8 +160,15 @@ TEST_F(DamageSenderTest, TheHeroRunsIntoTriggerDamage) {
     EXPECT_FLOAT_EQ(h.health->currentHealth(), 3) << "hurt once, by the sender meant for him";
 }
 
-TEST_F(DamageSenderTest, TheBaseAttackHurtsEnemiesOnly) {
-    Trigger<PlayerBaseAttackMessage>({0, 0}, 4);
+TEST_F(DamageSenderTest, TheBaseAttackHurtsEnemiesOnlyAndAcceptedHitsPayMana) {
+    engine::World::Get().BeginHold();
+    auto* hero = GameObject::Create("Hero");
+    auto* skills = hero->AddComponent<CountingSkills>();
+    skills->skillData = std::make_shared<SkillData>();
+    auto* hitBox = Trigger<PlayerBaseAttackMessage>({0, 0}, 4);
+    hitBox->transform().SetParent(&hero->transform());
+    engine::World::Get().EndHold();
+    EXPECT_EQ(hitBox->skillSystem.get(), skills) << "found on the hero above the hit box";
     GameObject* enemy = Target("Enemy", {0, 5}, Layer::Enemy);
     GameObject* immune = Target("Immune", {0.2f, 5}, Layer::Enemy);
     HealthOf(immune)->immune = true;
@@ -164,6 +179,7 @@ TEST_F(DamageSenderTest, TheBaseAttackHurtsEnemiesOnly) {
     EXPECT_EQ(HealthOf(enemy)->damage, 4);
     EXPECT_EQ(HealthOf(immune)->hits, 0);
     EXPECT_EQ(HealthOf(other)->hits, 0);
+    EXPECT_EQ(skills->paidHits, 1) << "only the accepted hit pays";
 }
 
 }  // namespace

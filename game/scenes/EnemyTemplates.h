@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "game/enemies/EnemyTable.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+// The enemy, trap and enemy-shot templates, from content/enemies/enemies.json: "Enemies/Enemy_Blazer",
+// "Traps/Trap_Barrier", "Projectiles/AntbowArrow" and the rest. Enemies and traps carry no culler, so they
+// can stand on platforms as authored children; shots go home to the pool named in the table.
+class EnemyTemplates {
+public:
+    static void Register(const std::string& path = GameScripts::EnemyTable::kPath);
+
+    using Hit = GameScripts::EnemyTable::HitFlashSettings;
+    static engine::GameObject* BuildEnemy(const GameScripts::EnemyTable::Enemy& e, const Hit& hit,
+                                          engine::Transform* parent);
+    static engine::GameObject* BuildTrap(const GameScripts::EnemyTable::Trap& t, const Hit& hit,
+                                         engine::Transform* parent);
+    static engine::GameObject* BuildProjectile(const GameScripts::EnemyTable::Projectile& p,
+                                               engine::Transform* parent);
+};
+
+}  // namespace game

@@ -12,6 +12,9 @@ template <typename... F>
 struct Visitor : F... {
     using F::operator()...;
 };
+// clang 14 has no deduction for aggregates yet.
+template <typename... F>
+Visitor(F...) -> Visitor<F...>;
 
 Color operator+(Color a, Color b) {
     return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};

@@ -1,0 +1,97 @@
+#include "game/ui/ingame/GamePlayUIController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/UIFactory.h"
+#include "game/core/MessageManager.h"
+#include "game/run/GameController.h"
+#include "game/ui/ingame/HudFeed.h"
+#include "game/ui/ingame/HudLayout.h"
+#include "game/ui/ingame/PanelGamePlayLayout.h"
+
+namespace GameScripts {
+
+using CustomMessage::MessageManager;
+using CustomMessage::MessageName;
+
+GamePlayUIController* GamePlayUIController::Create() {
+    if (instance && !instance->destroyRequested() && !instance->runEnded()) return instance.get();
+    HudLayout::Load();
+    engine::World& world = engine::World::Get();
+    world.BeginHold();  // everything wakes once the references are in place
+    engine::GameObject* canvas = engine::UIFactory::CreateCanvas("GamePlayUI", kSortOrder);
+    auto* controller = canvas->AddComponent<GamePlayUIController>();
+    controller->pnlGamePlay = PanelGamePlayLayout::Build(&canvas->transform(), HudLayout::Current());
+    controller->pnlPause = PauseStandIn::Build(&canvas->transform());
+    canvas->AddComponent<HudFeed>();
+    world.EndHold();
+    return controller;
+}
+
+void GamePlayUIController::Awake() {
+    if (instance && instance.get() != this && !instance->destroyRequested()) {
+        if (!instance->runEnded()) {
+            Destroy(gameObject());
+            return;
+        }
+        instance->DestroyObject();
+    }
+    instance = this;
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+    WatchRun();
+    Listen(true);
+}
+
+void GamePlayUIController::WatchRun() {
+    if (_sawRun || !GameController::instance) return;
+    m_Run = GameController::instance;
+    _sawRun = true;
+}
+
+bool GamePlayUIController::runEnded() const { return _sawRun && (!m_Run || m_Run->destroyRequested()); }
+
+void GamePlayUIController::LateUpdate() {
+    WatchRun();
+    if (runEnded()) DestroyObject();
+}
+
+void GamePlayUIController::ResetValue() {
+    if (!pnlGamePlay) return;
+    pnlGamePlay->OnShow();
+    pnlGamePlay->ResetValue();
+}
+
+void GamePlayUIController::DestroyObject() {
+    Listen(false);
+    if (instance.get() == this) instance.Reset();
+    Destroy(gameObject());
+}
+
+void GamePlayUIController::ShowPause() {
+    if (pnlPause) pnlPause->OnShow();
+}
+
+void GamePlayUIController::OnGameStateChange(GameState state) {
+    if (!pnlGamePlay) return;
+    switch (state) {
+        case GameState::PlayerDie: pnlGamePlay->OnHide(); break;
+        case GameState::PlayerReborn: pnlGamePlay->OnShow(); break;
+        case GameState::GameRestart: ResetValue(); break;
+        default: break;
+    }
+}
+
+void GamePlayUIController::Listen(bool on) {
+    if (on == _isListening) return;
+    _isListening = on;
+    CustomMessage::Callback<GameState> handler(this, &GamePlayUIController::OnGameStateChange);
+    if (on) MessageManager::AddListener(MessageName::GameStateChange, handler);
+    else MessageManager::RemoveListener(MessageName::GameStateChange, handler);
+}
+
+void GamePlayUIController::OnDestroy() {
+    Listen(false);
+    if (instance.get() == this) instance.Reset();
+}
+
+}  // namespace GameScripts

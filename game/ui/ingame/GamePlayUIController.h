@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/core/GameState.h"
+#include "game/ui/ingame/PanelGamePlay.h"
+#include "game/ui/ingame/PauseStandIn.h"
+
+namespace GameScripts {
+
+class GameController;
+
+// The one owner of the in-run interface, made in the run's entry scene and kept across stage loads until the
+// run is left; a later copy destroys itself at once. The run library sits below the interface, so the run's
+// turns reach the display through the bus: the hero's death hides it, his rebirth shows it, a restart resets
+// it. When the run controller it served is gone, the interface goes with it.
+class GamePlayUIController : public engine::Component {
+public:
+    static constexpr int kSortOrder = 10;
+
+    static inline engine::Handle<GamePlayUIController> instance;
+
+    engine::Handle<PanelGamePlay> pnlGamePlay;
+    engine::Handle<PauseStandIn> pnlPause;  // stands in for the pause panel until it is built
+
+    // Builds the interface (canvas, display, pause) for the playing hero, or returns the live one.
+    static GamePlayUIController* Create();
+
+    // Shows the display, resets it (and the quest ticker once there is one).
+    void ResetValue();
+    // Clears `instance` and destroys the controller with its panels.
+    void DestroyObject();
+    void ShowPause();
+    // The run controller this interface served has gone.
+    bool runEnded() const;
+
+    void OnGameStateChange(GameState state);
+
+    void Awake() override;
+    void Start() override { WatchRun(); }
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void WatchRun();
+    void Listen(bool on);
+
+    engine::Handle<GameController> m_Run;
+    bool _sawRun = false;
+    bool _isListening = false;
+};
+
+}  // namespace GameScripts

@@ -1,0 +1,266 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "game/core/MessageManager.h"
+#include "game/player/InputController.h"
+#include "game/player/PlayerBaseAttackMessage.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerItemCollect.h"
+#include "game/player/PlayerStatusEffect.h"
+#include "game/progress/PlayerPrefManager.h"
+#include "game/progress/QuestManager.h"
+#include "game/run/GameManager.h"
+#include "game/skills/HeroSkillLibrary.h"
+#include "game/skills/SkillEffects.h"
+#include "game/skills/SkillSystem.h"
+#include "game/skills/kenshin/KenshinKit.h"
+
+namespace skills_test {
+
+// A rig with the hero's motion, two attacks whose attack event comes at 0.1 s, and a throw whose release
+// event comes at 0.1 s.
+inline const char* kRig = R"({
+  "name": "skills-test",
+  "defaultMix": 0,
+  "bones": [ { "name": "root" }, { "name": "body", "parent": "root", "y": 0.6, "length": 0.5 } ],
+  "slots": [ { "name": "torso", "bone": "body", "attachment": "box",
+               "attachments": { "box": { "type": "rectangle", "width": 0.5, "height": 1 } } } ],
+  "events": { "eventAttack": {}, "eventEndAttack": {}, "eventAttackSkill2": {} },
+  "animations": {
+    "Run": { "duration": 0.6 }, "Jump": { "duration": 0.4 }, "DoubleJump": { "duration": 0.3 },
+    "Fall": { "duration": 0.5 }, "death": { "duration": 1.0 }, "reborn": { "duration": 0.5 },
+    "attack1": { "duration": 0.3, "events": [ { "time": 0.1, "name": "eventAttack" },
+                                              { "time": 0.25, "name": "eventEndAttack" } ] },
+    "attack2": { "duration": 0.3, "events": [ { "time": 0.1, "name": "eventAttack" } ] },
+    "throw": { "duration": 0.3, "events": [ { "time": 0.1, "name": "eventAttackSkill2" } ] }
+  }
+})";
+
+struct QuestReport {
+    GameScripts::TrackingPropertyName property;
+    GameScripts::ModifyType type;
+    int value;
+    bool operator==(const QuestReport&) const = default;
+};
+
+// The hero's parts the skill system works with.
+struct Hero {
+    engine::GameObject* object = nullptr;
+    GameScripts::PlayerController* controller = nullptr;
+    GameScripts::PlayerHealth* health = nullptr;
+    GameScripts::PlayerStatusEffect* status = nullptr;
+    GameScripts::PlayerItemCollect* collector = nullptr;
+    engine::anim::SkeletonAnimation* skeleton = nullptr;
+    engine::Rigidbody2D* body = nullptr;
+    engine::GameObject* hitBox = nullptr;
+    GameScripts::SkillSystem* skills = nullptr;
+
+    engine::anim::AnimationState& anim() const { return *skeleton->AnimationState(); }
+    // The animation on a track, "" when it is idle.
+    std::string Playing(int track) const {
+        auto* e = anim().GetCurrent(track);
+        return e && !e->IsEmptyAnimation() ? e->AnimationName() : std::string();
+    }
+    engine::Vec2 position() const { return object->transform().position(); }
+};
+
+// A clean world, bus, store and input for every test; the stored tutorial is complete, so the hero can die.
+class SkillsTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.f / 60.f;
+
+    using Kit = std::function<GameScripts::SkillSystem*(engine::GameObject*)>;
+
+    void SetUp() override {
+        Clean();
+        engine::Time::fixedDeltaTime = 1.f / 60.f;
+        engine::Physics2D::SetGravity({0, -9.81f});
+        rig = engine::anim::SkeletonLoader::Parse(kRig, "skills-test.json").data;
+        ASSERT_TRUE(rig);
+        GameScripts::GameManager::SetProcessOverrides(GameScripts::PlayerName::Kenshin,
+                                                      GameScripts::TutorialStep::Completed);
+        GameScripts::QuestManager::modifyPropertyValue.Add(this, &SkillsTest::RecordQuest);
+        GameScripts::InputController::isListenerInput = true;
+    }
+    void TearDown() override { Clean(); }
+
+    static void Clean() {
+        engine::World::Get().Reset();
+        engine::Tween::Reset();
+        engine::Input::Reset();
+        CustomMessage::MessageManager::Cleanup();
+        engine::PlayerPrefs::Close();
+        engine::Resources::Clear();
+        engine::Physics2D::ResetLayerCollisions();
+        engine::Time::timeScale = 1;
+        GameScripts::QuestManager::modifyPropertyValue.Clear();
+        GameScripts::GameManager::SetProcessOverrides({}, {});
+        GameScripts::HeroSkillLibrary::Clear();
+        GameScripts::SkillEffects::Clear();
+        GameScripts::KenshinKit::Clear();
+        GameScripts::InputController::bt0.clear();
+        GameScripts::InputController::bt1.clear();
+        GameScripts::InputController::bt2.clear();
+        GameScripts::InputController::isTouchBegan = false;
+        GameScripts::InputController::isListenerInput = false;
+    }
+
+    // ---- data ----
+
+    // Kenshin's action names (so the stored levels have their real keys), a base attack of cooldown 0.5
+    // paying 5 mana per hit, and two skills of cost 100 lasting 10 s.
+    static std::shared_ptr<GameScripts::SkillData> Data() {
+        using namespace GameScripts;
+        auto d = std::make_shared<SkillData>();
+        d->baseAttack.skillName = SkillName::Char3BaseAttack;
+        d->baseAttack.upgradeInfo = {{0, 5}, {100, 7}, {200, 9}};
+        d->skill1.skillName = SkillName::NINJUTSU;
+        d->skill1.upgradeInfo = {{0, 10, 0}, {300, 12, 0}};
+        d->skill2.skillName = SkillName::SHURIKEN;
+        d->skill2.upgradeInfo = {{0, 10, 0}, {300, 12, 0}};
+        return d;
+    }
+
+    // ---- the hero ----
+
+    // A hero floating in the air (no gravity) unless `onGround`, with the skill system `kit` puts on him;
+    // started by one frame.
+    Hero MakeHero(const std::shared_ptr<GameScripts::SkillData>& data, const Kit& kit, bool onGround = false) {
+        using namespace engine;
+        World::Get().BeginHold();
+        Hero h;
+        auto* go = GameObject::Create("Hero");
+        go->layer = Layer::Player;
+        h.object = go;
+        h.body = go->AddComponent<Rigidbody2D>();
+        h.body->SetFixedRotation(true);
+        h.body->SetGravityScale(onGround ? 1.f : 0.f);
+        auto* box = go->AddComponent<BoxCollider2D>();
+        box->SetSize({0.6f, 1.2f});
+        box->SetOffset({0, 0.6f});
+        h.skeleton = go->AddComponent<anim::SkeletonAnimation>();
+        h.skeleton->SetSkeletonData(rig);
+        h.controller = go->AddComponent<GameScripts::PlayerController>();
+        h.controller->m_Body = h.body;
+        h.controller->skeletonAnimation = h.skeleton;
+        h.controller->groundLayerMask = LayerMask::Of(Layer::Ground);
+        h.controller->jumpVelocity = 6;
+        h.controller->doubleJumpVelocity = 5;
+        h.controller->baseAttackAnimationName = {"attack1", "attack2"};
+        h.controller->deathAnimationName = {"death"};
+        h.status = go->AddComponent<GameScripts::PlayerStatusEffect>();
+        h.health = go->AddComponent<GameScripts::PlayerHealth>();
+        h.health->playerController = h.controller;
+        h.health->playerStatus = h.status;
+        h.collector = go->AddComponent<GameScripts::PlayerItemCollect>();
+        h.collector->playerStatusEffect = h.status;
+        h.collector->playerHealth = h.health;
+        h.hitBox = GameObject::Create("BaseAttack", &go->transform());
+        h.hitBox->layer = Layer::PlayerAttack;
+        h.hitBox->AddComponent<GameScripts::PlayerBaseAttackMessage>();
+        h.hitBox->SetActive(false);
+        h.skills = kit(go);
+        h.skills->skillData = data;
+        h.skills->playerController = h.controller;
+        h.skills->baseAttackCollider = h.hitBox;
+        h.skills->playerHealth = h.health;
+        h.skills->playerStatus = h.status;
+        World::Get().EndHold();
+        Frame();
+        return h;
+    }
+
+    template <typename T>
+    static Kit KitOf() {
+        return [](engine::GameObject* go) { return go->AddComponent<T>(); };
+    }
+
+    static engine::GameObject* Ground(float fromX, float toX, float topY = 0) {
+        auto* go = engine::GameObject::Create("Ground");
+        go->layer = engine::Layer::Ground;
+        go->transform().SetPosition({(fromX + toX) / 2, topY - 0.5f});
+        go->AddComponent<engine::BoxCollider2D>()->SetSize({toX - fromX, 1});
+        return go;
+    }
+
+    static engine::Camera* MakeCamera(engine::Vec2 at) {
+        auto* go = engine::GameObject::Create("Camera");
+        go->tag = "MainCamera";
+        go->transform().SetPosition(at);
+        return go->AddComponent<engine::Camera>();
+    }
+
+    static void Kill(const Hero& h) { h.health->TakeDamage(10000); }
+
+    // ---- time ----
+
+    static void Frame(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Input::BeginFrame();
+            engine::World::Get().Frame(kFrame);
+        }
+    }
+    static void Seconds(float seconds) { Frame(static_cast<int>(std::lround(seconds / kFrame))); }
+    static bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    static void Broadcast(GameScripts::GameState state) {
+        CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameStateChange, state);
+    }
+
+    int SkillUseReports() const {
+        int n = 0;
+        for (const QuestReport& r : quests)
+            if (r.property == GameScripts::TrackingPropertyName::UsingSkillCount) n += r.value;
+        return n;
+    }
+
+    std::shared_ptr<const engine::anim::SkeletonData> rig;
+    std::vector<QuestReport> quests;
+
+private:
+    static void RecordQuest(void* self, GameScripts::TrackingPropertyName p, GameScripts::ModifyType t, int v) {
+        static_cast<SkillsTest*>(self)->quests.push_back({p, t, v});
+    }
+};
+
+// The shared skill system with both skills available and its attacks counted.
+class CountingSkills : public GameScripts::SkillSystem {
+public:
+    int skill1Attacks = 0, skill2Attacks = 0, plainHits = 0;
+    bool HasSkill(int index) const override { return index >= 0 && index <= 2; }
+    void AttackSkill1() override { ++skill1Attacks; }
+    void AttackSkill2() override { ++skill2Attacks; }
+    void BaseAttack() override {
+        ++plainHits;
+        SkillSystem::BaseAttack();
+    }
+};
+
+}  // namespace skills_test

@@ -19,6 +19,8 @@ Table& Heroes() {
     return table;
 }
 
+std::shared_ptr<PlayerUpgradeInfo>& Entry(int hero) { return Heroes().heroes[static_cast<size_t>(hero)]; }
+
 std::shared_ptr<PlayerUpgradeInfo> DefaultEntry(PlayerName hero) {
     auto info = std::make_shared<PlayerUpgradeInfo>();
     info->heroName = hero;
@@ -26,8 +28,9 @@ std::shared_ptr<PlayerUpgradeInfo> DefaultEntry(PlayerName hero) {
 }
 
 bool Read(engine::ContentFile& file) {
-    Table& table = Heroes();
-    table.loaded = true;
+    Heroes().loaded = true;
+    for (int i = 0; i < kPlayerNameCount; ++i) Entry(i) = DefaultEntry(static_cast<PlayerName>(i));
+    if (!file.ok()) return false;  // unreadable: every hero stays in development
     const auto root = file.Root();
     SkillIcon overlays;
     SkillDataReader::ReadPicture(root["overlays"]["baseAttackOverlay"], overlays.baseAttackOverlay);
@@ -35,11 +38,9 @@ bool Read(engine::ContentFile& file) {
     const auto heroes = root["heroes"];
     for (int i = 0; i < kPlayerNameCount; ++i) {
         const auto hero = static_cast<PlayerName>(i);
-        auto info = DefaultEntry(hero);
         const std::string name(EnumName(hero));
-        if (heroes.Has(name)) SkillDataReader::ReadHero(heroes[name], hero, overlays, *info);
+        if (heroes.Has(name)) SkillDataReader::ReadHero(heroes[name], hero, overlays, *Entry(i));
         else heroes[name].Fail("missing (expected the hero's entry)");
-        table.heroes[static_cast<size_t>(i)] = std::move(info);
     }
     return file.ok();
 }

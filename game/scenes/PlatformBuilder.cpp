@@ -76,8 +76,8 @@ PlatformSet::Layout ReadLayout(const Node& n) {
 }
 
 PlatformSet::Look ReadLook(const Node& n) {
-    return {n["stone"].Colour(), n["stoneDark"].Colour(), n["wood"].Colour(),
-            n["woodDark"].Colour(), n["lip"].Colour(),      n["lipTip"].Colour()};
+    return {n["stone"].Colour(), n["stoneDark"].Colour(), n["soil"].Colour(), n["wood"].Colour(),
+            n["woodDark"].Colour(), n["lip"].Colour(), n["lipTip"].Colour()};
 }
 
 // ---- the look of a ledge ----
@@ -96,6 +96,16 @@ void StoneSlab(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::
     body.push_back({x1 - 0.08f, h - 0.42f});
     body.push_back({x1, h});
     out.push_back(Shape::Polygon(std::move(body), look.stone));
+    Shape soil = Shape::Polygon({{x0, h - 0.08f}, {x1, h - 0.08f}, {x1 - 0.05f, h - 0.36f}, {x0 + 0.05f, h - 0.36f}},
+                                look.soil);
+    soil.rim = false;
+    out.push_back(soil);
+    for (float k : {0.3f, 0.62f}) {
+        float x = x0 + w * k, top = h - 0.6f;
+        Shape root = Shape::Capsule({x, top}, {x + 0.12f, top - 0.45f - 0.2f * k}, 0.035f, look.soil.Shade(0.7f));
+        root.rim = false;
+        out.push_back(root);
+    }
     for (float k : {0.22f, 0.55f, 0.8f}) {
         Shape stone = Shape::Ellipse({x0 + w * k, h - 0.5f}, {std::min(0.35f, w * 0.06f), 0.13f}, look.stoneDark);
         stone.rim = false;
@@ -103,20 +113,21 @@ void StoneSlab(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::
     }
 }
 
-// A log platform: a plank with rounded ends and seams between its boards.
+// A wooden deck: boards side by side, with two posts hanging below like the stumps of old supports.
 void WoodSlab(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::vector<Shape>& out) {
     float x0 = l.x, x1 = l.x + l.width, h = l.height;
-    constexpr float kRadius = 0.24f;
-    out.push_back(Shape::Capsule({x0 + kRadius, h - kRadius}, {x1 - kRadius, h - kRadius}, kRadius, look.wood));
-    for (float x = x0 + 1.2f; x < x1 - 0.6f; x += 1.2f) {
-        Shape seam = Shape::Box({x, h - kRadius}, {0.05f, kRadius * 1.6f}, look.woodDark);
+    constexpr float kDeck = 0.42f, kBoard = 0.55f;
+    for (float k : {0.22f, 0.78f}) {
+        float x = x0 + l.width * k;
+        out.push_back(Shape::Polygon({{x - 0.14f, h - kDeck}, {x + 0.14f, h - kDeck}, {x + 0.1f, h - 1.05f},
+                                      {x, h - 1.2f}, {x - 0.1f, h - 1.05f}},
+                                     look.woodDark));
+    }
+    out.push_back(Shape::Box({(x0 + x1) / 2, h - kDeck / 2}, {l.width, kDeck}, look.wood));
+    for (float x = x0 + kBoard; x < x1 - 0.2f; x += kBoard) {
+        Shape seam = Shape::Box({x, h - kDeck / 2}, {0.04f, kDeck * 0.8f}, look.woodDark);
         seam.outline = seam.rim = false;
         out.push_back(seam);
-    }
-    for (float x : {x0 + kRadius, x1 - kRadius}) {
-        Shape ring = Shape::Ellipse({x, h - kRadius}, {0.11f, kRadius * 0.8f}, look.wood.Shade(1.25f));
-        ring.rim = false;
-        out.push_back(ring);
     }
 }
 

@@ -45,7 +45,7 @@ struct PlatformSet {
         float top() const;
     };
     struct Look {
-        engine::Color stone, stoneDark, wood, woodDark, lip, lipTip;
+        engine::Color stone, stoneDark, soil, wood, woodDark, lip, lipTip;
     };
 
     Look look;

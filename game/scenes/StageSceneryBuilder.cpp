@@ -81,6 +81,22 @@ std::vector<Vec2> Smooth(const std::vector<Vec2>& p, int steps) {
     return out;
 }
 
+// Tiles meet edge to edge, so shapes that run to a tile's ends take their dark outline on the top only:
+// a darker copy raised by the outline's width, under the fill.
+void TopEdged(Shape s, const Node& n, bool rim, std::vector<Shape>& out) {
+    engine::ShapeStyle style;
+    if (n.Bool("outline", true)) {
+        Shape edge = s;
+        for (Vec2& p : edge.points) p.y += style.outlineWidth;
+        edge.fill = s.fill.Shade(style.outlineShade);
+        edge.outline = edge.rim = false;
+        out.push_back(std::move(edge));
+    }
+    s.outline = false;
+    s.rim = n.Bool("rim", rim);
+    out.push_back(std::move(s));
+}
+
 // A skyline closed down to `bottom`: hills, dunes, the top of a ground piece.
 void Ridge(const Node& n, std::vector<Shape>& out) {
     std::vector<Vec2> top = Smooth(Points(n["points"]), n.Int("smooth", 1));
@@ -88,7 +104,7 @@ void Ridge(const Node& n, std::vector<Shape>& out) {
     float bottom = n["bottom"].Float();
     top.push_back({top.back().x, bottom});
     top.push_back({top.front().x, bottom});
-    out.push_back(Styled(Shape::Polygon(std::move(top), n["fill"].Colour()), n));
+    TopEdged(Shape::Polygon(std::move(top), n["fill"].Colour()), n, true, out);
 }
 
 // A conifer: a trunk and tiers of boughs in one jagged outline.
@@ -147,7 +163,7 @@ void Grass(const Node& n, std::vector<Shape>& out) {
         pts.push_back({right - step * scatter.Range(0.3f, 0.7f), y + height * scatter.Range(0.55f, 1.f)});
     }
     pts.push_back({x0, y});
-    out.push_back(Styled(Shape::Polygon(std::move(pts), n["fill"].Colour()), n, true, false));
+    TopEdged(Shape::Polygon(std::move(pts), n["fill"].Colour()), n, false, out);
 }
 
 // Small dots scattered over an area: stars, pebbles, sparkles.

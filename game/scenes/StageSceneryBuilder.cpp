@@ -477,7 +477,7 @@ GameScripts::CameraController* StageSceneryBuilder::BuildCameraRig() {
     rig->bonusBG = bonusRenderer;
 
     auto* rumble = GameObject::Create("Rumble", &root->transform())->AddComponent<SoundPlay>();
-    rumble->listAudio = SoundSets::Clips("CameraController");
+    rumble->listAudio = SoundSets::Clips("CameraRumble");
     rig->soundPlay = rumble;
     return rig;
 }

@@ -2,6 +2,7 @@
 
 #include "game/enemies/BaseEnemy.h"
 #include "game/run/GameController.h"
+#include "game/ui/ingame/GamePlayUIController.h"
 
 namespace GameScripts {
 
@@ -35,6 +36,9 @@ void EnemyHealth::CountCombo() {
     GameController* run = GameController::instance.get();
     if (!run) return;
     run->combo(run->combo() + 1);
+    if (run->combo() <= kComboShownAbove) return;
+    GamePlayUIController* ui = GamePlayUIController::instance.get();
+    if (PanelGamePlay* panel = ui ? ui->pnlGamePlay.get() : nullptr) panel->SetCombo(run->combo());
 }
 
 }  // namespace GameScripts

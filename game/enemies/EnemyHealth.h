@@ -11,6 +11,8 @@ class BaseEnemy;
 // when health runs out. A dead or immune enemy refuses hits and nothing changes.
 class EnemyHealth : public EnemyDamageReceiver {
 public:
+    static constexpr int kComboShownAbove = 4;  // shorter streaks get no number on the display
+
     EnemyHealth() { _wantsUpdate = false; }
 
     engine::Handle<BaseEnemy> baseEnemy;

@@ -10,6 +10,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

@@ -43,6 +43,13 @@ void FadeOut(ParticleSystem* p, float grow) {
                                  {1, Color::White().WithAlpha(0)}};
 }
 
+// The hero's jump and landing effects live in the pool every stage has; the rest in the effect pool.
+CustomPool::PoolName HomePool(CustomPool::PoolKey key) {
+    using CustomPool::PoolKey;
+    bool hero = key == PoolKey::Efx_Player_ColGround || key == PoolKey::Efx_Player_DoubleJump;
+    return hero ? CustomPool::PoolName::PoolAllScene : CustomPool::PoolName::PoolEfx;
+}
+
 void RegisterPooled(CustomPool::PoolKey key, float lifetime, ParticleSystem* (*visual)(GameObject*)) {
     std::string name = CustomPool::ToString(key);
     engine::Resources::Register("Efx/" + name, [name, key, lifetime, visual](engine::Transform* parent) {
@@ -52,7 +59,7 @@ void RegisterPooled(CustomPool::PoolKey key, float lifetime, ParticleSystem* (*v
         auto* cull = go->AddComponent<CullPoolObject>();
         cull->cullType = CullObject::DespawnByTime;
         cull->delayDespawnTime = lifetime;
-        cull->poolName = CustomPool::PoolName::PoolEfx;
+        cull->poolName = HomePool(key);
         cull->poolKey = key;
         return go;
     });

@@ -6,7 +6,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/SoundPlay.h"
 #include "game/audio/SoundSets.h"
-#include "game/player/InputController.h"
 #include "game/run/CameraController.h"
 #include "game/run/GameController.h"
 #include "game/scenes/AppSingletons.h"
@@ -50,7 +49,6 @@ void RunEntryBuilder::Build(engine::Scene&) {
     AppSingletons::Build();
     engine::GameObject::Create("GameController")->AddComponent<GameScripts::GameController>();
     BuildCameraRig();
-    engine::GameObject::Create("InputController")->AddComponent<GameScripts::InputController>();
     engine::GameObject::Create("ZoneLoader")->AddComponent<ZoneLoader>();
 }
 

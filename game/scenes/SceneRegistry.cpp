@@ -13,6 +13,8 @@
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadingSceneBuilder.h"
 #include "game/scenes/Palette.h"
+#include "game/scenes/PhysicsLayerSetup.h"
+#include "game/scenes/StageBuilder.h"
 #include "game/scenes/RunEntryBuilder.h"
 
 namespace game {
@@ -36,12 +38,15 @@ bool SceneRegistry::Register(const app::AppOptions&, const std::vector<std::stri
     // nothing, so the run-first boot plays as after the tutorial unless told otherwise.
     GameScripts::GameManager::SetProcessOverrides(flags.hero,
                                                   flags.tutorialStep.value_or(GameScripts::TutorialStep::Completed));
+    PhysicsLayerSetup::Apply();
     EffectTemplates::Register();
     ItemTemplates::Register();
     HeroTemplates::Register();
     engine::SceneManager::Register(SceneIndex::MainMenu, "MainMenu", BuildMenu);
     engine::SceneManager::Register(SceneIndex::Loading, "Loading", LoadingSceneBuilder::Build);
     engine::SceneManager::Register(SceneIndex::RunEntry, "RunEntry", RunEntryBuilder::Build);
+    engine::SceneManager::Register(SceneIndex::FirstStage, "Stage1",
+                                   [](engine::Scene&) { StageBuilder::Build(StageBuilder::Stage1()); });
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,10 +14,16 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/ui/UIScreen.h"
 #include "game/core/Context.h"
 #include "game/core/MessageManager.h"
+#include "game/player/InputController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/run/GameController.h"
 #include "game/run/GameManager.h"
+#include "game/skills/SkillSystem.h"
+#include "game/skills/kenshin/DominoSkillSystem.h"
 #include "game/ui/ingame/GamePlayUIController.h"
 #include "game/ui/ingame/HudLayout.h"
 #include "game/ui/ingame/SkillIconLibrary.h"
@@ -53,6 +60,7 @@ protected:
         engine::Input::Reset();
         engine::EventSystem::Get().Reset();
         engine::Time::timeScale = 1;
+        GameScripts::InputController::isListenerInput = false;
         GameScripts::GameManager::SetProcessOverrides({}, {});
         GameScripts::SkillIconLibrary::Reset();
         GameScripts::HudLayout::Current() = {};
@@ -79,6 +87,44 @@ protected:
         return *controller->pnlGamePlay;
     }
 
+    // The hero template the run controller builds: his health and a skill system, the shared one (base attack
+    // only) or Kenshin's kit, with quick skills (10 mana) so tests need not wait long.
+    enum class Kit { Shared, Kenshin };
+    void RegisterHero(Kit kit) {
+        engine::Resources::Register(fmt::format("Players/Player_{}", static_cast<int>(hero)), [kit](engine::Transform* parent) {
+            auto* go = engine::GameObject::Create("Hero", parent);
+            auto* health = go->AddComponent<GameScripts::PlayerHealth>();
+            GameScripts::SkillSystem* skills = kit == Kit::Kenshin ? go->AddComponent<GameScripts::DominoSkillSystem>()
+                                                                    : go->AddComponent<GameScripts::SkillSystem>();
+            skills->skillData = std::make_shared<GameScripts::SkillData>();
+            skills->skillData->baseAttack.coolDown = 1;
+            skills->skillData->skill1.manaCost = skills->skillData->skill2.manaCost = 10;
+            skills->playerHealth = health;
+            return go;
+        });
+    }
+    // A run as the entry scene starts it: the run controller (with the hero, when a template is registered),
+    // the interface, then GameStart.
+    GameScripts::GameController& StartRun() {
+        engine::GameObject::Create("Input")->AddComponent<GameScripts::InputController>();
+        run = engine::GameObject::Create("GameController")->AddComponent<GameScripts::GameController>();
+        MakeDisplay();
+        Broadcast(GameState::GameStart);
+        Frame(2);
+        return *run;
+    }
+
+    // A finger down and up on the middle of a control, as the player presses it.
+    static void Tap(const engine::Component* control, int finger = 1) {
+        control->gameObject()->GetComponentInParent<engine::UICanvas>()->Layout();
+        const engine::Rect& r = control->GetComponent<engine::RectTransform>()->rect();
+        engine::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+        engine::Input::InjectTouchBegin(finger, at);
+        Frame();
+        engine::Input::InjectTouchEnd(finger, at);
+        Frame(2);  // the ended touch retires
+    }
+
     static std::vector<GameScripts::CollectiblesItemType>& collected() {
         static std::vector<GameScripts::CollectiblesItemType> items;
         return items;
@@ -87,6 +133,7 @@ protected:
     GameScripts::PlayerName hero = GameScripts::PlayerName::Raven;
     GameScripts::TutorialStep tutorial = GameScripts::TutorialStep::Completed;
     GameScripts::GamePlayUIController* controller = nullptr;
+    GameScripts::GameController* run = nullptr;
 
 private:
     static void Collected(GameScripts::CollectiblesItemType item) { collected().push_back(item); }

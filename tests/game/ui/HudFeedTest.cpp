@@ -1,0 +1,130 @@
+#include "HudFixture.h"
+
+namespace hud_test {
+namespace {
+
+using GameScripts::PanelGamePlay;
+using GameScripts::PlayerHealth;
+using GameScripts::SkillSystem;
+
+// The display driven by a real run: the run controller builds the hero, whose health and skill system the
+// display shows.
+class HudFeedTest : public HudTest {
+protected:
+    PlayerHealth& health() { return *run->hero()->GetComponent<PlayerHealth>(); }
+    SkillSystem& skills() { return *run->hero()->GetComponent<SkillSystem>(); }
+    PanelGamePlay& panel() { return *controller->pnlGamePlay; }
+    float front() { return panel().playerHealthBar->imgHealthBar->fillAmount; }
+    float trail() { return panel().playerHealthBar->imgFadeHealthBar->fillAmount; }
+};
+
+TEST_F(HudFeedTest, HealthBarDropsAtOnceOnDamageAndItsTrailFollowsWithinASecond) {
+    RegisterHero(Kit::Shared);
+    StartRun();
+    const float full = static_cast<float>(health().originHealth());
+    ASSERT_GT(full, 4);
+    EXPECT_FLOAT_EQ(panel().playerHealthBar->originHealth(), full);
+    EXPECT_FLOAT_EQ(front(), 1);
+
+    health().TakeDamage(3);
+    Frame();
+    EXPECT_FLOAT_EQ(front(), (full - 3) / full);
+    EXPECT_GT(trail(), front() + 0.01f);
+    Run(0.5f);
+    EXPECT_GT(trail(), front());
+    EXPECT_LT(trail(), 1);
+    Run(0.55f);
+    EXPECT_FLOAT_EQ(trail(), front());
+
+    health().Healing(2, false);
+    Frame();
+    EXPECT_FLOAT_EQ(trail(), (full - 1) / full);  // the trail leads a heal
+    EXPECT_LT(front(), trail());
+    Run(1.05f);
+    EXPECT_FLOAT_EQ(front(), (full - 1) / full);
+}
+
+TEST_F(HudFeedTest, SkillsTheKitLacksStayDisabledAndTheBaseAttackShowsItsCooldown) {
+    RegisterHero(Kit::Shared);
+    StartRun();
+    PanelGamePlay& p = panel();
+    EXPECT_TRUE(p.btBaseAttack->interactable);
+    for (auto [button, icon, overlay, effect] :
+         {std::tuple{p.btSkill1, p.imgIconSkill1, p.imgOverlaySkill1, p.ptcsSkillCanUse1},
+          std::tuple{p.btSkill2, p.imgIconSkill2, p.imgOverlaySkill2, p.ptcsSkillCanUse2}}) {
+        EXPECT_FALSE(button->interactable);
+        EXPECT_EQ(icon->color, p.colorDisableButton);
+        EXPECT_FLOAT_EQ(overlay->fillAmount, 0);
+        EXPECT_FALSE(effect->isPlaying());
+    }
+
+    Tap(p.btBaseAttack.get());
+    EXPECT_FALSE(p.btBaseAttack->interactable);
+    EXPECT_EQ(p.imgIconBaseAttack->color, p.colorDisableButton);
+    EXPECT_NEAR(p.imgOverlayBaseAttack->fillAmount, 0.05f, 0.04f);  // the tap took three frames
+    Run(0.45f);  // half the one-second cooldown
+    EXPECT_NEAR(p.imgOverlayBaseAttack->fillAmount, 0.5f, 0.04f);
+    EXPECT_FALSE(p.btBaseAttack->interactable);
+    Run(0.55f);
+    EXPECT_FLOAT_EQ(p.imgOverlayBaseAttack->fillAmount, 1);
+    EXPECT_TRUE(p.btBaseAttack->interactable);
+    EXPECT_EQ(p.imgIconBaseAttack->color, engine::Color::White());
+}
+
+// Kenshin, whose kit is built.
+class HudKitTest : public HudFeedTest {
+protected:
+    void SetUp() override {
+        hero = GameScripts::PlayerName::Kenshin;
+        HudFeedTest::SetUp();
+    }
+};
+
+TEST_F(HudKitTest, AKitSkillSparksWhileReadyAndRefillsItsManaRingAfterUse) {
+    RegisterHero(Kit::Kenshin);
+    StartRun();
+    PanelGamePlay& p = panel();
+    ASSERT_TRUE(skills().HasSkill(1));
+    EXPECT_TRUE(p.btSkill1->interactable);
+    EXPECT_TRUE(p.ptcsSkillCanUse1->isPlaying());
+    Run(0.5f);
+    EXPECT_GT(p.ptcsSkillCanUse1->aliveCount(), 0);
+
+    Tap(p.btSkill1.get());
+    EXPECT_FALSE(p.btSkill1->interactable);
+    EXPECT_FALSE(p.ptcsSkillCanUse1->isPlaying());
+    EXPECT_EQ(p.ptcsSkillCanUse1->aliveCount(), 0);  // cleared, not left to burn out
+    EXPECT_TRUE(p.btSkill2->interactable);
+    Run(2.5f);  // 2 mana a second of a cost of 10
+    EXPECT_NEAR(p.imgOverlaySkill1->fillAmount, 0.5f, 0.03f);
+    Run(2.6f);
+    EXPECT_TRUE(p.btSkill1->interactable);
+    EXPECT_FLOAT_EQ(p.imgOverlaySkill1->fillAmount, 1);
+    EXPECT_TRUE(p.ptcsSkillCanUse1->isPlaying());
+}
+
+TEST_F(HudFeedTest, ComboFlashesFromTheFifthHitOfAStreak) {
+    StartRun();
+    auto& combo = *panel().cvgCombo;
+    for (int hits = 1; hits <= 4; ++hits) run->combo(hits);
+    Frame();
+    EXPECT_FLOAT_EQ(combo.alpha, 0);
+    run->combo(5);
+    Frame();
+    EXPECT_FLOAT_EQ(combo.alpha, 1);
+    EXPECT_EQ(panel().txtCombo->text, "5");
+    run->combo(0);  // hurt: the streak breaks, nothing new to show
+    Frame();
+    EXPECT_EQ(panel().txtCombo->text, "5");
+}
+
+TEST_F(HudFeedTest, TheInterfaceGoesWithTheRunItServed) {
+    StartRun();
+    engine::Object::Destroy(run->gameObject());
+    Frame(2);
+    EXPECT_FALSE(GameScripts::GamePlayUIController::instance);
+    EXPECT_EQ(engine::World::Get().Find("GamePlayUI"), nullptr);
+}
+
+}  // namespace
+}  // namespace hud_test

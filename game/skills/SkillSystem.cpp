@@ -46,8 +46,10 @@ void SkillSystem::Awake() {
     BindButtons(true);
     MakeEndSkillEfx();
     if (baseAttackCollider)
-        if (auto* hitBox = baseAttackCollider->GetComponent<PlayerBaseAttackMessage>())
+        if (auto* hitBox = baseAttackCollider->GetComponent<PlayerBaseAttackMessage>()) {
             hitBox->damage = skillData->baseAttack.damage();
+            hitBox->skillSystem = this;
+        }
     MessageManager::AddListener(MessageName::GameStateChange,
                                 Callback<GameState>(this, &SkillSystem::OnGameStateChange));
 }

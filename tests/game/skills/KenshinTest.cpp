@@ -2,8 +2,6 @@
 #include <cmath>
 
 #include "SkillsFixture.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "game/player/EnemyDamageReceiver.h"
 #include "game/skills/kenshin/DominoSkill1.h"
 #include "game/skills/kenshin/DominoSkill2.h"
 #include "game/skills/kenshin/DominoSkillSystem.h"
@@ -15,17 +13,6 @@ using skills_test::SkillsTest;
 using NinjutsuState = DominoSkill1::NinjutsuState;
 
 namespace {
-
-// An enemy's health that takes every hit while alive.
-class CountingEnemy : public EnemyDamageReceiver {
-public:
-    int hits = 0, damage = 0;
-    bool TakenDamage(int dmg) override {
-        ++hits;
-        damage += dmg;
-        return true;
-    }
-};
 
 class KenshinTest : public SkillsTest {
 protected:
@@ -131,20 +118,14 @@ TEST_F(KenshinTest, AfterItsLifetimeAShurikenFliesStraightOnAndIsHiddenPastTheEd
 
 TEST_F(KenshinTest, AShurikenCutsEveryEnemyItPassesThroughAndFliesOn) {
     MakeCamera({0, 0});
-    std::array<CountingEnemy*, 2> enemies{};
-    for (int i = 0; i < 2; ++i) {
-        auto* go = engine::GameObject::Create("Enemy");
-        go->layer = engine::Layer::Enemy;
-        go->transform().SetPosition({-2.f + 3.f * static_cast<float>(i), 0});
-        go->AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 1.2f});
-        enemies[static_cast<size_t>(i)] = go->AddComponent<CountingEnemy>();
-    }
+    Enemy* first = MakeEnemy({-2, 0});
+    Enemy* second = MakeEnemy({1, 0});
     DominoSkill2* star = Shuriken({-5, 0}, {1, 0}, 1);
     star->damageMessage->damage = 2;
     Seconds(0.6f);
-    EXPECT_EQ(enemies[0]->hits, 1);
-    EXPECT_EQ(enemies[1]->hits, 1);
-    EXPECT_EQ(enemies[0]->damage, 2);
+    EXPECT_EQ(first->hits, 1);
+    EXPECT_EQ(second->hits, 1);
+    EXPECT_EQ(first->damage, 2);
     EXPECT_GT(star->transform().position().x, 1.5f) << "not stopped by the hits";
 }
 
@@ -256,6 +237,17 @@ TEST_F(KenshinTest, ShurikenIsThrownAtTheThrowingEventAndTwiceOverWhileTheCloneI
     ASSERT_TRUE(RunUntil([&] {
         return ActiveShurikens(Kit(h)->shurikens()) + ActiveShurikens(clone->shurikens()) == 6;
     }, 20)) << "three from the hero, three from the clone";
+}
+
+TEST_F(KenshinTest, ShurikenHitsPayNoMana) {
+    Hero h = MakeKenshin(KenshinData());
+    const engine::Vec2 point = Kit(h)->spawnSkill2Point->transform().position();
+    Enemy* enemy = MakeEnemy({point.x + 4, point.y}, {1, 3});
+    InputController::OnClickBt2();
+    const float mana = h.skills->skill1Mana();
+    Seconds(0.6f);
+    ASSERT_GE(enemy->hits, 1);
+    EXPECT_NEAR(h.skills->skill1Mana() - mana, 0.6f * 2, 0.05f) << "regeneration only";
 }
 
 TEST_F(KenshinTest, TheClonesShurikensLeaveWhenTheCloneVanishes) {

@@ -126,6 +126,21 @@ TEST_F(SkillSystemTest, TheAttackEventSwitchesThePlainHitBoxOnForATenthOfASecond
     EXPECT_EQ(Counting(h)->plainHits, 1) << "the end-of-attack event does nothing";
 }
 
+TEST_F(SkillSystemTest, AHitTheEnemyAcceptsPaysManaAndARefusedOneDoesNot) {
+    for (bool accepts : {true, false}) {
+        SCOPED_TRACE(accepts);
+        Hero h = MakeCounting(Data());
+        InputController::OnClickBt1();
+        Enemy* enemy = MakeEnemy({h.position().x + 1.5f, 1}, {2, 2});
+        enemy->accepts = accepts;
+        InputController::OnClickBt0();
+        Seconds(0.2f);
+        EXPECT_EQ(enemy->hits, accepts ? 1 : 0);
+        EXPECT_NEAR(h.skills->skill1Mana(), (accepts ? 5.f : 0.f) + 0.2f * 2, 0.05f);
+        engine::World::Get().Reset();
+    }
+}
+
 TEST_F(SkillSystemTest, AnAttackWhileFallingHoldsTheFall) {
     struct Case {
         float vy, expected;

@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/core/MessageManager.h"
+#include "game/player/EnemyDamageReceiver.h"
 #include "game/player/InputController.h"
 #include "game/player/PlayerBaseAttackMessage.h"
 #include "game/player/PlayerController.h"
@@ -179,6 +180,10 @@ protected:
         h.collector->playerHealth = h.health;
         h.hitBox = GameObject::Create("BaseAttack", &go->transform());
         h.hitBox->layer = Layer::PlayerAttack;
+        h.hitBox->transform().SetLocalPosition({0.9f, 0.9f});
+        auto* area = h.hitBox->AddComponent<BoxCollider2D>();
+        area->SetSize({1.4f, 1.5f});
+        area->SetIsTrigger(true);
         h.hitBox->AddComponent<GameScripts::PlayerBaseAttackMessage>();
         h.hitBox->SetActive(false);
         h.skills = kit(go);
@@ -210,6 +215,26 @@ protected:
         go->tag = "MainCamera";
         go->transform().SetPosition(at);
         return go->AddComponent<engine::Camera>();
+    }
+
+    // An enemy's health standing in a box centred at `at`; it takes hits while `accepts`.
+    class Enemy : public GameScripts::EnemyDamageReceiver {
+    public:
+        bool accepts = true;
+        int hits = 0, damage = 0;
+        bool TakenDamage(int dmg) override {
+            if (!accepts) return false;
+            ++hits;
+            damage += dmg;
+            return true;
+        }
+    };
+    static Enemy* MakeEnemy(engine::Vec2 at, engine::Vec2 size = {1, 2}) {
+        auto* go = engine::GameObject::Create("Enemy");
+        go->layer = engine::Layer::Enemy;
+        go->transform().SetPosition(at);
+        go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+        return go->AddComponent<Enemy>();
     }
 
     static void Kill(const Hero& h) { h.health->TakeDamage(10000); }

@@ -378,23 +378,25 @@ GameScripts::GroundController* BuildGround(const StageSceneryData::Ground& data,
     return ground;
 }
 
-// The bonus zone: a starry violet void with a few golden sparkles.
+// The bonus zone: a starry violet void with golden sparkles. Drawn big enough to stay crisp at full view.
 std::shared_ptr<engine::Sprite> BonusBackgroundSprite() {
-    auto texture = engine::Texture::Render(384, 160, [](engine::Canvas& c) {
+    constexpr float kW = 1024, kH = 432;
+    auto texture = engine::Texture::Render(static_cast<int>(kW), static_cast<int>(kH), [](engine::Canvas& c) {
         Color top, bottom, star, gold;
         Color::FromHex("#12062E", top);
-        Color::FromHex("#4A1F7A", bottom);
+        Color::FromHex("#5A2A90", bottom);
         Color::FromHex("#F4ECFF", star);
         Color::FromHex("#FFD23F", gold);
-        c.FillGradientRect({0, 0, 384, 160}, top, bottom);
+        c.FillGradientRect({0, 0, kW, kH}, top, bottom);
         Scatter scatter(7);
-        for (int i = 0; i < 90; ++i)
-            c.FillCircle({scatter.Range(0, 384), scatter.Range(0, 160)}, scatter.Range(0.6f, 1.8f),
-                         star.WithAlpha(scatter.Range(0.4f, 1.f)));
-        for (int i = 0; i < 12; ++i) {
-            Vec2 at{scatter.Range(0, 384), scatter.Range(0, 160)};
-            c.FillCircle(at, 4.f, gold.WithAlpha(0.25f));
-            c.FillCircle(at, 1.8f, gold);
+        for (int i = 0; i < 160; ++i)
+            c.FillCircle({scatter.Range(0, kW), scatter.Range(0, kH)}, scatter.Range(1.2f, 3.2f),
+                         star.WithAlpha(scatter.Range(0.35f, 1.f)));
+        for (int i = 0; i < 18; ++i) {
+            Vec2 at{scatter.Range(0, kW), scatter.Range(0, kH)};
+            c.FillCircle(at, 11.f, gold.WithAlpha(0.18f));
+            c.FillCircle(at, 6.f, gold.WithAlpha(0.4f));
+            c.FillCircle(at, 3.f, gold);
         }
     });
     auto sprite = std::make_shared<engine::Sprite>();

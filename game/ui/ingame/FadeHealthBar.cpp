@@ -31,7 +31,8 @@ void FadeHealthBar::Slide(float& value, float to) {
 
 void FadeHealthBar::ResetValue() {
     tween.Kill();
-    _floatOriginHealth = static_cast<float>(PlayerPrefManager::GetCurrentHealth(GameManager::CurrentPlayingCharacter()));
+    _floatOriginHealth =
+        static_cast<float>(PlayerPrefManager::GetCurrentHealth(GameManager::CurrentPlayingCharacter()));
     _fadeHealthBarFillValue = _healthBarFillValue = _currentFillValue = _newFillValue = 1;
     Show();
 }

@@ -48,7 +48,9 @@ void GamePlayUIController::WatchRun() {
     _sawRun = true;
 }
 
-bool GamePlayUIController::runEnded() const { return _sawRun && (!m_Run || m_Run->destroyRequested()); }
+bool GamePlayUIController::runEnded() const {
+    return _sawRun && (!m_Run || m_Run->destroyRequested());
+}
 
 void GamePlayUIController::LateUpdate() {
     WatchRun();
@@ -74,10 +76,17 @@ void GamePlayUIController::ShowPause() {
 void GamePlayUIController::OnGameStateChange(GameState state) {
     if (!pnlGamePlay) return;
     switch (state) {
-        case GameState::PlayerDie: pnlGamePlay->OnHide(); break;
-        case GameState::PlayerReborn: pnlGamePlay->OnShow(); break;
-        case GameState::GameRestart: ResetValue(); break;
-        default: break;
+        case GameState::PlayerDie:
+            pnlGamePlay->OnHide();
+            break;
+        case GameState::PlayerReborn:
+            pnlGamePlay->OnShow();
+            break;
+        case GameState::GameRestart:
+            ResetValue();
+            break;
+        default:
+            break;
     }
 }
 
@@ -85,8 +94,10 @@ void GamePlayUIController::Listen(bool on) {
     if (on == _isListening) return;
     _isListening = on;
     CustomMessage::Callback<GameState> handler(this, &GamePlayUIController::OnGameStateChange);
-    if (on) MessageManager::AddListener(MessageName::GameStateChange, handler);
-    else MessageManager::RemoveListener(MessageName::GameStateChange, handler);
+    if (on)
+        MessageManager::AddListener(MessageName::GameStateChange, handler);
+    else
+        MessageManager::RemoveListener(MessageName::GameStateChange, handler);
 }
 
 void GamePlayUIController::OnDestroy() {

@@ -36,14 +36,21 @@ void DrawRaven(IconPainter& p) {
     p.Polygon({{0.42f, 0.74f}, {0.58f, 0.74f}, {0.5f, 0.92f}}, Hex(0xE8F4F8), false);
     p.Circle(0.5f, 0.56f, 0.2f, kSkin);
     Eyes(p, 0.57f);
-    p.Polygon({{0.1f, 0.44f}, {0.26f, 0.2f}, {0.5f, 0.28f}, {0.74f, 0.2f}, {0.9f, 0.44f}, {0.5f, 0.38f}}, hat);
+    p.Polygon({{0.1f, 0.44f}, {0.26f, 0.2f}, {0.5f, 0.28f}, {0.74f, 0.2f}, {0.9f, 0.44f}, {0.5f, 0.38f}},
+              hat);
     p.Stroke({{0.16f, 0.42f}, {0.5f, 0.36f}, {0.84f, 0.42f}}, 0.035f, brass);
     p.Circle(0.5f, 0.3f, 0.04f, brass, false);
 }
 
 void DrawEdger(IconPainter& p) {
     constexpr Color crimson = Hex(0x8E1B1B), steel = Hex(0xC8D0D8);
-    p.Polygon({{0.08f, 1.f}, {0.12f, 0.8f}, {0.34f, 0.72f}, {0.5f, 0.8f}, {0.66f, 0.72f}, {0.88f, 0.8f}, {0.92f, 1.f}},
+    p.Polygon({{0.08f, 1.f},
+               {0.12f, 0.8f},
+               {0.34f, 0.72f},
+               {0.5f, 0.8f},
+               {0.66f, 0.72f},
+               {0.88f, 0.8f},
+               {0.92f, 1.f}},
               crimson);
     p.Polygon({{0.12f, 0.8f}, {0.06f, 0.64f}, {0.24f, 0.75f}}, steel);
     p.Polygon({{0.88f, 0.8f}, {0.94f, 0.64f}, {0.76f, 0.75f}}, steel);
@@ -82,7 +89,8 @@ void DrawWorgen(IconPainter& p) {
     p.Polygon({{0.12f, 1.f}, {0.18f, 0.78f}, {0.5f, 0.7f}, {0.82f, 0.78f}, {0.88f, 1.f}}, Hex(0x3E2A1E));
     p.Polygon({{0.24f, 0.44f}, {0.22f, 0.12f}, {0.42f, 0.32f}}, fur);
     p.Polygon({{0.76f, 0.44f}, {0.78f, 0.12f}, {0.58f, 0.32f}}, fur);
-    p.Polygon({{0.24f, 0.4f}, {0.5f, 0.28f}, {0.76f, 0.4f}, {0.78f, 0.62f}, {0.5f, 0.8f}, {0.22f, 0.62f}}, fur);
+    p.Polygon({{0.24f, 0.4f}, {0.5f, 0.28f}, {0.76f, 0.4f}, {0.78f, 0.62f}, {0.5f, 0.8f}, {0.22f, 0.62f}},
+              fur);
     p.Polygon({{0.38f, 0.58f}, {0.62f, 0.58f}, {0.58f, 0.78f}, {0.42f, 0.78f}}, light, false);
     p.Circle(0.5f, 0.62f, 0.05f, kEye, false);
     p.Polygon({{0.33f, 0.47f}, {0.45f, 0.5f}, {0.35f, 0.53f}}, amber, false);
@@ -107,7 +115,11 @@ VectorSprite HeroPortraits::Portrait(PlayerName hero) {
     });
 }
 
-Color HeroPortraits::BaseColor(PlayerName hero) { return kColors[Index(hero)].base; }
-Color HeroPortraits::AccentColor(PlayerName hero) { return kColors[Index(hero)].accent; }
+Color HeroPortraits::BaseColor(PlayerName hero) {
+    return kColors[Index(hero)].base;
+}
+Color HeroPortraits::AccentColor(PlayerName hero) {
+    return kColors[Index(hero)].accent;
+}
 
 }  // namespace GameScripts

@@ -14,11 +14,19 @@ namespace {
 constexpr Color kSteel = Hex(0xC8D0D8), kWhite = Hex(0xF4F8FB), kBrass = Hex(0xC9A227);
 constexpr Color kGrip = Hex(0x4A3020);
 
-SkillPicture Disc(Color c) { return PictureBuilder().Circle({0.5f, 0.5f}, 0.5f, c, false).Build(); }
+SkillPicture Disc(Color c) {
+    return PictureBuilder().Circle({0.5f, 0.5f}, 0.5f, c, false).Build();
+}
 
 SkillPicture Cutlass() {
     return PictureBuilder()
-        .Polygon({{0.3f, 0.36f}, {0.52f, 0.55f}, {0.7f, 0.73f}, {0.86f, 0.9f}, {0.76f, 0.66f}, {0.58f, 0.48f}, {0.38f, 0.3f}},
+        .Polygon({{0.3f, 0.36f},
+                  {0.52f, 0.55f},
+                  {0.7f, 0.73f},
+                  {0.86f, 0.9f},
+                  {0.76f, 0.66f},
+                  {0.58f, 0.48f},
+                  {0.38f, 0.3f}},
                  Hex(0xE8F4F8))
         .Bar({0.3f, 0.3f}, {0.14f, 0.14f}, 0.09f, kGrip)
         .Bar({0.2f, 0.42f}, {0.42f, 0.2f}, 0.07f, kBrass)
@@ -29,13 +37,26 @@ SkillPicture Cutlass() {
 SkillPicture Tide() {
     constexpr Color deep = Hex(0x1F4E79), wave = Hex(0x3F8FD0);
     return PictureBuilder()
-        .Polygon({{0.06f, 0.12f}, {0.94f, 0.12f}, {0.94f, 0.52f}, {0.86f, 0.72f}, {0.7f, 0.86f}, {0.5f, 0.9f},
-                  {0.32f, 0.82f}, {0.46f, 0.78f}, {0.6f, 0.7f}, {0.64f, 0.58f}, {0.56f, 0.5f}, {0.44f, 0.52f},
-                  {0.3f, 0.44f}, {0.16f, 0.32f}, {0.06f, 0.28f}},
+        .Polygon({{0.06f, 0.12f},
+                  {0.94f, 0.12f},
+                  {0.94f, 0.52f},
+                  {0.86f, 0.72f},
+                  {0.7f, 0.86f},
+                  {0.5f, 0.9f},
+                  {0.32f, 0.82f},
+                  {0.46f, 0.78f},
+                  {0.6f, 0.7f},
+                  {0.64f, 0.58f},
+                  {0.56f, 0.5f},
+                  {0.44f, 0.52f},
+                  {0.3f, 0.44f},
+                  {0.16f, 0.32f},
+                  {0.06f, 0.28f}},
                  wave)
-        .Polygon({{0.06f, 0.12f}, {0.94f, 0.12f}, {0.94f, 0.34f}, {0.6f, 0.3f}, {0.3f, 0.24f}, {0.06f, 0.2f}}, deep,
+        .Polygon({{0.06f, 0.12f}, {0.94f, 0.12f}, {0.94f, 0.34f}, {0.6f, 0.3f}, {0.3f, 0.24f}, {0.06f, 0.2f}},
+                 deep, false)
+        .Polygon({{0.72f, 0.5f}, {0.86f, 0.6f}, {0.78f, 0.74f}, {0.66f, 0.8f}, {0.74f, 0.66f}}, Hex(0x8CC8F0),
                  false)
-        .Polygon({{0.72f, 0.5f}, {0.86f, 0.6f}, {0.78f, 0.74f}, {0.66f, 0.8f}, {0.74f, 0.66f}}, Hex(0x8CC8F0), false)
         .Circle({0.34f, 0.82f}, 0.06f, kWhite)
         .Circle({0.46f, 0.89f}, 0.055f, kWhite)
         .Circle({0.6f, 0.88f}, 0.05f, kWhite)
@@ -72,7 +93,8 @@ SkillPicture TwinBlades() {
 
 SkillPicture Fury() {
     PictureBuilder b;
-    for (int k = 0; k < 4; ++k) b.Band({0.5f, 0.5f}, 0.32f, 90.f * static_cast<float>(k) + 10, 62, 0.11f, kSteel);
+    for (int k = 0; k < 4; ++k)
+        b.Band({0.5f, 0.5f}, 0.32f, 90.f * static_cast<float>(k) + 10, 62, 0.11f, kSteel);
     return b.Circle({0.5f, 0.5f}, 0.14f, Hex(0x8E1B1B)).Circle({0.46f, 0.54f}, 0.04f, kWhite, false).Build();
 }
 
@@ -81,9 +103,13 @@ SkillPicture Flash() {
     const float xs[] = {0.24f, 0.5f, 0.76f}, drop[] = {0.06f, -0.08f, 0.02f};
     for (int i = 0; i < 3; ++i) {
         float x = xs[i], d = drop[i];
-        b.Polygon({{x - 0.02f, 0.98f + d}, {x + 0.02f, 0.98f + d}, {x + 0.01f, 0.78f + d}, {x - 0.01f, 0.78f + d}},
-                  kWhite.WithAlpha(0.7f), false);
-        b.Polygon({{x - 0.055f, 0.74f + d}, {x + 0.055f, 0.74f + d}, {x + 0.055f, 0.4f + d}, {x, 0.2f + d},
+        b.Polygon(
+            {{x - 0.02f, 0.98f + d}, {x + 0.02f, 0.98f + d}, {x + 0.01f, 0.78f + d}, {x - 0.01f, 0.78f + d}},
+            kWhite.WithAlpha(0.7f), false);
+        b.Polygon({{x - 0.055f, 0.74f + d},
+                   {x + 0.055f, 0.74f + d},
+                   {x + 0.055f, 0.4f + d},
+                   {x, 0.2f + d},
                    {x - 0.055f, 0.4f + d}},
                   kSteel);
         b.Bar({x - 0.1f, 0.76f + d}, {x + 0.1f, 0.76f + d}, 0.05f, Hex(0x8E1B1B));
@@ -97,8 +123,9 @@ SkillPicture Hammer() {
         .Bar({0.5f, 0.1f}, {0.5f, 0.62f}, 0.1f, Hex(0x7A5230))
         .Polygon({{0.22f, 0.58f}, {0.78f, 0.58f}, {0.78f, 0.88f}, {0.22f, 0.88f}}, head)
         .Polygon({{0.26f, 0.82f}, {0.74f, 0.82f}, {0.74f, 0.86f}, {0.26f, 0.86f}}, head.Shade(1.3f), false)
-        .Polygon({{0.46f, 0.64f}, {0.56f, 0.76f}, {0.5f, 0.76f}, {0.55f, 0.84f}, {0.44f, 0.72f}, {0.5f, 0.72f}}, cyan,
-                 false)
+        .Polygon(
+            {{0.46f, 0.64f}, {0.56f, 0.76f}, {0.5f, 0.76f}, {0.55f, 0.84f}, {0.44f, 0.72f}, {0.5f, 0.72f}},
+            cyan, false)
         .Circle({0.5f, 0.08f}, 0.06f, head)
         .Build();
 }
@@ -106,19 +133,32 @@ SkillPicture Hammer() {
 SkillPicture Chain() {
     constexpr Color cyan = Hex(0x4FE3FF);
     return PictureBuilder()
-        .Polygon({{0.58f, 0.95f}, {0.28f, 0.52f}, {0.47f, 0.52f}, {0.34f, 0.05f}, {0.74f, 0.57f}, {0.54f, 0.57f},
+        .Polygon({{0.58f, 0.95f},
+                  {0.28f, 0.52f},
+                  {0.47f, 0.52f},
+                  {0.34f, 0.05f},
+                  {0.74f, 0.57f},
+                  {0.54f, 0.57f},
                   {0.72f, 0.95f}},
                  cyan)
-        .Polygon({{0.6f, 0.88f}, {0.38f, 0.55f}, {0.52f, 0.55f}, {0.43f, 0.2f}, {0.64f, 0.52f}, {0.5f, 0.52f}},
-                 Hex(0xFFFFFF), false)
-        .Polygon({{0.68f, 0.45f}, {0.86f, 0.38f}, {0.8f, 0.3f}, {0.92f, 0.22f}, {0.74f, 0.34f}, {0.66f, 0.4f}}, cyan)
+        .Polygon(
+            {{0.6f, 0.88f}, {0.38f, 0.55f}, {0.52f, 0.55f}, {0.43f, 0.2f}, {0.64f, 0.52f}, {0.5f, 0.52f}},
+            Hex(0xFFFFFF), false)
+        .Polygon(
+            {{0.68f, 0.45f}, {0.86f, 0.38f}, {0.8f, 0.3f}, {0.92f, 0.22f}, {0.74f, 0.34f}, {0.66f, 0.4f}},
+            cyan)
         .Build();
 }
 
 SkillPicture Wrath() {
     constexpr Color cloud = Hex(0x3A4250), lit = Hex(0xC8F6FF), cyan = Hex(0x4FE3FF);
     return PictureBuilder()
-        .Polygon({{0.5f, 0.48f}, {0.36f, 0.24f}, {0.48f, 0.24f}, {0.4f, 0.04f}, {0.64f, 0.3f}, {0.52f, 0.3f},
+        .Polygon({{0.5f, 0.48f},
+                  {0.36f, 0.24f},
+                  {0.48f, 0.24f},
+                  {0.4f, 0.04f},
+                  {0.64f, 0.3f},
+                  {0.52f, 0.3f},
                   {0.6f, 0.48f}},
                  cyan)
         .Circle({0.3f, 0.6f}, 0.16f, cloud)
@@ -132,7 +172,8 @@ SkillPicture Wrath() {
 SkillPicture Katana() {
     constexpr Color red = Hex(0xD7263D);
     return PictureBuilder()
-        .Polygon({{0.3f, 0.32f}, {0.36f, 0.26f}, {0.7f, 0.56f}, {0.94f, 0.94f}, {0.64f, 0.62f}}, Hex(0xE4E9EE))
+        .Polygon({{0.3f, 0.32f}, {0.36f, 0.26f}, {0.7f, 0.56f}, {0.94f, 0.94f}, {0.64f, 0.62f}},
+                 Hex(0xE4E9EE))
         .Circle({0.31f, 0.27f}, 0.07f, Hex(0x2A2A33))
         .Bar({0.28f, 0.24f}, {0.1f, 0.06f}, 0.08f, red)
         .Bar({0.2f, 0.16f}, {0.16f, 0.12f}, 0.09f, Hex(0x2A2A33), false)
@@ -165,7 +206,8 @@ SkillPicture Claws() {
     PictureBuilder b;
     for (int i = 0; i < 3; ++i) {
         float x = 0.46f + 0.18f * static_cast<float>(i);
-        b.Polygon({{x - 0.02f, 0.9f}, {x + 0.06f, 0.88f}, {x - 0.22f, 0.12f}, {x - 0.28f, 0.16f}}, Hex(0xFFE2A0));
+        b.Polygon({{x - 0.02f, 0.9f}, {x + 0.06f, 0.88f}, {x - 0.22f, 0.12f}, {x - 0.28f, 0.16f}},
+                  Hex(0xFFE2A0));
     }
     return b.Build();
 }
@@ -176,7 +218,8 @@ SkillPicture Rage() {
         .Star({0.5f, 0.5f}, 9, 0.47f, 0.34f, 90, mane)
         .Polygon({{0.24f, 0.62f}, {0.22f, 0.92f}, {0.42f, 0.72f}}, fur)
         .Polygon({{0.76f, 0.62f}, {0.78f, 0.92f}, {0.58f, 0.72f}}, fur)
-        .Polygon({{0.24f, 0.64f}, {0.5f, 0.74f}, {0.76f, 0.64f}, {0.78f, 0.4f}, {0.5f, 0.14f}, {0.22f, 0.4f}}, fur)
+        .Polygon({{0.24f, 0.64f}, {0.5f, 0.74f}, {0.76f, 0.64f}, {0.78f, 0.4f}, {0.5f, 0.14f}, {0.22f, 0.4f}},
+                 fur)
         .Polygon({{0.36f, 0.38f}, {0.64f, 0.38f}, {0.58f, 0.2f}, {0.42f, 0.2f}}, Hex(0x5A0E0E))
         .Polygon({{0.4f, 0.38f}, {0.44f, 0.3f}, {0.48f, 0.38f}}, kWhite, false)
         .Polygon({{0.52f, 0.38f}, {0.56f, 0.3f}, {0.6f, 0.38f}}, kWhite, false)
@@ -187,8 +230,8 @@ SkillPicture Rage() {
 
 void WolfHead(PictureBuilder& b, Vec2 at, float s, Color fur) {
     auto P = [&](float x, float y) { return Vec2{at.x + x * s, at.y + y * s}; };
-    b.Polygon({P(-0.2f, 0.1f), P(-0.1f, 0.42f), P(0.02f, 0.2f), P(0.12f, 0.2f), P(0.46f, 0.04f), P(0.44f, -0.06f),
-               P(0.16f, -0.12f), P(-0.1f, -0.24f), P(-0.26f, -0.1f)},
+    b.Polygon({P(-0.2f, 0.1f), P(-0.1f, 0.42f), P(0.02f, 0.2f), P(0.12f, 0.2f), P(0.46f, 0.04f),
+               P(0.44f, -0.06f), P(0.16f, -0.12f), P(-0.1f, -0.24f), P(-0.26f, -0.1f)},
               fur);
     b.Circle(P(0.1f, 0.06f), 0.025f * s / 0.5f, Hex(0xFFB000), false);
 }
@@ -207,11 +250,11 @@ struct Kit {
     SkillPicture (*skill2)();
 };
 constexpr Kit kKits[] = {
-    {Cutlass, Tide, GhostShip},       // Raven
-    {TwinBlades, Fury, Flash},        // Edger
-    {Hammer, Chain, Wrath},           // Thor
-    {Katana, Ninjutsu, Shuriken},     // Kenshin
-    {Claws, Rage, Feast},             // Worgen
+    {Cutlass, Tide, GhostShip},    // Raven
+    {TwinBlades, Fury, Flash},     // Edger
+    {Hammer, Chain, Wrath},        // Thor
+    {Katana, Ninjutsu, Shuriken},  // Kenshin
+    {Claws, Rage, Feast},          // Worgen
 };
 
 }  // namespace

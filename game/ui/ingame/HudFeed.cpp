@@ -18,7 +18,6 @@ void HudFeed::LateUpdate() {
     FindHero(*run);
     FeedHealth(panel);
     FeedSkills(panel);
-    FeedCombo(panel, *run);
     FeedProgress(panel, *run);
 }
 
@@ -55,14 +54,6 @@ void HudFeed::FeedSkills(PanelGamePlay& panel) {
     panel.SetSkill2Interactable(skill2.interactable);
 }
 
-void HudFeed::FeedCombo(PanelGamePlay& panel, const GameController& run) {
-    // Every combo step counts one, so a step to the same value still shows.
-    if (run.comboCount == _lastComboCount) return;
-    bool stepped = run.comboCount > _lastComboCount;
-    _lastComboCount = run.comboCount;
-    if (stepped && run.combo() >= kShownCombo) panel.SetCombo(run.combo());
-}
-
 void HudFeed::FeedProgress(PanelGamePlay& panel, const GameController& run) {
     if (!_level && engine::Time::unscaledTime >= _nextLevelSearch) {
         _nextLevelSearch = engine::Time::unscaledTime + kLevelSearchInterval;
@@ -70,9 +61,13 @@ void HudFeed::FeedProgress(PanelGamePlay& panel, const GameController& run) {
     }
     LevelManager* level = _level.get();
     if (!level || level->totalLevelDuration() <= 0) return;
-    float share = level->currentLevelDuration() / level->totalLevelDuration();
-    if (level->currentState() == LevelManager::LevelState::TutorialMode) panel.ReportProgress(0, share);
-    else if (level->currentState() == LevelManager::LevelState::LevelRun) panel.ReportProgress(run.level, share);
+    using State = LevelManager::LevelState;
+    bool running = level->currentState() == State::LevelRun || level->currentState() == State::TutorialMode;
+    // The frame the waves end counts too: it brings the mark onto the boss.
+    if (running) _progressBoss = level->currentState() == State::TutorialMode ? 0 : run.level;
+    if (running || _wasRunning)
+        panel.ReportProgress(_progressBoss, level->currentLevelDuration() / level->totalLevelDuration());
+    _wasRunning = running;
 }
 
 }  // namespace GameScripts

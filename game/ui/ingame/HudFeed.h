@@ -11,14 +11,14 @@ class PanelGamePlay;
 class PlayerHealth;
 class SkillSystem;
 
-// Carries the run's state into the display's setters each frame, since the gameplay libraries sit below the
-// interface and cannot call it: the hero's health when it changes, the three action buttons as the skill
-// system shows them (a skill the hero's kit lacks stays disabled), a combo above 4 after each combo step, and
-// the stage progress while the waves run.
+// Carries the run's state into the display's setters each frame, since the run, hero and skill libraries sit
+// below the interface and cannot call it: the hero's health when it changes, the three action buttons as the
+// skill system shows them (a skill the hero's kit lacks stays disabled), and the stage progress while the
+// waves run. (The enemies, above the interface, flash the combo themselves.)
 class HudFeed : public engine::Component {
 public:
-    static constexpr int kShownCombo = 5;              // a combo flashes from this count on
-    static constexpr float kLevelSearchInterval = 0.5f;  // unscaled seconds between looks for a stage's level flow
+    static constexpr float kLevelSearchInterval =
+        0.5f;  // unscaled seconds between looks for a stage's level flow
 
     void LateUpdate() override;
 
@@ -26,7 +26,6 @@ private:
     void FindHero(GameController& run);
     void FeedHealth(PanelGamePlay& panel);
     void FeedSkills(PanelGamePlay& panel);
-    void FeedCombo(PanelGamePlay& panel, const GameController& run);
     void FeedProgress(PanelGamePlay& panel, const GameController& run);
 
     engine::Handle<engine::GameObject> _hero;
@@ -34,8 +33,9 @@ private:
     engine::Handle<SkillSystem> _skills;
     engine::Handle<LevelManager> _level;
     float _lastHealth = -1;
-    int _lastComboCount = 0;
     double _nextLevelSearch = 0;
+    bool _wasRunning = false;
+    int _progressBoss = 0;
 };
 
 }  // namespace GameScripts

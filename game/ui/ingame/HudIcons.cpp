@@ -69,9 +69,15 @@ void DrawMagnet(IconPainter& p) {
     constexpr Color red = Hex(0xE23B3B), blue = Hex(0x2F6FE0), steel = Hex(0xE8EEF4);
     const float w = 0.2f, o = p.outline() / p.S(1) * 2;
     p.Arc(0.5f, 0.5f, 0.24f, 0, 180, w + o, IconPainter::Dark(red));
-    p.Polygon({{0.16f - o / 2, 0.14f - o / 2}, {0.36f + o / 2, 0.14f - o / 2}, {0.36f + o / 2, 0.5f}, {0.16f - o / 2, 0.5f}},
+    p.Polygon({{0.16f - o / 2, 0.14f - o / 2},
+               {0.36f + o / 2, 0.14f - o / 2},
+               {0.36f + o / 2, 0.5f},
+               {0.16f - o / 2, 0.5f}},
               IconPainter::Dark(red), false);
-    p.Polygon({{0.64f - o / 2, 0.14f - o / 2}, {0.84f + o / 2, 0.14f - o / 2}, {0.84f + o / 2, 0.5f}, {0.64f - o / 2, 0.5f}},
+    p.Polygon({{0.64f - o / 2, 0.14f - o / 2},
+               {0.84f + o / 2, 0.14f - o / 2},
+               {0.84f + o / 2, 0.5f},
+               {0.64f - o / 2, 0.5f}},
               IconPainter::Dark(blue), false);
     p.Arc(0.5f, 0.5f, 0.24f, 90, 90, w, red);
     p.Arc(0.5f, 0.5f, 0.24f, 0, 90, w, blue);
@@ -84,7 +90,8 @@ void DrawMagnet(IconPainter& p) {
 
 void DrawShield(IconPainter& p) {
     constexpr Color pale = Hex(0x7FDBFF);
-    p.Polygon({{0.5f, 0.1f}, {0.84f, 0.22f}, {0.8f, 0.56f}, {0.5f, 0.9f}, {0.2f, 0.56f}, {0.16f, 0.22f}}, pale);
+    p.Polygon({{0.5f, 0.1f}, {0.84f, 0.22f}, {0.8f, 0.56f}, {0.5f, 0.9f}, {0.2f, 0.56f}, {0.16f, 0.22f}},
+              pale);
     p.Polygon({{0.5f, 0.2f}, {0.74f, 0.28f}, {0.71f, 0.54f}, {0.5f, 0.78f}}, IconPainter::Rim(pale), false);
     p.Polygon({{0.5f, 0.2f}, {0.5f, 0.78f}, {0.29f, 0.54f}, {0.26f, 0.28f}}, Hex(0x4FB8E6), false);
     p.Ellipse(0.33f, 0.3f, 0.06f, 0.035f, kWhite, -30, false);
@@ -97,8 +104,15 @@ void DrawPumpkin(IconPainter& p) {
     p.Ellipse(0.5f, 0.58f, 0.12f, 0.27f, IconPainter::Rim(orange), 0, false);
     p.Polygon({{0.3f, 0.56f}, {0.4f, 0.44f}, {0.44f, 0.58f}}, flame, false);
     p.Polygon({{0.7f, 0.56f}, {0.6f, 0.44f}, {0.56f, 0.58f}}, flame, false);
-    p.Polygon({{0.3f, 0.66f}, {0.4f, 0.7f}, {0.45f, 0.65f}, {0.5f, 0.72f}, {0.55f, 0.65f}, {0.6f, 0.7f}, {0.7f, 0.66f},
-               {0.62f, 0.78f}, {0.38f, 0.78f}},
+    p.Polygon({{0.3f, 0.66f},
+               {0.4f, 0.7f},
+               {0.45f, 0.65f},
+               {0.5f, 0.72f},
+               {0.55f, 0.65f},
+               {0.6f, 0.7f},
+               {0.7f, 0.66f},
+               {0.62f, 0.78f},
+               {0.38f, 0.78f}},
               flame, false);
 }
 
@@ -117,7 +131,13 @@ void DrawGorgon(IconPainter& p) {
 
 void DrawWraith(IconPainter& p) {
     constexpr Color cloak = Hex(0x2A2236), violet = Hex(0xB36BFF);
-    p.Polygon({{0.5f, 0.06f}, {0.8f, 0.4f}, {0.86f, 0.92f}, {0.66f, 0.84f}, {0.5f, 0.94f}, {0.34f, 0.84f}, {0.14f, 0.92f},
+    p.Polygon({{0.5f, 0.06f},
+               {0.8f, 0.4f},
+               {0.86f, 0.92f},
+               {0.66f, 0.84f},
+               {0.5f, 0.94f},
+               {0.34f, 0.84f},
+               {0.14f, 0.92f},
                {0.2f, 0.4f}},
               cloak);
     p.Ellipse(0.5f, 0.5f, 0.17f, 0.22f, Hex(0x07060A), 0, false);
@@ -132,7 +152,13 @@ void DrawDemonQueen(IconPainter& p) {
     p.Polygon({{0.3f, 0.4f}, {0.12f, 0.26f}, {0.14f, 0.06f}, {0.24f, 0.22f}, {0.38f, 0.32f}}, horn);
     p.Polygon({{0.7f, 0.4f}, {0.88f, 0.26f}, {0.86f, 0.06f}, {0.76f, 0.22f}, {0.62f, 0.32f}}, horn);
     p.Circle(0.5f, 0.58f, 0.27f, crimson);
-    p.Polygon({{0.32f, 0.36f}, {0.36f, 0.2f}, {0.43f, 0.31f}, {0.5f, 0.16f}, {0.57f, 0.31f}, {0.64f, 0.2f}, {0.68f, 0.36f}},
+    p.Polygon({{0.32f, 0.36f},
+               {0.36f, 0.2f},
+               {0.43f, 0.31f},
+               {0.5f, 0.16f},
+               {0.57f, 0.31f},
+               {0.64f, 0.2f},
+               {0.68f, 0.36f}},
               gold);
     p.Polygon({{0.36f, 0.55f}, {0.47f, 0.58f}, {0.38f, 0.61f}}, Hex(0xFF6EC7), false);
     p.Polygon({{0.64f, 0.55f}, {0.53f, 0.58f}, {0.62f, 0.61f}}, Hex(0xFF6EC7), false);
@@ -149,21 +175,40 @@ void DrawSkull(IconPainter& p) {
 
 }  // namespace
 
-VectorSprite HudIcons::Coin() { return Make(DrawCoin); }
-VectorSprite HudIcons::Gem() { return Make(DrawGem); }
-VectorSprite HudIcons::Soul() { return Make(DrawSoul); }
-VectorSprite HudIcons::Heart() { return Make(DrawHeart); }
-VectorSprite HudIcons::Pause() { return Make(DrawPause); }
-VectorSprite HudIcons::Magnet() { return Make(DrawMagnet); }
-VectorSprite HudIcons::Shield() { return Make(DrawShield); }
+VectorSprite HudIcons::Coin() {
+    return Make(DrawCoin);
+}
+VectorSprite HudIcons::Gem() {
+    return Make(DrawGem);
+}
+VectorSprite HudIcons::Soul() {
+    return Make(DrawSoul);
+}
+VectorSprite HudIcons::Heart() {
+    return Make(DrawHeart);
+}
+VectorSprite HudIcons::Pause() {
+    return Make(DrawPause);
+}
+VectorSprite HudIcons::Magnet() {
+    return Make(DrawMagnet);
+}
+VectorSprite HudIcons::Shield() {
+    return Make(DrawShield);
+}
 
 VectorSprite HudIcons::Boss(int stage) {
     switch (stage) {
-        case 0: return Make(DrawPumpkin);
-        case 1: return Make(DrawGorgon);
-        case 2: return Make(DrawWraith);
-        case 3: return Make(DrawDemonQueen);
-        default: return Make(DrawSkull);
+        case 0:
+            return Make(DrawPumpkin);
+        case 1:
+            return Make(DrawGorgon);
+        case 2:
+            return Make(DrawWraith);
+        case 3:
+            return Make(DrawDemonQueen);
+        default:
+            return Make(DrawSkull);
     }
 }
 

@@ -45,7 +45,8 @@ void IconPainter::Line(float x0, float y0, float x1, float y1, float width, Colo
     _canvas.DrawLine(P(x0, y0), P(x1, y1), S(width), Tint(c));
 }
 
-void IconPainter::Arc(float x, float y, float r, float fromDegrees, float sweepDegrees, float width, Color c) {
+void IconPainter::Arc(float x, float y, float r, float fromDegrees, float sweepDegrees, float width,
+                      Color c) {
     _canvas.StrokeArc(P(x, y), S(r), fromDegrees, sweepDegrees, S(width), Tint(c));
 }
 

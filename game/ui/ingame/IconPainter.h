@@ -23,7 +23,8 @@ public:
     float outline() const { return _outline; }
 
     void Circle(float x, float y, float r, engine::Color c, bool outlined = true);
-    void Ellipse(float x, float y, float rx, float ry, engine::Color c, float degrees = 0, bool outlined = true);
+    void Ellipse(float x, float y, float rx, float ry, engine::Color c, float degrees = 0,
+                 bool outlined = true);
     void Polygon(std::initializer_list<engine::Vec2> unitPoints, engine::Color c, bool outlined = true);
     void Capsule(float x0, float y0, float x1, float y1, float r, engine::Color c, bool outlined = true);
     void Line(float x0, float y0, float x1, float y1, float width, engine::Color c);

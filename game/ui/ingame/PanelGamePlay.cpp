@@ -78,8 +78,10 @@ void PanelGamePlay::Listen(bool on) {
     if (on == _isListening) return;
     _isListening = on;
     CustomMessage::Callback<GameState> handler(this, &PanelGamePlay::OnGameStateChange);
-    if (on) MessageManager::AddListener(MessageName::GameStateChange, handler);
-    else MessageManager::RemoveListener(MessageName::GameStateChange, handler);
+    if (on)
+        MessageManager::AddListener(MessageName::GameStateChange, handler);
+    else
+        MessageManager::RemoveListener(MessageName::GameStateChange, handler);
 }
 
 void PanelGamePlay::OnGameStateChange(GameState state) {
@@ -104,7 +106,8 @@ void PanelGamePlay::ShowBonusButtons() {
     BonusItem bought = manager ? manager->bonusItem : BonusItem{};
     // Bought items are offered for this run only; none while the tutorial runs.
     bool offer = GameManager::CurrentTutorialStep() == TutorialStep::Completed;
-    if (manager) manager->bonusItem.isHealth = manager->bonusItem.isMagnet = manager->bonusItem.isShield = false;
+    if (manager)
+        manager->bonusItem.isHealth = manager->bonusItem.isMagnet = manager->bonusItem.isShield = false;
     engine::Vec2 slot = bonusRowPos;
     for (auto [button, shown] : {std::pair{&btHP, bought.isHealth}, std::pair{&btMagnet, bought.isMagnet},
                                  std::pair{&btShield, bought.isShield}}) {
@@ -164,17 +167,20 @@ void PanelGamePlay::Fade(float to, float duration) {
     if (!group) return;
     // A hidden display takes no taps: they go to the game or the panel in front.
     group->interactable = group->blocksRaycasts = to > 0;
-    _tweener = engine::Tween::Fade(
-                   group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to, duration)
-                   .SetUpdate(true);
+    _tweener =
+        engine::Tween::Fade(
+            group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to, duration)
+            .SetUpdate(true);
 }
 
-void PanelGamePlay::ShowReadyEffect(const Handle<SkillReadyEffect>& effect, const Handle<engine::Button>& button,
-                                    bool show) {
+void PanelGamePlay::ShowReadyEffect(const Handle<SkillReadyEffect>& effect,
+                                    const Handle<engine::Button>& button, bool show) {
     if (!effect) return;
     effect->gameObject()->SetActive(show);
-    if (show && button && button->interactable) effect->Play();
-    else effect->Stop();
+    if (show && button && button->interactable)
+        effect->Play();
+    else
+        effect->Stop();
 }
 
 void PanelGamePlay::SetMetterRun(int m) {
@@ -199,11 +205,18 @@ void PanelGamePlay::SetCombo(int combo) {
                      .SetDelay(kComboHoldTime);
 }
 
-void PanelGamePlay::SetBaseAttackOverlay(float fill) { SetFill(imgOverlayBaseAttack, fill); }
-void PanelGamePlay::SetSkill1Overlay(float fill) { SetFill(imgOverlaySkill1, fill); }
-void PanelGamePlay::SetSkill2Overlay(float fill) { SetFill(imgOverlaySkill2, fill); }
+void PanelGamePlay::SetBaseAttackOverlay(float fill) {
+    SetFill(imgOverlayBaseAttack, fill);
+}
+void PanelGamePlay::SetSkill1Overlay(float fill) {
+    SetFill(imgOverlaySkill1, fill);
+}
+void PanelGamePlay::SetSkill2Overlay(float fill) {
+    SetFill(imgOverlaySkill2, fill);
+}
 
-void PanelGamePlay::SetInteractable(const Handle<engine::Button>& button, const Handle<engine::Image>& icon, bool on) {
+void PanelGamePlay::SetInteractable(const Handle<engine::Button>& button, const Handle<engine::Image>& icon,
+                                    bool on) {
     if (button) button->interactable = on;
     if (icon) icon->color = on ? engine::Color::White() : colorDisableButton;
 }
@@ -215,7 +228,9 @@ void PanelGamePlay::SetReadyEffect(const Handle<SkillReadyEffect>& effect, bool 
     effect->Clear();
 }
 
-void PanelGamePlay::SetBaseAttackInteractable(bool on) { SetInteractable(btBaseAttack, imgIconBaseAttack, on); }
+void PanelGamePlay::SetBaseAttackInteractable(bool on) {
+    SetInteractable(btBaseAttack, imgIconBaseAttack, on);
+}
 
 void PanelGamePlay::SetSkill1Interactable(bool on) {
     SetInteractable(btSkill1, imgIconSkill1, on);

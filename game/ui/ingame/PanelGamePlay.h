@@ -23,7 +23,8 @@ namespace GameScripts {
 // layout before it wakes.
 class PanelGamePlay : public engine::Component {
 public:
-    static constexpr float kMetterRunInterval = 0.2f;  // the distance text is rebuilt at most 5 times a second
+    static constexpr float kMetterRunInterval =
+        0.2f;  // the distance text is rebuilt at most 5 times a second
     static constexpr float kComboHoldTime = 1.f;
     static constexpr float kComboFadeTime = 1.f;
 
@@ -81,11 +82,11 @@ private:
     void LoadIcons();
     void ShowBonusButtons();
     void UseBonus(const engine::Handle<engine::Button>& button, CollectiblesItemType item);
-    void SetInteractable(const engine::Handle<engine::Button>& button, const engine::Handle<engine::Image>& icon,
-                         bool on);
+    void SetInteractable(const engine::Handle<engine::Button>& button,
+                         const engine::Handle<engine::Image>& icon, bool on);
     void SetReadyEffect(const engine::Handle<SkillReadyEffect>& effect, bool on);
-    void ShowReadyEffect(const engine::Handle<SkillReadyEffect>& effect, const engine::Handle<engine::Button>& button,
-                         bool show);
+    void ShowReadyEffect(const engine::Handle<SkillReadyEffect>& effect,
+                         const engine::Handle<engine::Button>& button, bool show);
     void Fade(float to, float duration);
     void Listen(bool on);
 

@@ -37,7 +37,8 @@ RectTransform* Place(engine::Component* c, Vec2 anchor, Vec2 pos, Vec2 pivot = {
     return rt;
 }
 
-Image* Disc(Transform* parent, Color color, float size, const char* name, float border = 0, Color edge = kEdge) {
+Image* Disc(Transform* parent, Color color, float size, const char* name, float border = 0,
+            Color edge = kEdge) {
     Image* image = UIFactory::CreateImage(parent, VectorSprite::Circle(), color, {size, size}, name);
     image->sprite.border = border;
     image->sprite.borderColor = edge;
@@ -72,8 +73,8 @@ Image* FilledBar(Transform* parent, Color color, const char* name) {
 
 void BuildHealth(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
     PlayerName hero = GameManager::CurrentPlayingCharacter();
-    Image* bar = UIFactory::CreateImage(root, VectorSprite::Rounded(l.healthBarSize.y / 2, 2, kEdge), l.barTrack,
-                                        l.healthBarSize, "HealthBar");
+    Image* bar = UIFactory::CreateImage(root, VectorSprite::Rounded(l.healthBarSize.y / 2, 2, kEdge),
+                                        l.barTrack, l.healthBarSize, "HealthBar");
     bar->type = Image::Type::Sliced;
     bar->raycastTarget = false;
     Place(bar, kTopLeft, l.healthBarPos, kLeft);
@@ -81,20 +82,21 @@ void BuildHealth(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
     health->imgFadeHealthBar = FilledBar(&bar->transform(), l.healthTrail, "Trail");
     health->imgHealthBar = FilledBar(&bar->transform(), l.health, "Front");
     panel.playerHealthBar = health;
-    Image* heart = UIFactory::CreateImage(&bar->transform(), HudIcons::Heart(), Color::White(), {38, 38}, "Heart");
+    Image* heart =
+        UIFactory::CreateImage(&bar->transform(), HudIcons::Heart(), Color::White(), {38, 38}, "Heart");
     heart->raycastTarget = false;
     Place(heart, kLeft, {2, 0});
 
-    Image* frame = Disc(root, HeroPortraits::BaseColor(hero), l.portraitSize, "Portrait", 4,
-                        UIStyle::Current().primary);
+    Image* frame =
+        Disc(root, HeroPortraits::BaseColor(hero), l.portraitSize, "Portrait", 4, UIStyle::Current().primary);
     frame->raycastTarget = false;
     Place(frame, kTopLeft, l.portraitPos);
     Icon(&frame->transform(), HeroPortraits::Portrait(hero), l.portraitSize * 0.08f);
 }
 
 void BuildProgress(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
-    Image* track = UIFactory::CreateImage(root, VectorSprite::Rounded(6, 2, kEdge), l.barTrack, {l.progressWidth, 14},
-                                          "Progress");
+    Image* track = UIFactory::CreateImage(root, VectorSprite::Rounded(6, 2, kEdge), l.barTrack,
+                                          {l.progressWidth, 14}, "Progress");
     track->type = Image::Type::Sliced;
     track->raycastTarget = false;
     Place(track, kTop, {0, l.progressY});
@@ -122,7 +124,8 @@ void BuildTop(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
     panel.txtMetterRun = distance;
     BuildProgress(panel, root, l);
 
-    auto* pause = UIFactory::CreateButton(root, "", UIFactory::ButtonKind::Secondary, {l.pauseSize, l.pauseSize}, "Pause");
+    auto* pause = UIFactory::CreateButton(root, "", UIFactory::ButtonKind::Secondary,
+                                          {l.pauseSize, l.pauseSize}, "Pause");
     Image* face = pause->GetComponent<Image>();
     face->sprite = VectorSprite::Circle();
     face->sprite.border = 2;
@@ -140,15 +143,15 @@ void BuildCombo(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
     fade->alpha = 0;
     fade->blocksRaycasts = fade->interactable = false;
     panel.cvgCombo = fade;
-    engine::Text* number = UIFactory::CreateText(&group->transform(), "0", UIFactory::TextRole::Hud, {240, 80},
-                                                 engine::TextAnchor::MiddleCenter, "Number");
+    engine::Text* number = UIFactory::CreateText(&group->transform(), "0", UIFactory::TextRole::Hud,
+                                                 {240, 80}, engine::TextAnchor::MiddleCenter, "Number");
     number->fontSize = 64;
     number->outlineWidth = 3;
     number->color = l.combo;
     Place(number, kTop, {0, -40});
     panel.txtCombo = number;
-    engine::Text* label = UIFactory::CreateText(&group->transform(), "COMBO", UIFactory::TextRole::Hud, {240, 34},
-                                                engine::TextAnchor::MiddleCenter, "Label");
+    engine::Text* label = UIFactory::CreateText(&group->transform(), "COMBO", UIFactory::TextRole::Hud,
+                                                {240, 34}, engine::TextAnchor::MiddleCenter, "Label");
     label->fontSize = 24;
     Place(label, kTop, {0, -98});
 }
@@ -167,7 +170,8 @@ ActionParts BuildAction(Transform* root, const char* name, float size, Vec2 pos,
     button->pressedShade = style.pressedShade;
     button->pressedOffset = style.pressedOffset;
     button->disabledAlpha = 1;  // a disabled action keeps its fill readable; its icon fades instead
-    Image* overlay = UIFactory::CreateImage(&track->transform(), VectorSprite::Circle(), l.cooldown, {0, 0}, "Overlay");
+    Image* overlay =
+        UIFactory::CreateImage(&track->transform(), VectorSprite::Circle(), l.cooldown, {0, 0}, "Overlay");
     overlay->type = Image::Type::Filled;
     overlay->fillOrigin = 2;  // from the top, clockwise
     overlay->raycastTarget = false;

@@ -59,8 +59,8 @@ PauseStandIn* PauseStandIn::Build(engine::Transform* canvas) {
     engine::RectTransform* root = UIFactory::CreateElement("PauseStandIn", canvas);
     root->ignoreSafeArea = true;
     root->Stretch();
-    engine::Image* dimmer =
-        UIFactory::CreateImage(&root->transform(), engine::VectorSprite::Rectangle(), {0, 0, 0, 0.45f}, {0, 0}, "Dimmer");
+    engine::Image* dimmer = UIFactory::CreateImage(&root->transform(), engine::VectorSprite::Rectangle(),
+                                                   {0, 0, 0, 0.45f}, {0, 0}, "Dimmer");
     dimmer->GetComponent<engine::RectTransform>()->Stretch();
     auto* stand = root->gameObject()->AddComponent<PauseStandIn>();
     stand->btResume = dimmer->gameObject()->AddComponent<engine::Button>();
@@ -68,13 +68,14 @@ PauseStandIn* PauseStandIn::Build(engine::Transform* canvas) {
 
     engine::Image* panel = UIFactory::CreatePanel(&root->transform(), {500, 96}, "Panel");
     panel->raycastTarget = false;
-    engine::Image* icon = UIFactory::CreateImage(&panel->transform(), HudIcons::Pause(), engine::Color::White(), {56, 56}, "Icon");
+    engine::Image* icon = UIFactory::CreateImage(&panel->transform(), HudIcons::Pause(),
+                                                 engine::Color::White(), {56, 56}, "Icon");
     auto* iconRect = icon->GetComponent<engine::RectTransform>();
     iconRect->SetAnchors({0, 0.5f}, {0, 0.5f});
     iconRect->anchoredPosition = {52, 0};
     icon->raycastTarget = false;
-    engine::Text* text = UIFactory::CreateText(&panel->transform(), kText, UIFactory::TextRole::Button, {390, 60},
-                                               engine::TextAnchor::MiddleLeft, "Text");
+    engine::Text* text = UIFactory::CreateText(&panel->transform(), kText, UIFactory::TextRole::Button,
+                                               {390, 60}, engine::TextAnchor::MiddleLeft, "Text");
     text->wrap = false;
     auto* textRect = text->GetComponent<engine::RectTransform>();
     textRect->SetAnchors({0, 0.5f}, {0, 0.5f});

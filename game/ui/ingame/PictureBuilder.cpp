@@ -44,19 +44,21 @@ std::vector<Vec2> PictureBuilder::Grow(const std::vector<Vec2>& points, float wi
 }
 
 PictureBuilder& PictureBuilder::Polygon(std::vector<Vec2> points, Color c, bool outlined) {
-    if (outlined) _picture.parts.push_back({Part::Kind::Polygon, Grow(points, _outline), {}, 0, c.Shade(0.45f)});
+    if (outlined)
+        _picture.parts.push_back({Part::Kind::Polygon, Grow(points, _outline), {}, 0, c.Shade(0.45f)});
     _picture.parts.push_back({Part::Kind::Polygon, std::move(points), {}, 0, c});
     return *this;
 }
 
 PictureBuilder& PictureBuilder::Circle(Vec2 center, float radius, Color c, bool outlined) {
-    if (outlined) _picture.parts.push_back({Part::Kind::Circle, {}, center, radius + _outline, c.Shade(0.45f)});
+    if (outlined)
+        _picture.parts.push_back({Part::Kind::Circle, {}, center, radius + _outline, c.Shade(0.45f)});
     _picture.parts.push_back({Part::Kind::Circle, {}, center, radius, c});
     return *this;
 }
 
-PictureBuilder& PictureBuilder::Band(Vec2 center, float radius, float fromDegrees, float sweepDegrees, float width,
-                                     Color c, bool outlined) {
+PictureBuilder& PictureBuilder::Band(Vec2 center, float radius, float fromDegrees, float sweepDegrees,
+                                     float width, Color c, bool outlined) {
     const int steps = std::max(4, static_cast<int>(std::fabs(sweepDegrees) / 10.f));
     std::vector<Vec2> pts;
     pts.reserve(static_cast<size_t>(steps + 1) * 2);
@@ -77,11 +79,12 @@ PictureBuilder& PictureBuilder::Bar(Vec2 a, Vec2 b, float width, Color c, bool o
     return Polygon({a + n, a - n, b - n, b + n}, c, outlined);
 }
 
-PictureBuilder& PictureBuilder::Star(Vec2 center, int points, float outer, float inner, float degrees, Color c,
-                                     bool outlined) {
+PictureBuilder& PictureBuilder::Star(Vec2 center, int points, float outer, float inner, float degrees,
+                                     Color c, bool outlined) {
     std::vector<Vec2> pts;
     for (int i = 0; i < points * 2; ++i) {
-        float a = (degrees + 180.f * static_cast<float>(i) / static_cast<float>(points)) * engine::Mathf::Deg2Rad;
+        float a =
+            (degrees + 180.f * static_cast<float>(i) / static_cast<float>(points)) * engine::Mathf::Deg2Rad;
         pts.push_back(center + Vec2{std::cos(a), std::sin(a)} * (i % 2 == 0 ? outer : inner));
     }
     return Polygon(std::move(pts), c, outlined);

@@ -16,13 +16,13 @@ public:
     PictureBuilder& Polygon(std::vector<engine::Vec2> points, engine::Color c, bool outlined = true);
     PictureBuilder& Circle(engine::Vec2 center, float radius, engine::Color c, bool outlined = true);
     // A thick arc as a polygon; degrees counter-clockwise from the right (y up).
-    PictureBuilder& Band(engine::Vec2 center, float radius, float fromDegrees, float sweepDegrees, float width,
-                         engine::Color c, bool outlined = true);
+    PictureBuilder& Band(engine::Vec2 center, float radius, float fromDegrees, float sweepDegrees,
+                         float width, engine::Color c, bool outlined = true);
     // A straight bar of `width` from a to b.
     PictureBuilder& Bar(engine::Vec2 a, engine::Vec2 b, float width, engine::Color c, bool outlined = true);
     // A star of `points` tips between radii `outer` and `inner`, turned by `degrees`.
-    PictureBuilder& Star(engine::Vec2 center, int points, float outer, float inner, float degrees, engine::Color c,
-                         bool outlined = true);
+    PictureBuilder& Star(engine::Vec2 center, int points, float outer, float inner, float degrees,
+                         engine::Color c, bool outlined = true);
 
     SkillPicture Build() const { return _picture; }
 

@@ -17,7 +17,8 @@ Sets BuiltIn() {
     Sets sets;
     for (int i = 0; i < kPlayerNameCount; ++i) {
         auto hero = static_cast<PlayerName>(i);
-        sets[SkillIconLibrary::NameOf(hero)] = std::make_shared<const SkillIcon>(HeroSkillPictures::For(hero));
+        sets[SkillIconLibrary::NameOf(hero)] =
+            std::make_shared<const SkillIcon>(HeroSkillPictures::For(hero));
     }
     return sets;
 }
@@ -44,6 +45,8 @@ void SkillIconLibrary::Register(const std::string& name, std::shared_ptr<const S
     All()[name] = std::move(icon);
 }
 
-void SkillIconLibrary::Reset() { All() = BuiltIn(); }
+void SkillIconLibrary::Reset() {
+    All() = BuiltIn();
+}
 
 }  // namespace GameScripts

@@ -34,7 +34,9 @@ void SkillReadyEffect::Stop() {
     _stopAt = Time::unscaledTime;
 }
 
-void SkillReadyEffect::Clear() { _clearedAt = Time::unscaledTime; }
+void SkillReadyEffect::Clear() {
+    _clearedAt = Time::unscaledTime;
+}
 
 template <typename F>
 void SkillReadyEffect::ForEachSpark(double now, F&& f) const {
@@ -63,8 +65,10 @@ void SkillReadyEffect::Draw(const engine::UIDrawContext& context, const engine::
     if (_playing && _clearedAt < now) {
         float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(now - _playFrom) * 5.f);
         float glow = r * (1.04f + 0.05f * pulse);
-        canvas.StrokeEllipse(c, {glow, glow}, r * 0.14f, context.Apply(color.WithAlpha(color.a * (0.2f + 0.2f * pulse))));
-        canvas.StrokeEllipse(c, {glow, glow}, r * 0.05f, context.Apply(color.WithAlpha(color.a * (0.55f + 0.35f * pulse))));
+        canvas.StrokeEllipse(c, {glow, glow}, r * 0.14f,
+                             context.Apply(color.WithAlpha(color.a * (0.2f + 0.2f * pulse))));
+        canvas.StrokeEllipse(c, {glow, glow}, r * 0.05f,
+                             context.Apply(color.WithAlpha(color.a * (0.55f + 0.35f * pulse))));
     }
     ForEachSpark(now, [&](long long k, float age) {
         float angle = Hash(k, 1) * 2 * engine::Mathf::PI;

@@ -23,7 +23,8 @@ TEST_F(HudBonusTest, EachBoughtItemGetsAButtonPackedFromTheRightAndTheFlagsAreSp
     struct Case {
         bool health, magnet, shield;
     };
-    for (Case c : {Case{true, true, true}, Case{false, false, true}, Case{true, false, true}, Case{false, false, false}}) {
+    for (Case c : {Case{true, true, true}, Case{false, false, true}, Case{true, false, true},
+                   Case{false, false, false}}) {
         HudTest::SetUp();
         Buy(c.health, c.magnet, c.shield);
         manager().bonusItem.isSkipZone1 = true;
@@ -38,7 +39,8 @@ TEST_F(HudBonusTest, EachBoughtItemGetsAButtonPackedFromTheRightAndTheFlagsAreSp
                 EXPECT_FLOAT_EQ(X(*b), slot);
                 slot -= panel.bonusSpacing;
             }
-        EXPECT_FALSE(manager().bonusItem.isHealth || manager().bonusItem.isMagnet || manager().bonusItem.isShield);
+        EXPECT_FALSE(manager().bonusItem.isHealth || manager().bonusItem.isMagnet ||
+                     manager().bonusItem.isShield);
         EXPECT_TRUE(manager().bonusItem.isSkipZone1);  // not the display's to spend
         HudTest::TearDown();
     }

@@ -78,9 +78,9 @@ TEST_F(HudDisplayTest, ProgressMarkTravelsTheSegmentEndingAtTheGivenBoss) {
         Vec2 expected;
     };
     const Case cases[] = {
-        {0, 0.5f, b1 * 0.5f},     {1, 0, b1},   {1, 0.25f, Vec2::Lerp(b1, b2, 0.25f)},
-        {2, 1.4f, b3},            {3, -2, b3},  {3, 1, b4},
-        {4, 0.5f, b4},            {-1, 0.5f, b4},  // outside 0..3 the mark stays where it is
+        {0, 0.5f, b1 * 0.5f}, {1, 0, b1},     {1, 0.25f, Vec2::Lerp(b1, b2, 0.25f)},
+        {2, 1.4f, b3},        {3, -2, b3},    {3, 1, b4},
+        {4, 0.5f, b4},        {-1, 0.5f, b4},  // outside 0..3 the mark stays where it is
     };
     for (const Case& c : cases) {
         panel.ReportProgress(c.boss, c.progress);

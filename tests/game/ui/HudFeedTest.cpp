@@ -1,4 +1,6 @@
 #include "HudFixture.h"
+#include "engine/render/Camera.h"
+#include "game/run/LevelManager.h"
 
 namespace hud_test {
 namespace {
@@ -62,7 +64,7 @@ TEST_F(HudFeedTest, SkillsTheKitLacksStayDisabledAndTheBaseAttackShowsItsCooldow
     EXPECT_FALSE(p.btBaseAttack->interactable);
     EXPECT_EQ(p.imgIconBaseAttack->color, p.colorDisableButton);
     EXPECT_NEAR(p.imgOverlayBaseAttack->fillAmount, 0.05f, 0.04f);  // the tap took three frames
-    Run(0.45f);  // half the one-second cooldown
+    Run(0.45f);                                                     // half the one-second cooldown
     EXPECT_NEAR(p.imgOverlayBaseAttack->fillAmount, 0.5f, 0.04f);
     EXPECT_FALSE(p.btBaseAttack->interactable);
     Run(0.55f);
@@ -103,19 +105,31 @@ TEST_F(HudKitTest, AKitSkillSparksWhileReadyAndRefillsItsManaRingAfterUse) {
     EXPECT_TRUE(p.ptcsSkillCanUse1->isPlaying());
 }
 
-TEST_F(HudFeedTest, ComboFlashesFromTheFifthHitOfAStreak) {
+TEST_F(HudFeedTest, ProgressMarkFollowsTheStagesWavesTowardItsBoss) {
+    auto* camera = engine::GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<engine::Camera>();
+    GameScripts::LevelSettings settings;
+    settings.delayActiveTime = 0;
+    GameScripts::WaveSetting wave;
+    wave.waveLength = 35;
+    wave.gameSpeed = 5;
+    settings.listWaveSetting = {wave, wave};
+    auto* level =
+        engine::GameObject::Create("LevelManager")->AddComponent<GameScripts::LevelManager>(settings);
     StartRun();
-    auto& combo = *panel().cvgCombo;
-    for (int hits = 1; hits <= 4; ++hits) run->combo(hits);
-    Frame();
-    EXPECT_FLOAT_EQ(combo.alpha, 0);
-    run->combo(5);
-    Frame();
-    EXPECT_FLOAT_EQ(combo.alpha, 1);
-    EXPECT_EQ(panel().txtCombo->text, "5");
-    run->combo(0);  // hurt: the streak breaks, nothing new to show
-    Frame();
-    EXPECT_EQ(panel().txtCombo->text, "5");
+    run->level = 1;  // the second stage: the mark runs from the first boss to the second
+    Run(2);
+    PanelGamePlay& p = panel();
+    ASSERT_GT(level->totalLevelDuration(), 2.f);
+    float share = level->currentLevelDuration() / level->totalLevelDuration();
+    ASSERT_GT(share, 0.f);
+    engine::Vec2 mark = p.rtfPlayerMark->anchoredPosition;
+    EXPECT_NEAR(mark.x, engine::Vec2::Lerp(p.boss1Pos, p.boss2Pos, share).x, 1.f);
+
+    Run(level->totalLevelDuration());  // the waves are over: the mark waits at the boss
+    EXPECT_NE(level->currentState(), GameScripts::LevelManager::LevelState::LevelRun);
+    EXPECT_FLOAT_EQ(p.rtfPlayerMark->anchoredPosition.x, p.boss2Pos.x);
 }
 
 TEST_F(HudFeedTest, TheInterfaceGoesWithTheRunItServed) {

@@ -44,8 +44,9 @@ protected:
         engine::UIScreen::safeArea = {};
         GameScripts::GameManager::SetProcessOverrides(hero, tutorial);
         engine::GameObject::Create("GameManager")->AddComponent<GameScripts::GameManager>();
-        CustomMessage::MessageManager::AddListener(CustomMessage::MessageName::CollectItem,
-                                                   CustomMessage::Callback<GameScripts::CollectiblesItemType>(&Collected));
+        CustomMessage::MessageManager::AddListener(
+            CustomMessage::MessageName::CollectItem,
+            CustomMessage::Callback<GameScripts::CollectiblesItemType>(&Collected));
         collected().clear();
     }
     void TearDown() override { Clean(); }
@@ -91,17 +92,19 @@ protected:
     // only) or Kenshin's kit, with quick skills (10 mana) so tests need not wait long.
     enum class Kit { Shared, Kenshin };
     void RegisterHero(Kit kit) {
-        engine::Resources::Register(fmt::format("Players/Player_{}", static_cast<int>(hero)), [kit](engine::Transform* parent) {
-            auto* go = engine::GameObject::Create("Hero", parent);
-            auto* health = go->AddComponent<GameScripts::PlayerHealth>();
-            GameScripts::SkillSystem* skills = kit == Kit::Kenshin ? go->AddComponent<GameScripts::DominoSkillSystem>()
-                                                                    : go->AddComponent<GameScripts::SkillSystem>();
-            skills->skillData = std::make_shared<GameScripts::SkillData>();
-            skills->skillData->baseAttack.coolDown = 1;
-            skills->skillData->skill1.manaCost = skills->skillData->skill2.manaCost = 10;
-            skills->playerHealth = health;
-            return go;
-        });
+        engine::Resources::Register(
+            fmt::format("Players/Player_{}", static_cast<int>(hero)), [kit](engine::Transform* parent) {
+                auto* go = engine::GameObject::Create("Hero", parent);
+                auto* health = go->AddComponent<GameScripts::PlayerHealth>();
+                GameScripts::SkillSystem* skills = kit == Kit::Kenshin
+                                                       ? go->AddComponent<GameScripts::DominoSkillSystem>()
+                                                       : go->AddComponent<GameScripts::SkillSystem>();
+                skills->skillData = std::make_shared<GameScripts::SkillData>();
+                skills->skillData->baseAttack.coolDown = 1;
+                skills->skillData->skill1.manaCost = skills->skillData->skill2.manaCost = 10;
+                skills->playerHealth = health;
+                return go;
+            });
     }
     // A run as the entry scene starts it: the run controller (with the hero, when a template is registered),
     // the interface, then GameStart.

@@ -93,8 +93,9 @@ TEST_F(HudPauseTest, AnInterstitialPausingTheApplicationDoesNotOpenThePause) {
     config.advertSeconds = 0.5f;
     config.advertLoadSeconds = 0.1f;
     engine::Adverts::SetProvider(std::make_unique<engine::LocalAdvertProvider>(config));
-    int hook = engine::World::Get().AddHook(engine::Phase::AfterLateUpdate,
-                                            [](float) { engine::Adverts::provider().Update(Time::unscaledDeltaTime); });
+    int hook = engine::World::Get().AddHook(engine::Phase::AfterLateUpdate, [](float) {
+        engine::Adverts::provider().Update(Time::unscaledDeltaTime);
+    });
     engine::Adverts::Initialize();
     Run(0.2f);
     ASSERT_TRUE(engine::Adverts::IsInterstitialAvailable());
@@ -105,7 +106,7 @@ TEST_F(HudPauseTest, AnInterstitialPausingTheApplicationDoesNotOpenThePause) {
     EXPECT_FALSE(engine::Adverts::overlay().has_value());
     EXPECT_FALSE(paused());
     EXPECT_TRUE(panel->isShowing());
-    EXPECT_FALSE(manager().isAdShowing);  // spent by the advert's own pause
+    EXPECT_FALSE(manager().isAdShowing);     // spent by the advert's own pause
     engine::World::Get().NotifyPause(true);  // the player leaving later does pause
     EXPECT_TRUE(paused());
     engine::World::Get().RemoveHook(hook);

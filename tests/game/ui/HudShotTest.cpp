@@ -58,7 +58,8 @@ protected:
         }
         c.FillRect({0, h - 1.6f * u, w, 1.6f * u}, GameScripts::Hex(0x5B3A22));
         c.FillRect({0, h - 1.6f * u, w, 0.15f * u}, GameScripts::Hex(0x4F8A2D));
-        c.FillRoundedRect({2 * u - 0.3f * u, h - 3.3f * u, 0.6f * u, 1.7f * u}, 0.2f * u, GameScripts::Hex(0x4A5560));
+        c.FillRoundedRect({2 * u - 0.3f * u, h - 3.3f * u, 0.6f * u, 1.7f * u}, 0.2f * u,
+                          GameScripts::Hex(0x4A5560));
         c.FillCircle({2 * u, h - 3.5f * u}, 0.3f * u, GameScripts::Hex(0xF1C27D));
     }
 
@@ -86,20 +87,26 @@ TEST_F(HudShotTest, EveryGroupStaysOnScreenAndApartAtPhoneAspects) {
                               std::tuple{2520, 1080, "hud_21x9.png"}}) {
         ASSERT_FALSE(Shoot(w, h, file).empty()) << file;
         const float margin = 0.03f * static_cast<float>(w);
-        const engine::Component* parts[] = {panel->playerHealthBar.get(), panel->txtMetterRun.get(),
-                                            panel->btPause.get(),         panel->btBaseAttack.get(),
-                                            panel->btSkill1.get(),        panel->btSkill2.get(),
-                                            panel->btHP.get(),            panel->btShield.get()};
+        const engine::Component* parts[] = {panel->playerHealthBar.get(),
+                                            panel->txtMetterRun.get(),
+                                            panel->btPause.get(),
+                                            panel->btBaseAttack.get(),
+                                            panel->btSkill1.get(),
+                                            panel->btSkill2.get(),
+                                            panel->btHP.get(),
+                                            panel->btShield.get()};
         for (const engine::Component* part : parts) {
             engine::Rect r = RectOf(part);
             EXPECT_GE(r.x, margin - 0.5f) << file << " " << part->gameObject()->name();
-            EXPECT_LE(r.x + r.w, static_cast<float>(w) - margin + 0.5f) << file << " " << part->gameObject()->name();
+            EXPECT_LE(r.x + r.w, static_cast<float>(w) - margin + 0.5f)
+                << file << " " << part->gameObject()->name();
             EXPECT_GE(r.y, 0.f) << file;
             EXPECT_LE(r.y + r.h, static_cast<float>(h)) << file;
         }
         // The base attack is the largest circle: 150 reference pixels, scaled by height.
         EXPECT_NEAR(RectOf(panel->btBaseAttack.get()).h, 150.f * static_cast<float>(h) / 720.f, 0.5f) << file;
-        EXPECT_FALSE(RectOf(panel->playerHealthBar.get()).Overlaps(RectOf(panel->txtMetterRun.get()))) << file;
+        EXPECT_FALSE(RectOf(panel->playerHealthBar.get()).Overlaps(RectOf(panel->txtMetterRun.get())))
+            << file;
         EXPECT_FALSE(RectOf(panel->btSkill2.get()).Overlaps(RectOf(panel->btHP.get()))) << file;
     }
 }
@@ -120,12 +127,13 @@ TEST_F(HudShotTest, EveryIconDrawsInsideItsBox) {
         auto set = GameScripts::SkillIconLibrary::Load(GameScripts::SkillIconLibrary::NameOf(heroName));
         ASSERT_TRUE(set);
         icons.push_back(GameScripts::HeroPortraits::Portrait(heroName));
-        for (const auto* picture : {&set->baseAttack, &set->skill1, &set->skill2}) icons.push_back(picture->Sprite());
+        for (const auto* picture : {&set->baseAttack, &set->skill1, &set->skill2})
+            icons.push_back(picture->Sprite());
     }
     using GameScripts::HudIcons;
-    for (auto sprite : {HudIcons::Coin(), HudIcons::Gem(), HudIcons::Soul(), HudIcons::Heart(), HudIcons::Pause(),
-                        HudIcons::Magnet(), HudIcons::Shield(), HudIcons::Boss(0), HudIcons::Boss(1), HudIcons::Boss(2),
-                        HudIcons::Boss(3), HudIcons::Boss(9)})
+    for (auto sprite : {HudIcons::Coin(), HudIcons::Gem(), HudIcons::Soul(), HudIcons::Heart(),
+                        HudIcons::Pause(), HudIcons::Magnet(), HudIcons::Shield(), HudIcons::Boss(0),
+                        HudIcons::Boss(1), HudIcons::Boss(2), HudIcons::Boss(3), HudIcons::Boss(9)})
         icons.push_back(sprite);
 
     target = engine::OffscreenTarget::Create(1280, 720);
@@ -146,7 +154,8 @@ TEST_F(HudShotTest, EveryIconDrawsInsideItsBox) {
     for (size_t i = 0; i < boxes.size(); ++i) {
         int drawn = 0, area = 0;
         for (int y = static_cast<int>(boxes[i].y); y < static_cast<int>(boxes[i].y + boxes[i].h); ++y)
-            for (int x = static_cast<int>(boxes[i].x); x < static_cast<int>(boxes[i].x + boxes[i].w); ++x, ++area) {
+            for (int x = static_cast<int>(boxes[i].x); x < static_cast<int>(boxes[i].x + boxes[i].w);
+                 ++x, ++area) {
                 const uint8_t* p = &rgba[(static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)) * 4];
                 if (std::abs(p[0] - 0x22) + std::abs(p[1] - 0x26) + std::abs(p[2] - 0x38) > 24) ++drawn;
             }

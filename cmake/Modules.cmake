@@ -2,6 +2,33 @@
 # so a module builds and tests on its own.
 set(FIVEFOLD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
 
+# Heavy headers nearly every file includes, compiled once and shared: a clean build is what CI pays for.
+option(FIVEFOLD_PCH "Share precompiled headers between targets" ON)
+set(FIVEFOLD_PCH_HEADERS <algorithm> <functional> <memory> <optional> <string> <string_view> <vector>
+    <nlohmann/json.hpp> <fmt/format.h>)
+
+function(fivefold_pch_host name)
+  add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_host.cpp)
+  target_compile_options(${name} PRIVATE ${FIVEFOLD_WARNINGS})
+  target_link_libraries(${name} PRIVATE nlohmann_json::nlohmann_json spdlog::spdlog ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${FIVEFOLD_PCH_HEADERS} ${FIVEFOLD_PCH_EXTRA})
+endfunction()
+
+# Files of a target compiled in batches: a third of the clean-build time. Names private to a file
+# (anonymous namespaces, statics) must therefore differ between the files of one folder.
+option(FIVEFOLD_UNITY "Compile each target's files in batches" ON)
+
+function(fivefold_fast_build target host)
+  if(FIVEFOLD_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${host})
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${FIVEFOLD_UNITY} UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
+if(FIVEFOLD_PCH)
+  fivefold_pch_host(fivefold_pch_lib)
+endif()
+
 function(fivefold_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -9,6 +36,7 @@ function(fivefold_library name dir)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${FIVEFOLD_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  fivefold_fast_build(${name} fivefold_pch_lib)
 endfunction()
 
 # A test executable made of every .cpp in a folder, registered with CTest.
@@ -22,6 +50,11 @@ function(fivefold_test name dir)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${FIVEFOLD_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(FIVEFOLD_PCH AND NOT TARGET fivefold_pch_test)
+    set(FIVEFOLD_PCH_EXTRA <gtest/gtest.h> <gmock/gmock.h>)
+    fivefold_pch_host(fivefold_pch_test GTest::gtest GTest::gmock)
+  endif()
+  fivefold_fast_build(${name} fivefold_pch_test)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
                        DISCOVERY_TIMEOUT 60)

@@ -22,13 +22,13 @@ struct MixerState {
     float headroom = 1.f;
 };
 
-MixerState& State() {
+MixerState& Mixer() {
     static MixerState state;
     return state;
 }
 
 Group* FindParameter(std::string_view parameter) {
-    for (auto& g : State().groups)
+    for (auto& g : Mixer().groups)
         if (g.parameter == parameter) return &g;
     return nullptr;
 }
@@ -44,7 +44,7 @@ float AudioMixer::GainToDecibels(float gain) {
 }
 
 void AudioMixer::Configure(const AudioSettings& settings) {
-    auto& st = State();
+    auto& st = Mixer();
     st.groups.clear();
     for (const auto& g : settings.groups) st.groups.push_back({g.name, g.parameter});
     st.headroom = DecibelsToGain(settings.headroomDb);
@@ -52,12 +52,12 @@ void AudioMixer::Configure(const AudioSettings& settings) {
 }
 
 void AudioMixer::Reset() {
-    State() = MixerState{};
+    Mixer() = MixerState{};
     AudioDevice::RefreshGains();
 }
 
 int AudioMixer::FindGroup(std::string_view name) {
-    const auto& groups = State().groups;
+    const auto& groups = Mixer().groups;
     for (size_t i = 0; i < groups.size(); ++i)
         if (groups[i].name == name) return static_cast<int>(i);
     return -1;
@@ -81,12 +81,13 @@ bool AudioMixer::GetFloat(std::string_view parameter, float& db) {
 }
 
 float AudioMixer::GroupGain(int group) {
-    const auto& groups = State().groups;
-    return group >= 0 && group < static_cast<int>(groups.size()) ? groups[static_cast<size_t>(group)].gain : 1.f;
+    const auto& groups = Mixer().groups;
+    return group >= 0 && group < static_cast<int>(groups.size()) ? groups[static_cast<size_t>(group)].gain
+                                                                 : 1.f;
 }
 
 float AudioMixer::headroomGain() {
-    return State().headroom;
+    return Mixer().headroom;
 }
 
 }  // namespace engine

@@ -5,19 +5,19 @@
 namespace CustomPool {
 
 namespace {
-constexpr std::array<std::string_view, 7> kNames{"None",     "PoolInThisSceneOnly", "PoolTile",    "PoolItem",
-                                                 "PoolEnemy", "PoolEfx",            "PoolAllScene"};
+constexpr std::array<std::string_view, 7> kPoolNames{
+    "None", "PoolInThisSceneOnly", "PoolTile", "PoolItem", "PoolEnemy", "PoolEfx", "PoolAllScene"};
 }
 
 std::string ToString(PoolName name) {
     auto i = static_cast<int>(name);
-    if (i < 0 || i >= static_cast<int>(kNames.size())) return std::to_string(i);
-    return std::string(kNames[i]);
+    if (i < 0 || i >= static_cast<int>(kPoolNames.size())) return std::to_string(i);
+    return std::string(kPoolNames[i]);
 }
 
 std::optional<PoolName> PoolNameFromString(std::string_view text) {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == text) return static_cast<PoolName>(i);
+    for (size_t i = 0; i < kPoolNames.size(); ++i)
+        if (kPoolNames[i] == text) return static_cast<PoolName>(i);
     return std::nullopt;
 }
 

@@ -23,6 +23,7 @@
 #include "game/player/SendTriggerDamageMessage.h"
 #include "game/run/GameManager.h"
 #include "game/scenes/Palette.h"
+#include "game/scenes/TemplateParts.h"
 
 namespace game {
 
@@ -36,13 +37,6 @@ namespace {
 constexpr float kSparkLifetime = 0.3f;
 constexpr float kDeathLifetime = 0.9f;
 
-GameObject* Child(GameObject* parent, const char* name, Vec2 at, int layer) {
-    GameObject* go = GameObject::Create(name, &parent->transform());
-    go->transform().SetLocalPosition(at);
-    go->layer = layer;
-    return go;
-}
-
 engine::BoxCollider2D* AddTrigger(GameObject* go, const EnemyTable::Box& box) {
     auto* collider = go->AddComponent<engine::BoxCollider2D>();
     collider->SetSize(box.size);
@@ -53,7 +47,7 @@ engine::BoxCollider2D* AddTrigger(GameObject* go, const EnemyTable::Box& box) {
 
 // Enemies are drawn facing +x and turned to face the hero, who comes from the left.
 engine::anim::SkeletonAnimation* AddRig(GameObject* go, const std::string& rig, const char* sortingLayer,
-                                         bool faceLeft) {
+                                        bool faceLeft) {
     auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
     if (!anim->SetSkeletonData(rig)) engine::Log::Error("{}: rig '{}' could not be loaded", go->name(), rig);
     if (engine::anim::Skeleton* skeleton = anim->skeleton()) skeleton->flipX = faceLeft;
@@ -70,7 +64,7 @@ SoundPlay* AddSounds(GameObject* go, const std::vector<std::string>& clips) {
     return sound;
 }
 
-ParticleSystem* Burst(GameObject* go, int capacity, float lifetime) {
+ParticleSystem* SparkBurst(GameObject* go, int capacity, float lifetime) {
     auto* p = go->AddComponent<ParticleSystem>(capacity);
     p->looping = false;
     p->playOnAwake = false;
@@ -84,7 +78,7 @@ ParticleSystem* Burst(GameObject* go, int capacity, float lifetime) {
 }
 
 ParticleSystem* AddDeathEffect(GameObject* go, const EnemyTable::DeathEffect& d) {
-    ParticleSystem* p = Burst(go, d.count + 4, kDeathLifetime);
+    ParticleSystem* p = SparkBurst(go, d.count + 4, kDeathLifetime);
     p->bursts = {{0, d.count, 1, 0.1f}};
     p->shape = engine::EmitShape::Circle;
     p->radial = true;
@@ -109,8 +103,8 @@ engine::Color HeroAccent() {
 GameScripts::HitFlash* AddHitFlash(GameObject* go, GameScripts::EnemyHealth* health,
                                    engine::anim::SkeletonAnimation* rig, const EnemyTable::Box& body,
                                    const EnemyTemplates::Hit& hit) {
-    GameObject* sparks = Child(go, "HitSparks", body.offset, engine::Layer::Effect);
-    ParticleSystem* p = Burst(sparks, hit.burstMax + 4, kSparkLifetime);
+    GameObject* sparks = TemplateParts::Child(go, "HitSparks", body.offset, engine::Layer::Effect);
+    ParticleSystem* p = SparkBurst(sparks, hit.burstMax + 4, kSparkLifetime);
     p->shape = engine::EmitShape::Circle;
     p->radial = true;
     p->radius = 0.1f;
@@ -136,7 +130,7 @@ GameScripts::EnemyHealth* AddHealth(GameObject* go, int health) {
 }
 
 GameObject* AddHitBox(GameObject* go, const EnemyTable::Enemy& e) {
-    GameObject* box = Child(go, "HitBox", {}, engine::Layer::Projectile);
+    GameObject* box = TemplateParts::Child(go, "HitBox", {}, engine::Layer::Projectile);
     AddTrigger(box, e.hitBox);
     auto* damage = box->AddComponent<GameScripts::SendTriggerDamageMessage>();
     damage->messageName = GameScripts::DamageMessageType::PlayerTakenDamage;
@@ -155,7 +149,7 @@ GameScripts::EnemyTypeTriggerAttack* AddFighter(GameObject* go, const EnemyTable
     }
     auto* ranged = go->AddComponent<GameScripts::EnemyRangeTypeTriggerAttack>();
     ranged->detectRange = e.detectRange;
-    ranged->spawnDameObjectPoint = Child(go, "ShotPoint", e.shotPoint, engine::Layer::Default);
+    ranged->spawnDameObjectPoint = TemplateParts::Child(go, "ShotPoint", e.shotPoint, engine::Layer::Default);
     ranged->poolName = e.shotPool;
     ranged->poolKeySpawnDamageObject = e.shotKey;
     return ranged;
@@ -163,7 +157,8 @@ GameScripts::EnemyTypeTriggerAttack* AddFighter(GameObject* go, const EnemyTable
 
 }  // namespace
 
-GameObject* EnemyTemplates::BuildEnemy(const EnemyTable::Enemy& e, const Hit& hit, engine::Transform* parent) {
+GameObject* EnemyTemplates::BuildEnemy(const EnemyTable::Enemy& e, const Hit& hit,
+                                       engine::Transform* parent) {
     GameObject* go = GameObject::Create(CustomPool::ToString(e.key), parent);
     go->layer = engine::Layer::Enemy;
     AddTrigger(go, e.body);
@@ -175,7 +170,8 @@ GameObject* EnemyTemplates::BuildEnemy(const EnemyTable::Enemy& e, const Hit& hi
     fighter->soundPlay = sound;
     fighter->skeletonAnimation = rig;
     fighter->delayAttack = e.delayAttack;
-    fighter->listPtsDeadEfx = {AddDeathEffect(Child(go, "DeathEfx", e.body.offset, engine::Layer::Effect), e.death)};
+    fighter->listPtsDeadEfx = {
+        AddDeathEffect(TemplateParts::Child(go, "DeathEfx", e.body.offset, engine::Layer::Effect), e.death)};
     health->baseEnemy = fighter;
     AddHitFlash(go, health, rig, e.body, hit);
     return go;
@@ -186,7 +182,7 @@ GameObject* EnemyTemplates::BuildTrap(const EnemyTable::Trap& t, const Hit& hit,
     go->layer = engine::Layer::Enemy;
     AddTrigger(go, t.body);
     GameScripts::EnemyHealth* health = AddHealth(go, t.health);
-    GameObject* sprite = Child(go, "Sprite", {}, engine::Layer::Enemy);
+    GameObject* sprite = TemplateParts::Child(go, "Sprite", {}, engine::Layer::Enemy);
     engine::anim::SkeletonAnimation* rig = AddRig(sprite, t.rig, "enemies", true);
     auto* trap = go->AddComponent<GameScripts::Trap>();
     trap->health = health;
@@ -194,7 +190,8 @@ GameObject* EnemyTemplates::BuildTrap(const EnemyTable::Trap& t, const Hit& hit,
     trap->m_Sprite = sprite;
     trap->damage = t.damage;
     trap->despawnOnTrigger = t.despawnOnTrigger;
-    trap->listPtsDeadEfx = {AddDeathEffect(Child(go, "DeathEfx", t.body.offset, engine::Layer::Effect), t.death)};
+    trap->listPtsDeadEfx = {
+        AddDeathEffect(TemplateParts::Child(go, "DeathEfx", t.body.offset, engine::Layer::Effect), t.death)};
     health->baseEnemy = trap;
     AddHitFlash(go, health, rig, t.body, hit);
     return go;
@@ -223,15 +220,13 @@ GameObject* EnemyTemplates::BuildProjectile(const EnemyTable::Projectile& p, eng
 void EnemyTemplates::Register(const std::string& path) {
     EnemyTable table = EnemyTable::Load(path);
     for (const EnemyTable::Enemy& e : table.enemies)
-        engine::Resources::Register("Enemies/" + CustomPool::ToString(e.key), [e, hit = table.hitFlash](
-                                                                                 engine::Transform* parent) {
-            return BuildEnemy(e, hit, parent);
-        });
+        engine::Resources::Register(
+            "Enemies/" + CustomPool::ToString(e.key),
+            [e, hit = table.hitFlash](engine::Transform* parent) { return BuildEnemy(e, hit, parent); });
     for (const EnemyTable::Trap& t : table.traps)
-        engine::Resources::Register("Traps/" + CustomPool::ToString(t.key), [t, hit = table.hitFlash](
-                                                                              engine::Transform* parent) {
-            return BuildTrap(t, hit, parent);
-        });
+        engine::Resources::Register(
+            "Traps/" + CustomPool::ToString(t.key),
+            [t, hit = table.hitFlash](engine::Transform* parent) { return BuildTrap(t, hit, parent); });
     for (const EnemyTable::Projectile& p : table.projectiles)
         engine::Resources::Register("Projectiles/" + CustomPool::ToString(p.key),
                                     [p](engine::Transform* parent) { return BuildProjectile(p, parent); });

@@ -23,6 +23,7 @@
 #include "game/player/PlayerStatusEffect.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/ItemTemplates.h"
+#include "game/scenes/TemplateParts.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/skills/SkillSystem.h"
 
@@ -71,16 +72,10 @@ HeroDefinition ReadHero(const engine::ContentFile::Node& n, float gravityScale) 
     return h;
 }
 
-GameObject* Child(GameObject* parent, const char* name, Vec2 at, int layer) {
-    GameObject* go = GameObject::Create(name, &parent->transform());
-    go->transform().SetLocalPosition(at);
-    go->layer = layer;
-    return go;
-}
-
 engine::anim::SkeletonAnimation* AddRig(GameObject* go, const HeroDefinition& h) {
     auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
-    if (!anim->SetSkeletonData(h.rig)) engine::Log::Error("Hero {}: rig '{}' could not be loaded", h.name, h.rig);
+    if (!anim->SetSkeletonData(h.rig))
+        engine::Log::Error("Hero {}: rig '{}' could not be loaded", h.name, h.rig);
     auto* renderer = go->AddComponent<engine::anim::SkeletonRenderer>();
     renderer->localBounds = {-1.6f, -0.3f, 3.4f, 2.6f};
     renderer->SetSortingLayer("hero");
@@ -96,12 +91,12 @@ PlayerSound* AddSound(GameObject* go, const HeroDefinition& h) {
 
 PlayerStatusEffect* AddStatus(GameObject* go, const HeroDefinition& h) {
     auto* status = go->AddComponent<PlayerStatusEffect>();
-    GameObject* magnet = Child(go, "MagnetTrigger", kBodyCentre, engine::Layer::Magnet);
+    GameObject* magnet = TemplateParts::Child(go, "MagnetTrigger", kBodyCentre, engine::Layer::Magnet);
     auto* area = magnet->AddComponent<engine::CircleCollider2D>();
     area->SetRadius(h.magnetRadius);
     area->SetIsTrigger(true);
     magnet->SetActive(false);
-    GameObject* shield = Child(go, "ShieldEfx", kBodyCentre, engine::Layer::Effect);
+    GameObject* shield = TemplateParts::Child(go, "ShieldEfx", kBodyCentre, engine::Layer::Effect);
     ItemTemplates::AddShieldVisual(shield);
     shield->SetActive(false);
     status->gojMagetTrigger = magnet;
@@ -110,7 +105,7 @@ PlayerStatusEffect* AddStatus(GameObject* go, const HeroDefinition& h) {
 }
 
 GameObject* AddAttackBox(GameObject* go) {
-    GameObject* box = Child(go, "BaseAttack", kAttackBoxAt, engine::Layer::PlayerAttack);
+    GameObject* box = TemplateParts::Child(go, "BaseAttack", kAttackBoxAt, engine::Layer::PlayerAttack);
     auto* collider = box->AddComponent<engine::BoxCollider2D>();
     collider->SetSize(kAttackBoxSize);
     collider->SetIsTrigger(true);
@@ -136,7 +131,9 @@ std::vector<HeroDefinition> HeroTemplates::Load(const std::string& path) {
     return heroes;
 }
 
-void HeroTemplates::SetKit(int heroIndex, KitBuilder kit) { Kits()[heroIndex] = std::move(kit); }
+void HeroTemplates::SetKit(int heroIndex, KitBuilder kit) {
+    Kits()[heroIndex] = std::move(kit);
+}
 
 GameObject* HeroTemplates::Build(const HeroDefinition& h, engine::Transform* parent) {
     GameObject* go = GameObject::Create(fmt::format("Player_{}", h.index), parent);
@@ -152,9 +149,10 @@ GameObject* HeroTemplates::Build(const HeroDefinition& h, engine::Transform* par
     controller->m_Body = body;
     controller->skeletonAnimation = AddRig(go, h);
     controller->playerSound = AddSound(go, h);
-    controller->ptcDustRun = EffectTemplates::AddRunDust(Child(go, "DustRun", kRunDustAt, engine::Layer::Effect));
-    controller->groundLayerMask =
-        engine::LayerMask::Of(engine::Layer::Ground).value | engine::LayerMask::Of(engine::Layer::Platform).value;
+    controller->ptcDustRun =
+        EffectTemplates::AddRunDust(TemplateParts::Child(go, "DustRun", kRunDustAt, engine::Layer::Effect));
+    controller->groundLayerMask = engine::LayerMask::Of(engine::Layer::Ground).value |
+                                  engine::LayerMask::Of(engine::Layer::Platform).value;
     controller->jumpVelocity = h.jumpVelocity;
     controller->doubleJumpVelocity = h.doubleJumpVelocity;
     controller->baseAttackAnimationName = h.baseAttackAnimations;
@@ -165,13 +163,16 @@ GameObject* HeroTemplates::Build(const HeroDefinition& h, engine::Transform* par
     auto* health = go->AddComponent<PlayerHealth>();
     health->playerController = controller;
     health->playerStatus = status;
-    health->ptcsHurtBlood = EffectTemplates::AddBlood(Child(go, "HurtBlood", kBodyCentre, engine::Layer::Effect), kHurtBlood);
-    health->ptcsDeadBlood = EffectTemplates::AddBlood(Child(go, "DeadBlood", kBodyCentre, engine::Layer::Effect), kDeadBlood);
+    health->ptcsHurtBlood = EffectTemplates::AddBlood(
+        TemplateParts::Child(go, "HurtBlood", kBodyCentre, engine::Layer::Effect), kHurtBlood);
+    health->ptcsDeadBlood = EffectTemplates::AddBlood(
+        TemplateParts::Child(go, "DeadBlood", kBodyCentre, engine::Layer::Effect), kDeadBlood);
     auto* collect = go->AddComponent<PlayerItemCollect>();
     collect->playerStatusEffect = status;
     collect->playerHealth = health;
     collect->playerSound = controller->playerSound;
-    collect->ptcCollect = EffectTemplates::AddCollectSparkle(Child(go, "CollectSparkle", {0.3f, 1}, engine::Layer::Effect));
+    collect->ptcCollect = EffectTemplates::AddCollectSparkle(
+        TemplateParts::Child(go, "CollectSparkle", {0.3f, 1}, engine::Layer::Effect));
 
     SkillSystem* skills = AddKit(go, h);
     skills->skillData = HeroSkillLibrary::Data(static_cast<PlayerName>(h.index));

@@ -11,7 +11,7 @@ using engine::VectorSprite;
 
 namespace {
 
-constexpr Color kWhite = Hex(0xFFFFFF);
+constexpr Color kIconWhite = Hex(0xFFFFFF);
 constexpr Color kGold = Hex(0xFFD23F);
 
 VectorSprite Make(void (*draw)(IconPainter&)) {
@@ -26,7 +26,7 @@ void DrawCoin(IconPainter& p) {
     p.Ring(0.5f, 0.5f, 0.29f, 0.05f, Hex(0xC9961A));
     p.Polygon({{0.5f, 0.3f}, {0.58f, 0.5f}, {0.5f, 0.7f}, {0.42f, 0.5f}}, Hex(0xE8A91C), false);
     p.Arc(0.5f, 0.5f, 0.36f, 195, 75, 0.05f, IconPainter::Rim(kGold));
-    p.Ellipse(0.35f, 0.32f, 0.08f, 0.045f, kWhite, -40, false);
+    p.Ellipse(0.35f, 0.32f, 0.08f, 0.045f, kIconWhite, -40, false);
 }
 
 void DrawGem(IconPainter& p) {
@@ -34,7 +34,7 @@ void DrawGem(IconPainter& p) {
     p.Polygon({{0.16f, 0.38f}, {0.33f, 0.16f}, {0.67f, 0.16f}, {0.84f, 0.38f}, {0.5f, 0.88f}}, gem);
     p.Polygon({{0.2f, 0.38f}, {0.34f, 0.2f}, {0.66f, 0.2f}, {0.8f, 0.38f}}, IconPainter::Rim(gem), false);
     p.Polygon({{0.36f, 0.38f}, {0.64f, 0.38f}, {0.5f, 0.82f}}, Hex(0x22A9C9), false);
-    p.Ellipse(0.38f, 0.27f, 0.07f, 0.035f, kWhite, -20, false);
+    p.Ellipse(0.38f, 0.27f, 0.07f, 0.035f, kIconWhite, -20, false);
 }
 
 void DrawSoul(IconPainter& p) {
@@ -43,7 +43,7 @@ void DrawSoul(IconPainter& p) {
     p.Polygon({{0.27f, 0.6f}, {0.36f, 0.36f}, {0.52f, 0.08f}, {0.58f, 0.3f}, {0.73f, 0.6f}}, cyan, false);
     p.Circle(0.5f, 0.63f, 0.23f, cyan, false);
     p.Polygon({{0.4f, 0.6f}, {0.5f, 0.32f}, {0.6f, 0.6f}}, Hex(0xC8FCFF), false);
-    p.Circle(0.5f, 0.66f, 0.11f, kWhite, false);
+    p.Circle(0.5f, 0.66f, 0.11f, kIconWhite, false);
 }
 
 void HeartShape(IconPainter& p, float grow, Color c) {
@@ -61,8 +61,8 @@ void DrawHeart(IconPainter& p) {
 }
 
 void DrawPause(IconPainter& p) {
-    p.Capsule(0.38f, 0.3f, 0.38f, 0.7f, 0.075f, kWhite, false);
-    p.Capsule(0.62f, 0.3f, 0.62f, 0.7f, 0.075f, kWhite, false);
+    p.Capsule(0.38f, 0.3f, 0.38f, 0.7f, 0.075f, kIconWhite, false);
+    p.Capsule(0.62f, 0.3f, 0.62f, 0.7f, 0.075f, kIconWhite, false);
 }
 
 void DrawMagnet(IconPainter& p) {
@@ -94,7 +94,7 @@ void DrawShield(IconPainter& p) {
               pale);
     p.Polygon({{0.5f, 0.2f}, {0.74f, 0.28f}, {0.71f, 0.54f}, {0.5f, 0.78f}}, IconPainter::Rim(pale), false);
     p.Polygon({{0.5f, 0.2f}, {0.5f, 0.78f}, {0.29f, 0.54f}, {0.26f, 0.28f}}, Hex(0x4FB8E6), false);
-    p.Ellipse(0.33f, 0.3f, 0.06f, 0.035f, kWhite, -30, false);
+    p.Ellipse(0.33f, 0.3f, 0.06f, 0.035f, kIconWhite, -30, false);
 }
 
 void DrawPumpkin(IconPainter& p) {

@@ -11,7 +11,7 @@ namespace {
 using test::Near;
 using test::Show;
 
-constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+constexpr Color kMaterialRed{1, 0, 0, 1}, kMaterialBlue{0, 0, 1, 1};
 
 class MaterialTest : public test::RenderFixture {
 protected:
@@ -21,7 +21,7 @@ protected:
         // on textured triangles cannot blur the halves.
         stripes = std::make_shared<Texture>(64, 4);
         for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 64; ++x) stripes->SetPixel(x, y, x < 32 ? kRed : kBlue);
+            for (int x = 0; x < 64; ++x) stripes->SetPixel(x, y, x < 32 ? kMaterialRed : kMaterialBlue);
         stripes->smooth = false;
         shared = std::make_shared<Material>();
         shared->name = "Scroller";
@@ -51,15 +51,16 @@ TEST_F(MaterialTest, OffsetOnASharedMaterialScrollsEveryRendererUsingIt) {
     MakeSprite({3, -2});
     Frames(1);
     for (Vec2 centre : {Vec2{-3, 2}, Vec2{3, -2}}) {
-        EXPECT_TRUE(Near(PixelAtWorld(centre + Vec2{-1, 0.05f}), kRed));
-        EXPECT_TRUE(Near(PixelAtWorld(centre + Vec2{1, 0.05f}), kBlue));
+        EXPECT_TRUE(Near(PixelAtWorld(centre + Vec2{-1, 0.05f}), kMaterialRed));
+        EXPECT_TRUE(Near(PixelAtWorld(centre + Vec2{1, 0.05f}), kMaterialBlue));
     }
     shared->SetTextureOffset("_MainTex", {0.5f, 0});  // half a texture: the halves swap places
     EXPECT_EQ(shared->GetTextureOffset("_MainTex"), (Vec2{0.5f, 0}));
     Frames(1);
     for (Vec2 centre : {Vec2{-3, 2}, Vec2{3, -2}}) {
-        EXPECT_TRUE(Near(PixelAtWorld(centre + Vec2{-1, 0.05f}), kBlue)) << Show(PixelAtWorld(centre + Vec2{-1, 0.05f}));
-        EXPECT_TRUE(Near(PixelAtWorld(centre + Vec2{1, 0.05f}), kRed));
+        EXPECT_TRUE(Near(PixelAtWorld(centre + Vec2{-1, 0.05f}), kMaterialBlue))
+            << Show(PixelAtWorld(centre + Vec2{-1, 0.05f}));
+        EXPECT_TRUE(Near(PixelAtWorld(centre + Vec2{1, 0.05f}), kMaterialRed));
     }
 }
 
@@ -74,7 +75,7 @@ TEST_F(MaterialTest, OwnMaterialIsACopyThatLeavesTheSharedOneAlone) {
     EXPECT_NE(a->sharedMaterial(), shared);
     Frames(1);
     EXPECT_TRUE(Near(PixelAtWorld({-4, 0}), {0, 0, 0, 1}));
-    EXPECT_TRUE(Near(PixelAtWorld({2, 0}), kRed));
+    EXPECT_TRUE(Near(PixelAtWorld({2, 0}), kMaterialRed));
 }
 
 TEST_F(MaterialTest, FlipMirrorsTheSprite) {
@@ -84,8 +85,8 @@ TEST_F(MaterialTest, FlipMirrorsTheSprite) {
     sr->SetSharedMaterial(nullptr);
     sr->flipX = true;
     Frames(1);
-    EXPECT_TRUE(Near(PixelAtWorld({-1, 0.05f}), kBlue));
-    EXPECT_TRUE(Near(PixelAtWorld({1, 0.05f}), kRed));
+    EXPECT_TRUE(Near(PixelAtWorld({-1, 0.05f}), kMaterialBlue));
+    EXPECT_TRUE(Near(PixelAtWorld({1, 0.05f}), kMaterialRed));
 }
 
 TEST_F(MaterialTest, UnknownTexturePropertyIsReportedAndIgnored) {
@@ -110,12 +111,12 @@ TEST_F(MaterialTest, MeshUvsScrollWithTheMaterialAndWrap) {
     mr->mesh = mesh;
     mr->SetSharedMaterial(shared);
     Frames(1);
-    EXPECT_TRUE(Near(PixelAtWorld({-2, 0}), kRed));
-    EXPECT_TRUE(Near(PixelAtWorld({2, 0}), kBlue)) << Show(PixelAtWorld({2, 0}));
+    EXPECT_TRUE(Near(PixelAtWorld({-2, 0}), kMaterialRed));
+    EXPECT_TRUE(Near(PixelAtWorld({2, 0}), kMaterialBlue)) << Show(PixelAtWorld({2, 0}));
     shared->SetTextureOffset("_MainTex", {0.5f, 0});
     Frames(1);
-    EXPECT_TRUE(Near(PixelAtWorld({-2, 0}), kBlue)) << Show(PixelAtWorld({-2, 0}));
-    EXPECT_TRUE(Near(PixelAtWorld({2, 0}), kRed)) << Show(PixelAtWorld({2, 0}));
+    EXPECT_TRUE(Near(PixelAtWorld({-2, 0}), kMaterialBlue)) << Show(PixelAtWorld({-2, 0}));
+    EXPECT_TRUE(Near(PixelAtWorld({2, 0}), kMaterialRed)) << Show(PixelAtWorld({2, 0}));
 }
 
 }  // namespace

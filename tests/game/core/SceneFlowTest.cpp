@@ -22,8 +22,12 @@ using game::SceneIndex;
 
 namespace {
 
-void Frame() { engine::World::Get().Frame(1 / 60.f); }
-int ActiveIndex() { return SceneManager::GetActiveScene() ? SceneManager::GetActiveScene()->buildIndex() : -100; }
+void StepFrame() {
+    engine::World::Get().Frame(1 / 60.f);
+}
+int ActiveIndex() {
+    return SceneManager::GetActiveScene() ? SceneManager::GetActiveScene()->buildIndex() : -100;
+}
 
 class SceneFlowTest : public ::testing::Test {
 protected:
@@ -43,22 +47,22 @@ protected:
 
 TEST_F(SceneFlowTest, LoadSceneGoesThroughTheLoadingScene) {
     SceneManager::LoadScene(SceneIndex::MainMenu);
-    Frame();
+    StepFrame();
     ASSERT_EQ(ActiveIndex(), SceneIndex::MainMenu);
 
     LoadingScene::LoadScene(SceneIndex::FirstStage);
-    Frame();
+    StepFrame();
     EXPECT_EQ(ActiveIndex(), SceneIndex::Loading);
     EXPECT_EQ(engine::World::Get().Find("menu"), nullptr);
 
-    Frame();  // the loading screen starts its background load, activation held back
+    StepFrame();  // the loading screen starts its background load, activation held back
     auto* loading = engine::World::Get().FindObjectOfType<LoadingScene>();
     ASSERT_NE(loading, nullptr);
     ASSERT_NE(loading->loadingAsync, nullptr);
     EXPECT_FALSE(loading->loadingAsync->allowSceneActivation);
     EXPECT_EQ(ActiveIndex(), SceneIndex::Loading);
 
-    for (int i = 0; i < 5 && ActiveIndex() != SceneIndex::FirstStage; ++i) Frame();
+    for (int i = 0; i < 5 && ActiveIndex() != SceneIndex::FirstStage; ++i) StepFrame();
     EXPECT_EQ(ActiveIndex(), SceneIndex::FirstStage);
     EXPECT_NE(engine::World::Get().Find("stage1"), nullptr);
     EXPECT_EQ(engine::World::Get().FindObjectOfType<LoadingScene>(), nullptr);
@@ -69,7 +73,7 @@ TEST_F(SceneFlowTest, LoadingScreenWaitsNoLongerThanNeededWhenTimeIsFrozen) {
     // With the time scale at 0 the countdown never runs out: the load reaching 90 % alone lets it through.
     LoadingScene::LoadScene(SceneIndex::FirstStage);
     engine::Time::timeScale = 0;
-    for (int i = 0; i < 6 && ActiveIndex() != SceneIndex::FirstStage; ++i) Frame();
+    for (int i = 0; i < 6 && ActiveIndex() != SceneIndex::FirstStage; ++i) StepFrame();
     EXPECT_EQ(ActiveIndex(), SceneIndex::FirstStage);
 }
 
@@ -81,10 +85,10 @@ TEST_F(SceneFlowTest, DestroyOnRestartGameGoesOnRestartOnly) {
     go->AddComponent<game::DestroyOnRestartGame>();
     engine::Handle<GameObject> handle = go;
     MessageManager::Broadcast(MessageName::GameStateChange, GameState::PlayerDie);
-    Frame();
+    StepFrame();
     EXPECT_TRUE(handle);
     MessageManager::Broadcast(MessageName::GameStateChange, GameState::GameRestart);
-    Frame();
+    StepFrame();
     EXPECT_FALSE(handle);
     EXPECT_EQ(MessageManager::ListenerCount(MessageName::GameStateChange), 0u);
 }
@@ -113,7 +117,7 @@ TEST_F(SceneFlowTest, ContextSignsInOnceAndKeepsRunningInBackground) {
     engine::LogCapture log;
     game::Context::Init();
     game::Context::Init();
-    for (int i = 0; i < 3; ++i) Frame();
+    for (int i = 0; i < 3; ++i) StepFrame();
     EXPECT_EQ(requests, 1);
     EXPECT_TRUE(game::Context::IsInit);
     EXPECT_TRUE(engine::Application::runInBackground);

@@ -237,8 +237,11 @@ def attack(rig, H, spec):
         a.color(slot, [(tw + 0.015, "#FFFFFFC0"), (th, "#FFFFFFFF"), (tf + 0.06, "#FFFFFF00")])
     for slot, keys in spec.get("shows", {}).items():
         a.show(slot, keys)
-    a.event(th, "eventAttack")
-    a.event(tf + 0.1, "eventEndAttack")
+    # A skill's cast names its own release event; base attacks also mark their end.
+    hit = spec.get("event", "eventAttack")
+    a.event(th, hit)
+    if hit == "eventAttack":
+        a.event(tf + 0.1, "eventEndAttack")
 
 
 def build_all(rig, H):

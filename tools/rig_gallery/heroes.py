@@ -393,7 +393,12 @@ def kenshin():
         {"name": "attack3", "bones": {"armF1": (-60, 88, 86), "armF2": (110, 2, 5), "handF": (-10, -112, -112),
                                       "torso": (12, -28, -30), "head": (6, 10, 10), "armB1": (60, -40, -45)},
          "slashes": [("slash", "slash3")], "shows": draw},
+        # the shuriken cast: the empty hand winds back over the shoulder and flicks forward
+        {"name": "throw", "event": "eventAttackSkill2", "duration": 0.36,
+         "bones": {"armF1": (-160, 70, 80, 0), "armF2": (-40, 5, 10), "handF": (30, -20, -25),
+                   "torso": (-14, 10, 12), "head": (-4, 6, 6), "armB1": (40, -30, -30)}},
     ]
+    rig.events["eventAttackSkill2"] = {}
     build_all(rig, H)
     return rig
 

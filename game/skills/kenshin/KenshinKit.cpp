@@ -16,6 +16,7 @@
 #include "game/player/SendTriggerDamageMessage.h"
 #include "game/skills/BurstLook.h"
 #include "game/skills/SkillEffects.h"
+#include "game/skills/kenshin/ShadowRig.h"
 
 namespace GameScripts {
 
@@ -29,7 +30,9 @@ struct Looks {
     bool loaded = false;
     std::string heroThrow = "throw", heroThrowEvent = "eventAttackSkill2";
     Vec2 heroThrowPoint{0.55f, 1.1f};
-    Color cloneTint{0.35f, 0.24f, 0.55f, 0.7f};
+    std::string cloneRig = "rigs/kenshin.json";
+    Color shadowDark{0.08f, 0.04f, 0.13f, 1}, shadowLight{0.54f, 0.36f, 0.78f, 1};
+    float cloneAlpha = 0.85f;
     std::string cloneThrow = "throw";
     Vec2 cloneHitBoxSize{1.4f, 1.5f}, cloneHitBoxOffset{0.9f, 0.9f}, cloneThrowPoint{0.55f, 1.1f};
     BurstLook cloneAppear;
@@ -46,7 +49,12 @@ Looks& Storage() {
 }
 
 void ReadClone(const engine::ContentFile::Node& n, Looks& l) {
-    if (n.Has("tint")) l.cloneTint = n["tint"].Colour(l.cloneTint);
+    l.cloneRig = n.String("rig", l.cloneRig);
+    if (n.Has("shadow")) {
+        l.shadowDark = n["shadow"][0].Colour(l.shadowDark);
+        l.shadowLight = n["shadow"][1].Colour(l.shadowLight);
+    }
+    l.cloneAlpha = n.Float("alpha", l.cloneAlpha);
     l.cloneThrow = n.String("animationAttackSkill2", l.cloneThrow);
     if (n.Has("hitBox")) {
         l.cloneHitBoxSize = n["hitBox"]["size"].Vector2(l.cloneHitBoxSize);
@@ -105,12 +113,17 @@ void CopyBody(const PlayerController& hero, GameObject* go) {
     }
 }
 
-void CopyRig(const PlayerController& hero, DominoSkill1& clone, Color tint) {
+// The hero's rig in the violet-black of a shadow; if the shadow cannot be made, the hero's own rig darkened.
+void AddShadowRig(const PlayerController& hero, DominoSkill1& clone, const Looks& l) {
     GameObject* go = clone.gameObject();
     auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
-    const auto* heroRig = hero.skeletonAnimation ? hero.skeletonAnimation->skeleton() : nullptr;
-    if (heroRig) anim->SetSkeletonData(heroRig->SharedData());
-    anim->SetColor(tint);
+    if (auto shadow = ShadowRig::Load(l.cloneRig, l.shadowDark, l.shadowLight)) {
+        anim->SetSkeletonData(shadow);
+        anim->SetColor(Color::White().WithAlpha(l.cloneAlpha));
+    } else if (const auto* heroRig = hero.skeletonAnimation ? hero.skeletonAnimation->skeleton() : nullptr) {
+        anim->SetSkeletonData(heroRig->SharedData());
+        anim->SetColor(l.shadowLight.WithAlpha(l.cloneAlpha));
+    }
     auto* renderer = go->AddComponent<engine::anim::SkeletonRenderer>();
     renderer->SetSortingLayer("hero");
     renderer->sortingOrder = -1;  // behind the hero
@@ -132,7 +145,8 @@ void CopyMotion(const PlayerController& hero, DominoSkill1& clone) {
 }
 
 void AddCloneHitBox(DominoSkill1& clone, const Looks& l) {
-    GameObject* box = Child(clone.gameObject(), "CloneAttack", l.cloneHitBoxOffset, engine::Layer::PlayerAttack);
+    GameObject* box =
+        Child(clone.gameObject(), "CloneAttack", l.cloneHitBoxOffset, engine::Layer::PlayerAttack);
     auto* area = box->AddComponent<engine::BoxCollider2D>();
     area->SetSize(l.cloneHitBoxSize);
     area->SetIsTrigger(true);
@@ -157,7 +171,7 @@ GameObject* BuildClone(const engine::Handle<PlayerController>& heroHandle, const
     AddCloneHitBox(*clone, l);
     if (const PlayerController* hero = heroHandle.get()) {
         CopyBody(*hero, go);
-        CopyRig(*hero, *clone, l.cloneTint);
+        AddShadowRig(*hero, *clone, l);
         CopyMotion(*hero, *clone);
     }
     return go;
@@ -212,14 +226,16 @@ GameObject* BuildShuriken(engine::Transform* parent) {
 }  // namespace
 
 engine::Template KenshinKit::ShurikenTemplate() {
-    return engine::Template("Skills/Kenshin/Shuriken", std::make_shared<const engine::Template::Builder>(&BuildShuriken));
+    return engine::Template("Skills/Kenshin/Shuriken",
+                            std::make_shared<const engine::Template::Builder>(&BuildShuriken));
 }
 
 engine::Template KenshinKit::CloneTemplate(engine::Handle<PlayerController> hero) {
     auto builder = [hero, shuriken = ShurikenTemplate()](engine::Transform* parent) {
         return BuildClone(hero, shuriken, parent);
     };
-    return engine::Template("Skills/Kenshin/Clone", std::make_shared<const engine::Template::Builder>(builder));
+    return engine::Template("Skills/Kenshin/Clone",
+                            std::make_shared<const engine::Template::Builder>(builder));
 }
 
 DominoSkillSystem* KenshinKit::Build(GameObject* hero) {
@@ -234,6 +250,9 @@ DominoSkillSystem* KenshinKit::Build(GameObject* hero) {
     return kit;
 }
 
-void KenshinKit::Clear() { Storage() = {}; }
+void KenshinKit::Clear() {
+    Storage() = {};
+    ShadowRig::Clear();
+}
 
 }  // namespace GameScripts

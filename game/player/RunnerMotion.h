@@ -21,8 +21,8 @@ namespace GameScripts {
 
 // The running model of the hero and of every character that runs like him: forward at the run speed without
 // input, standing on ground found by a short box probe, one jump and one double jump per air time, then the
-// fall. TState is the owner's own state enumeration (Run, Jump, DoubleJump, Fall, Death); owners differ only in
-// the hooks below and in what they add on entering a state.
+// fall. TState is the owner's own state enumeration (Run, Jump, DoubleJump, Fall, Death); owners differ only
+// in the hooks below and in what they add on entering a state.
 template <typename TState>
 class RunnerMotion : public engine::Component {
 public:
@@ -51,7 +51,7 @@ public:
     std::string jumpAnimationName = "Jump";
     std::string doubleJumpAnimationName = "DoubleJump";
     std::string fallAnimationName = "Fall";
-    engine::RaycastHit2D hit;
+    engine::RaycastHit2D hit;  // this frame's ground probe; its collider is only good until the frame ends
 
     TState currentState() const { return _currentState; }
     // A different state exits the old one, then enters the new one; the same state does nothing.

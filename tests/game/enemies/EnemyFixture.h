@@ -24,7 +24,8 @@
 
 namespace enemy_test {
 
-// A rig whose timings the tests can count on: the attack lasts 0.5 s, hits at 0.2 s and stops hitting at 0.3 s.
+// A rig whose timings the tests can count on: the attack lasts 0.5 s, hits at 0.2 s and stops hitting at 0.3
+// s.
 inline const char* kEnemyRig = R"({
   "name": "enemy-test",
   "bones": [ { "name": "root" }, { "name": "body", "parent": "root", "y": 0.5, "length": 0.5 } ],
@@ -69,8 +70,10 @@ protected:
                                       engine::Transform* parent = nullptr) {
         auto* go = engine::GameObject::Create(name, parent);
         go->layer = layer;
-        if (parent) go->transform().SetLocalPosition(at);
-        else go->transform().SetPosition(at);
+        if (parent)
+            go->transform().SetLocalPosition(at);
+        else
+            go->transform().SetPosition(at);
         return go;
     }
     static engine::BoxCollider2D* Trigger(engine::GameObject* go, engine::Vec2 size, engine::Vec2 offset) {
@@ -129,7 +132,8 @@ protected:
         auto* go = EnemyBody("Ranged", at, 1, nullptr);
         auto* ranged = go->AddComponent<GameScripts::EnemyRangeTypeTriggerAttack>();
         ranged->detectRange = range;
-        ranged->spawnDameObjectPoint = Object("ShotPoint", {-0.5f, 1}, engine::Layer::Default, &go->transform());
+        ranged->spawnDameObjectPoint =
+            Object("ShotPoint", {-0.5f, 1}, engine::Layer::Default, &go->transform());
         ranged->poolName = CustomPool::PoolName::PoolEnemy;
         ranged->poolKeySpawnDamageObject = CustomPool::PoolKey::AntbowArrow;
         Done();
@@ -156,8 +160,9 @@ protected:
         auto pool = Pooling(CustomPool::PoolKey::AntbowArrow, std::move(shot));
         pool.preloadAmount = preload;
         Build();
-        auto* manager = engine::GameObject::Create("PoolEnemy")->AddComponent<CustomPool::PoolObjectManager>(
-            CustomPool::PoolName::PoolEnemy, std::vector{std::move(pool)});
+        auto* manager = engine::GameObject::Create("PoolEnemy")
+                            ->AddComponent<CustomPool::PoolObjectManager>(CustomPool::PoolName::PoolEnemy,
+                                                                          std::vector{std::move(pool)});
         Done();
         return manager;
     }

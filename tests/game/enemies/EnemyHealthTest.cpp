@@ -5,9 +5,9 @@
 #include "tests/game/enemies/EnemyFixture.h"
 
 using namespace GameScripts;
-using engine::Vec2;
 using enemy_test::EnemyTest;
 using enemy_test::State;
+using engine::Vec2;
 using hero_test::QuestReport;
 
 namespace {
@@ -16,7 +16,9 @@ std::vector<std::pair<int, int>>& notices() {
     static std::vector<std::pair<int, int>> n;
     return n;
 }
-void RecordHealth(int current, int full) { notices().emplace_back(current, full); }
+void RecordHealth(int current, int full) {
+    notices().emplace_back(current, full);
+}
 
 class EnemyHealthTest : public EnemyTest {
 protected:
@@ -96,7 +98,8 @@ TEST_F(EnemyHealthTest, ABaseAttackThatKillsScoresTheKillAndTheCombo) {
     EXPECT_EQ(run->combo(), 1);
     EXPECT_EQ(run->GetTotalScore() - static_cast<int>(run->metterRun) - scoreBefore,
               GameConstant::scorePerUnitKill + 1 * GameConstant::scorePerCombo);
-    EXPECT_EQ(PickupReports(), (std::vector<QuestReport>{{TrackingPropertyName::KillMonsterCount, ModifyType::ADD, 1}}));
+    EXPECT_EQ(PickupReports(),
+              (std::vector<QuestReport>{{TrackingPropertyName::KillMonsterCount, ModifyType::ADD, 1}}));
 }
 
 TEST_F(EnemyHealthTest, AKilledEnemyStaysDownUntilItsPlatformIsPlacedAgain) {
@@ -109,7 +112,8 @@ TEST_F(EnemyHealthTest, AKilledEnemyStaysDownUntilItsPlatformIsPlacedAgain) {
     platform->Spawn({50, 0});
     Frame();
     auto* dummy = Dummy({50, 0});
-    ASSERT_TRUE(RunUntil([&] { return enemy->currentState() == State::Attacking; }, 30)) << "the hero is in reach";
+    ASSERT_TRUE(RunUntil([&] { return enemy->currentState() == State::Attacking; }, 30))
+        << "the hero is in reach";
     HealthOf(enemy)->TakenDamage(5);
     ASSERT_EQ(enemy->currentState(), State::Death);
 

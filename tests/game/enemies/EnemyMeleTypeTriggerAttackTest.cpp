@@ -2,10 +2,10 @@
 #include "tests/game/enemies/EnemyFixture.h"
 
 using namespace GameScripts;
-using engine::Vec2;
 using enemy_test::EnemyTest;
 using enemy_test::kAttackTime;
 using enemy_test::State;
+using engine::Vec2;
 
 namespace {
 
@@ -30,7 +30,8 @@ TEST_F(EnemyMeleTest, TheHeroInReachIsHitBetweenTheAttackEvents) {
     ASSERT_TRUE(RunUntil([&] { return enemy->gojMeleAttackCollider->activeSelf(); }, 30));
     Frame(3);
     EXPECT_EQ(hero->hits, (std::vector<float>{2})) << "one blow, its damage";
-    ASSERT_TRUE(RunUntil([&] { return !enemy->gojMeleAttackCollider->activeSelf(); }, 30)) << "eventEndAttack";
+    ASSERT_TRUE(RunUntil([&] { return !enemy->gojMeleAttackCollider->activeSelf(); }, 30))
+        << "eventEndAttack";
     ASSERT_TRUE(RunUntil([&] { return enemy->currentState() == State::Idle; }, 60));
     EXPECT_EQ(Playing(enemy), "idle");
 }
@@ -50,7 +51,8 @@ TEST_F(EnemyMeleTest, ItRestsForDelayAttackBetweenAttacksWhileTheHeroStaysInReac
     ASSERT_TRUE(RunUntil([&] { return enemy->currentState() == State::Idle; }, 60));
     const int rest = FramesUntilAttack(enemy, 180);
     EXPECT_GE(static_cast<float>(rest) * kFrame, enemy->delayAttack) << "no attack during the rest";
-    EXPECT_LE(static_cast<float>(rest) * kFrame, enemy->delayAttack + 0.1f) << "then at once (a reach test every 0.05 s)";
+    EXPECT_LE(static_cast<float>(rest) * kFrame, enemy->delayAttack + 0.1f)
+        << "then at once (a reach test every 0.05 s)";
 }
 
 TEST_F(EnemyMeleTest, WhileTheHeroIsDeadNoEnemyChangesStateAndAfterRebirthTheyGoOn) {
@@ -80,9 +82,11 @@ TEST_F(EnemyMeleTest, DeathAndResetSwitchTheHitBoxOff) {
     auto* reset = Melee({20, 0}, 1);
     Dummy({4, 0});
     Dummy({19, 0});
-    ASSERT_TRUE(RunUntil([&] {
-        return dying->gojMeleAttackCollider->activeSelf() && reset->gojMeleAttackCollider->activeSelf();
-    }, 30));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return dying->gojMeleAttackCollider->activeSelf() && reset->gojMeleAttackCollider->activeSelf();
+        },
+        30));
     HealthOf(dying)->TakenDamage(1);
     reset->ResetValue();
     EXPECT_FALSE(dying->gojMeleAttackCollider->activeSelf());
@@ -113,7 +117,9 @@ TEST_F(EnemyMeleTest, TheFirstEnableKeepsTheStartingStateAndLaterOnesReset) {
 
 TEST_F(EnemyMeleTest, ARigWithoutItsAttackCannotFight) {
     enemyRig = engine::anim::SkeletonLoader::Parse(R"({ "bones": [ { "name": "root" } ],
-        "animations": { "idle": { "duration": 1 }, "death": { "duration": 1 } } })", "no-attack.json").data;
+        "animations": { "idle": { "duration": 1 }, "death": { "duration": 1 } } })",
+                                                   "no-attack.json")
+                   .data;
     ASSERT_TRUE(enemyRig);
     engine::LogCapture log;
     auto* enemy = Melee({5, 0});

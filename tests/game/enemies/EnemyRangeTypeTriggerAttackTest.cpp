@@ -1,9 +1,9 @@
 #include "tests/game/enemies/EnemyFixture.h"
 
 using namespace GameScripts;
-using engine::Vec2;
 using enemy_test::EnemyTest;
 using enemy_test::State;
+using engine::Vec2;
 
 namespace {
 
@@ -35,7 +35,8 @@ TEST_F(EnemyRangeTest, AHeroBehindItOrBeyondItsRangeIsNotSeen) {
         const char* what;
         Vec2 hero;
     };
-    const Case cases[] = {{"behind (positive x)", {12, 0}}, {"beyond the range", {-2, 0}}, {"above the line", {6, 1.5f}}};
+    const Case cases[] = {
+        {"behind (positive x)", {12, 0}}, {"beyond the range", {-2, 0}}, {"above the line", {6, 1.5f}}};
     auto* enemy = Ranged({10, 0}, 10);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

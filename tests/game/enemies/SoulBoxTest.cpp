@@ -21,7 +21,8 @@ protected:
         pools.push_back(Pooling(PoolKey::Efx_SoulHealthFly,
                                 engine::Template("Soul", std::make_shared<const engine::Template::Builder>(
                                                              [](engine::Transform* parent) {
-                                                                 auto* go = GameObject::Create("Soul", parent);
+                                                                 auto* go =
+                                                                     GameObject::Create("Soul", parent);
                                                                  go->AddComponent<SoulMove>();
                                                                  return go;
                                                              }))));
@@ -57,7 +58,8 @@ protected:
     static std::vector<GameObject*> Souls() { return ActiveCopies("Soul"); }
     // Half a unit inside the view's top-left corner, wherever the rig is now.
     Vec2 TopLeft() const {
-        return rig->transform().position() + Vec2{0.5f - camera->halfWidth(), camera->orthographicSize - 0.5f};
+        return rig->transform().position() +
+               Vec2{0.5f - camera->halfWidth(), camera->orthographicSize - 0.5f};
     }
 
     GameObject* rig = nullptr;
@@ -71,7 +73,8 @@ TEST_F(SoulBoxTest, BreakingABoxHealsLikeAHealthItemAndCountsAsABrokenBox) {
     quests.clear();
     ASSERT_TRUE(RunUntil([&] { return box->isBroken(); }, 60));
     EXPECT_FLOAT_EQ(h.health->currentHealth(), 1 + GameConstant::soulBoxHealthRestore);
-    EXPECT_EQ(PickupReports(), (std::vector<QuestReport>{{TrackingPropertyName::BreakSoulBoxCount, ModifyType::ADD, 1}}));
+    EXPECT_EQ(PickupReports(),
+              (std::vector<QuestReport>{{TrackingPropertyName::BreakSoulBoxCount, ModifyType::ADD, 1}}));
     EXPECT_FALSE(box->gojSoulBox->activeSelf());
     EXPECT_TRUE(box->particle->isPlaying());
     ASSERT_EQ(Souls().size(), 1u);
@@ -117,7 +120,8 @@ TEST_F(SoulBoxTest, TheSoulEndsAtTheTopLeftOfTheViewWhereverItWent) {
         Frame();
     }
     ASSERT_FALSE(soul->activeSelf()) << "back in its pool";
-    EXPECT_NEAR(static_cast<float>(frames) * kFrame, 2.1f, 0.1f) << "a short nudge, then two seconds of flight";
+    EXPECT_NEAR(static_cast<float>(frames) * kFrame, 2.1f, 0.1f)
+        << "a short nudge, then two seconds of flight";
     EXPECT_NEAR(soul->transform().position().x, TopLeft().x, 1e-3f);
     EXPECT_NEAR(soul->transform().position().y, TopLeft().y, 1e-3f);
     EXPECT_EQ(efx->FindPool(PoolKey::Efx_SoulHealthFly)->Count(), 1);

@@ -1,8 +1,8 @@
 #include "tests/game/enemies/EnemyFixture.h"
 
 using namespace GameScripts;
-using engine::Vec2;
 using enemy_test::EnemyTest;
+using engine::Vec2;
 using hero_test::Hero;
 using hero_test::QuestReport;
 
@@ -17,7 +17,8 @@ protected:
     static const std::vector<QuestReport> kOneTrap;
 };
 
-const std::vector<QuestReport> TrapTest::kOneTrap = {{TrackingPropertyName::DestroyTrapCount, ModifyType::ADD, 1}};
+const std::vector<QuestReport> TrapTest::kOneTrap = {
+    {TrackingPropertyName::DestroyTrapCount, ModifyType::ADD, 1}};
 
 TEST_F(TrapTest, SpikesHurtTheHeroWhoRunsThroughAndStayStanding) {
     Hero h = StartRun();

@@ -118,8 +118,9 @@ protected:
         GameScripts::GameManager::SetProcessOverrides(GameScripts::PlayerName::Raven,
                                                       GameScripts::TutorialStep::Completed);
         GameScripts::QuestManager::modifyPropertyValue.Add(this, &HeroTest::RecordQuest);
-        CustomMessage::MessageManager::AddListener(CustomMessage::MessageName::GameStateChange,
-                                                   CustomMessage::Callback<GameScripts::GameState>(&RecordState));
+        CustomMessage::MessageManager::AddListener(
+            CustomMessage::MessageName::GameStateChange,
+            CustomMessage::Callback<GameScripts::GameState>(&RecordState));
         states().clear();
         MakePools();
     }
@@ -138,7 +139,8 @@ protected:
 
     // ---- the world ----
 
-    static engine::GameObject* Ground(float fromX, float toX, float topY = 0, int layer = engine::Layer::Ground) {
+    static engine::GameObject* Ground(float fromX, float toX, float topY = 0,
+                                      int layer = engine::Layer::Ground) {
         auto* go = engine::GameObject::Create("Ground");
         go->layer = layer;
         go->transform().SetPosition({(fromX + toX) / 2, topY - 0.5f});
@@ -148,10 +150,10 @@ protected:
 
     // An object template of plain objects named `name`, for the pools.
     static engine::Template Plain(const std::string& name) {
-        return engine::Template(name, std::make_shared<const engine::Template::Builder>(
-                                          [name](engine::Transform* parent) {
-                                              return engine::GameObject::Create(name, parent);
-                                          }));
+        return engine::Template(
+            name, std::make_shared<const engine::Template::Builder>([name](engine::Transform* parent) {
+                return engine::GameObject::Create(name, parent);
+            }));
     }
 
     static CustomPool::ObjectPooling Pooling(CustomPool::PoolKey key, engine::Template t) {
@@ -162,7 +164,7 @@ protected:
         return p;
     }
 
-    // The effect pools the hero and the items spawn from; more templates can be added before SetUp ends.
+    // The effects pool's templates; a test fixture adds its own by overriding.
     virtual std::vector<CustomPool::ObjectPooling> EfxPools() {
         return {Pooling(CustomPool::PoolKey::Efx_ItemCollect, Plain("Efx_ItemCollect"))};
     }
@@ -171,12 +173,14 @@ protected:
         using CustomPool::PoolKey;
         using CustomPool::PoolName;
         engine::World::Get().BeginHold();
-        allScene = engine::GameObject::Create("PoolAllScene")->AddComponent<CustomPool::PoolObjectManager>(
-            PoolName::PoolAllScene,
-            std::vector{Pooling(PoolKey::Efx_Player_ColGround, Plain("Efx_Player_ColGround")),
-                        Pooling(PoolKey::Efx_Player_DoubleJump, Plain("Efx_Player_DoubleJump"))});
-        efx = engine::GameObject::Create("PoolEfx")->AddComponent<CustomPool::PoolObjectManager>(PoolName::PoolEfx,
-                                                                                                 EfxPools());
+        allScene =
+            engine::GameObject::Create("PoolAllScene")
+                ->AddComponent<CustomPool::PoolObjectManager>(
+                    PoolName::PoolAllScene,
+                    std::vector{Pooling(PoolKey::Efx_Player_ColGround, Plain("Efx_Player_ColGround")),
+                                Pooling(PoolKey::Efx_Player_DoubleJump, Plain("Efx_Player_DoubleJump"))});
+        efx = engine::GameObject::Create("PoolEfx")->AddComponent<CustomPool::PoolObjectManager>(
+            PoolName::PoolEfx, EfxPools());
         engine::World::Get().EndHold();
     }
 
@@ -201,7 +205,8 @@ protected:
         controller->m_Body = body;
         controller->skeletonAnimation = skeleton;
         controller->playerSound = sound;
-        controller->groundLayerMask = LayerMask::Of(Layer::Ground).value | LayerMask::Of(Layer::Platform).value;
+        controller->groundLayerMask =
+            LayerMask::Of(Layer::Ground).value | LayerMask::Of(Layer::Platform).value;
         controller->jumpVelocity = kJumpVelocity;
         controller->doubleJumpVelocity = kDoubleJumpVelocity;
         controller->ptcDustRun = Particles(go, "Dust");
@@ -232,13 +237,14 @@ protected:
     }
 
     static engine::ParticleSystem* Particles(engine::GameObject* owner, const char* name) {
-        auto* p = engine::GameObject::Create(name, &owner->transform())->AddComponent<engine::ParticleSystem>();
+        auto* p =
+            engine::GameObject::Create(name, &owner->transform())->AddComponent<engine::ParticleSystem>();
         p->playOnAwake = false;
         return p;
     }
 
-    // The run controller with the hero built from its template, started by GameStart; lands him on the ground.
-    // Without ground of its own, the test runs on a long flat floor with its top at y = 0.
+    // The run controller with the hero built from its template, started by GameStart; lands him on the
+    // ground. Without ground of its own, the test runs on a long flat floor with its top at y = 0.
     Hero StartRun(bool land = true) {
         if (!engine::World::Get().Find("Ground")) Ground(-20, 200);
         for (int hero = 0; hero < GameScripts::kPlayerNameCount; ++hero)
@@ -296,7 +302,8 @@ protected:
         CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameStateChange, state);
     }
     static void SpeedChange(float factor, bool baseSpeed) {
-        CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameSpeedChange, factor, baseSpeed);
+        CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameSpeedChange, factor,
+                                                 baseSpeed);
     }
 
     // ---- what happened ----
@@ -347,17 +354,20 @@ protected:
 
 private:
     void OpenAudio() {
-        const auto settings = engine::AudioSettings::FromJson(engine::AudioJson::ReadFile("content/audio/mixer.json"));
+        const auto settings =
+            engine::AudioSettings::FromJson(engine::AudioJson::ReadFile("content/audio/mixer.json"));
         engine::AudioMixer::Configure(settings);
         ASSERT_TRUE(engine::AudioDevice::Open(settings)) << "tests run with SDL_AUDIODRIVER=dummy";
         for (int slot = 0; slot < game::PlayerSound::SlotCount; ++slot) {
             std::vector<float> samples(44100 * 5);
             for (size_t i = 0; i < samples.size(); ++i)
                 samples[i] = 0.3f * std::sin(0.0627f * static_cast<float>(i) * static_cast<float>(slot + 1));
-            clips.push_back(std::make_unique<engine::AudioClip>("slot" + std::to_string(slot), std::move(samples), 44100));
+            clips.push_back(std::make_unique<engine::AudioClip>("slot" + std::to_string(slot),
+                                                                std::move(samples), 44100));
         }
     }
-    static void RecordQuest(void* owner, GameScripts::TrackingPropertyName p, GameScripts::ModifyType t, int v) {
+    static void RecordQuest(void* owner, GameScripts::TrackingPropertyName p, GameScripts::ModifyType t,
+                            int v) {
         static_cast<HeroTest*>(owner)->quests.push_back({p, t, v});
     }
     static void RecordState(GameScripts::GameState state) { states().push_back(state); }

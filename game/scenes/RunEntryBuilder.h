@@ -7,7 +7,6 @@ namespace game {
 // the run's first zone.
 struct RunEntryBuilder {
     static void Build(engine::Scene& scene);
-    static void BuildCameraRig();
 };
 
 }  // namespace game

@@ -14,8 +14,9 @@
 #include "game/scenes/LoadingSceneBuilder.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/PhysicsLayerSetup.h"
-#include "game/scenes/StageBuilder.h"
 #include "game/scenes/RunEntryBuilder.h"
+#include "game/scenes/SceneryDemoBuilder.h"
+#include "game/scenes/StageBuilder.h"
 
 namespace game {
 
@@ -36,8 +37,8 @@ bool SceneRegistry::Register(const app::AppOptions&, const std::vector<std::stri
     if (!GameFlags::Parse(gameFlags, flags)) return false;
     // Without the menu and its tutorial, a stored tutorial step would make the hero immortal and bank
     // nothing, so the run-first boot plays as after the tutorial unless told otherwise.
-    GameScripts::GameManager::SetProcessOverrides(flags.hero,
-                                                  flags.tutorialStep.value_or(GameScripts::TutorialStep::Completed));
+    GameScripts::GameManager::SetProcessOverrides(
+        flags.hero, flags.tutorialStep.value_or(GameScripts::TutorialStep::Completed));
     PhysicsLayerSetup::Apply();
     EffectTemplates::Register();
     ItemTemplates::Register();
@@ -47,6 +48,7 @@ bool SceneRegistry::Register(const app::AppOptions&, const std::vector<std::stri
     engine::SceneManager::Register(SceneIndex::RunEntry, "RunEntry", RunEntryBuilder::Build);
     engine::SceneManager::Register(SceneIndex::FirstStage, "Stage1",
                                    [](engine::Scene&) { StageBuilder::Build(StageBuilder::Stage1()); });
+    engine::SceneManager::Register(SceneryDemoBuilder::kBuildIndex, "SceneryDemo", SceneryDemoBuilder::Build);
     return true;
 }
 

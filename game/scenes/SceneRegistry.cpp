@@ -9,7 +9,9 @@
 #include "game/scenes/BootToRunEntry.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/GameFlags.h"
+#include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/HeroTemplates.h"
+#include "game/skills/SkillKits.h"
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadingSceneBuilder.h"
 #include "game/scenes/Palette.h"
@@ -42,6 +44,11 @@ bool SceneRegistry::Register(const app::AppOptions&, const std::vector<std::stri
     PhysicsLayerSetup::Apply();
     EffectTemplates::Register();
     ItemTemplates::Register();
+    EnemyTemplates::Register();
+    for (int hero = 0; hero < GameScripts::kPlayerNameCount; ++hero)
+        HeroTemplates::SetKit(hero, [hero](engine::GameObject* go) {
+            return GameScripts::SkillKits::Build(go, static_cast<GameScripts::PlayerName>(hero));
+        });
     HeroTemplates::Register();
     engine::SceneManager::Register(SceneIndex::MainMenu, "MainMenu", BuildMenu);
     engine::SceneManager::Register(SceneIndex::Loading, "Loading", LoadingSceneBuilder::Build);

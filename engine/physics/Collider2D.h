@@ -37,6 +37,10 @@ public:
     void SetFriction(float friction);
     float bounciness() const { return _bounciness; }
     void SetBounciness(float bounciness);
+    // Solid from above only: a body below its top surface, or moving up, passes through (ledges jumped onto
+    // from below and run under).
+    bool oneWay() const { return _oneWay; }
+    void SetOneWay(bool oneWay) { _oneWay = oneWay; }
 
     Rigidbody2D* attachedRigidbody() const;
     // World-space box around the shape; an empty box at the object's position while out of the simulation.
@@ -86,6 +90,7 @@ private:
     Vec2 _offset{};
     float _friction = 0.4f;
     float _bounciness = 0;
+    bool _oneWay = false;
 
     Handle<Rigidbody2D> m_Rigidbody;
     b2Body* _body = nullptr;     // the body the fixtures are on

@@ -9,12 +9,15 @@
 
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/OneWayContact.h"
 
 namespace engine {
 
 namespace {
 
-bool Ordered(const Collider2D* a, const Collider2D* b) { return std::less<const Collider2D*>{}(a, b); }
+bool Ordered(const Collider2D* a, const Collider2D* b) {
+    return std::less<const Collider2D*>{}(a, b);
+}
 
 ContactTracker::Contact Capture(b2Contact* contact) {
     ContactTracker::Contact out;
@@ -38,6 +41,10 @@ ContactTracker::ContactTracker() {
 
 void ContactTracker::BeginContact(b2Contact* contact) {
     Add(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()), Capture(contact));
+}
+
+void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (OneWayContact::Passes(contact)) contact->SetEnabled(false);
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {

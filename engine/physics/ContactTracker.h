@@ -21,7 +21,7 @@ class ContactTracker final : public b2ContactListener {
 public:
     enum class Kind : uint8_t { Enter, Exit };
     struct Contact {
-        Vec2 normal;  // from a towards b
+        Vec2 normal;            // from a towards b
         Vec2 relativeVelocity;  // b's velocity minus a's
         int pointCount = 0;
         std::array<Vec2, 2> points{};
@@ -38,6 +38,8 @@ public:
 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    // One-way colliders let bodies from below through for this step.
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
     // One more (or one less) touching part between two colliders.
     void Add(Collider2D* a, Collider2D* b, const Contact& contact);

@@ -76,8 +76,8 @@ PlatformSet::Layout ReadLayout(const Node& n) {
 }
 
 PlatformSet::Look ReadLook(const Node& n) {
-    return {n["stone"].Colour(), n["stoneDark"].Colour(), n["soil"].Colour(), n["wood"].Colour(),
-            n["woodDark"].Colour(), n["lip"].Colour(), n["lipTip"].Colour()};
+    return {n["stone"].Colour(),    n["stoneDark"].Colour(), n["soil"].Colour(),  n["wood"].Colour(),
+            n["woodDark"].Colour(), n["lip"].Colour(),       n["lipTip"].Colour()};
 }
 
 // ---- the look of a ledge ----
@@ -96,18 +96,20 @@ void StoneSlab(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::
     body.push_back({x1 - 0.08f, h - 0.42f});
     body.push_back({x1, h});
     out.push_back(Shape::Polygon(std::move(body), look.stone));
-    Shape soil = Shape::Polygon({{x0, h - 0.08f}, {x1, h - 0.08f}, {x1 - 0.05f, h - 0.36f}, {x0 + 0.05f, h - 0.36f}},
-                                look.soil);
+    Shape soil = Shape::Polygon(
+        {{x0, h - 0.08f}, {x1, h - 0.08f}, {x1 - 0.05f, h - 0.36f}, {x0 + 0.05f, h - 0.36f}}, look.soil);
     soil.rim = false;
     out.push_back(soil);
     for (float k : {0.3f, 0.62f}) {
         float x = x0 + w * k, top = h - 0.6f;
-        Shape root = Shape::Capsule({x, top}, {x + 0.12f, top - 0.45f - 0.2f * k}, 0.035f, look.soil.Shade(0.7f));
+        Shape root =
+            Shape::Capsule({x, top}, {x + 0.12f, top - 0.45f - 0.2f * k}, 0.035f, look.soil.Shade(0.7f));
         root.rim = false;
         out.push_back(root);
     }
     for (float k : {0.22f, 0.55f, 0.8f}) {
-        Shape stone = Shape::Ellipse({x0 + w * k, h - 0.5f}, {std::min(0.35f, w * 0.06f), 0.13f}, look.stoneDark);
+        Shape stone =
+            Shape::Ellipse({x0 + w * k, h - 0.5f}, {std::min(0.35f, w * 0.06f), 0.13f}, look.stoneDark);
         stone.rim = false;
         out.push_back(stone);
     }
@@ -119,8 +121,11 @@ void WoodSlab(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::v
     constexpr float kDeck = 0.42f, kBoard = 0.55f;
     for (float k : {0.22f, 0.78f}) {
         float x = x0 + l.width * k;
-        out.push_back(Shape::Polygon({{x - 0.14f, h - kDeck}, {x + 0.14f, h - kDeck}, {x + 0.1f, h - 1.05f},
-                                      {x, h - 1.2f}, {x - 0.1f, h - 1.05f}},
+        out.push_back(Shape::Polygon({{x - 0.14f, h - kDeck},
+                                      {x + 0.14f, h - kDeck},
+                                      {x + 0.1f, h - 1.05f},
+                                      {x, h - 1.2f},
+                                      {x - 0.1f, h - 1.05f}},
                                      look.woodDark));
     }
     out.push_back(Shape::Box({(x0 + x1) / 2, h - kDeck / 2}, {l.width, kDeck}, look.wood));
@@ -152,13 +157,15 @@ void GrassLip(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::v
     }
 }
 
-GameObject* BuildLedge(const PlatformSet::Ledge& ledge, const PlatformSet::Look& look, engine::Transform* parent,
-                       size_t index) {
+GameObject* BuildLedge(const PlatformSet::Ledge& ledge, const PlatformSet::Look& look,
+                       engine::Transform* parent, size_t index) {
     GameObject* go = GameObject::Create("Ledge_" + std::to_string(index), parent);
     go->layer = engine::Layer::Platform;
     std::vector<Shape> shapes;
-    if (ledge.wood) WoodSlab(ledge, look, shapes);
-    else StoneSlab(ledge, look, shapes);
+    if (ledge.wood)
+        WoodSlab(ledge, look, shapes);
+    else
+        StoneSlab(ledge, look, shapes);
     GrassLip(ledge, look, shapes);
     auto* renderer = go->AddComponent<engine::ShapeRenderer>();
     renderer->SetSortingLayer("platforms");
@@ -166,6 +173,7 @@ GameObject* BuildLedge(const PlatformSet::Ledge& ledge, const PlatformSet::Look&
     auto* box = go->AddComponent<engine::BoxCollider2D>();
     box->SetSize({ledge.width, PlatformBuilder::kSlabThickness});
     box->SetOffset({ledge.x + ledge.width / 2, ledge.height - PlatformBuilder::kSlabThickness / 2});
+    box->SetOneWay(true);  // the hero runs under ledges and jumps up through them
     return go;
 }
 
@@ -177,10 +185,12 @@ void BuildSlots(const PlatformSet::Layout& layout, GameObject* platform) {
     }
 }
 
-void BuildEnemies(const PlatformSet::Layout& layout, GameObject* platform, const PlatformBuilder::EnemyFactory& make) {
+void BuildEnemies(const PlatformSet::Layout& layout, GameObject* platform,
+                  const PlatformBuilder::EnemyFactory& make) {
     if (!make) return;
     for (const auto& enemy : layout.enemies)
-        if (GameObject* go = make(enemy.kind, &platform->transform())) go->transform().SetLocalPosition(enemy.at);
+        if (GameObject* go = make(enemy.kind, &platform->transform()))
+            go->transform().SetLocalPosition(enemy.at);
 }
 
 }  // namespace
@@ -208,7 +218,8 @@ PlatformSet PlatformSet::Read(ContentFile& file) {
     set.look = ReadLook(root["look"]);
     Node platforms = root["platforms"];
     for (size_t i = 0; i < platforms.size(); ++i)
-        if (Layout layout = ReadLayout(platforms[i]); !layout.ledges.empty()) set.platforms.push_back(std::move(layout));
+        if (Layout layout = ReadLayout(platforms[i]); !layout.ledges.empty())
+            set.platforms.push_back(std::move(layout));
     return set;
 }
 
@@ -226,7 +237,8 @@ std::vector<GameScripts::PlatformController*> PlatformBuilder::Build(const Platf
 }
 
 GameScripts::PlatformController* PlatformBuilder::BuildOne(const PlatformSet::Layout& layout,
-                                                           const PlatformSet::Look& look, const EnemyFactory& enemies) {
+                                                           const PlatformSet::Look& look,
+                                                           const EnemyFactory& enemies) {
     WakeTogether hold;
     GameObject* go = GameObject::Create(layout.name);
     go->transform().SetPosition(kParked);

@@ -69,3 +69,56 @@ TEST_F(CollisionTest, EdgesAreSolidFromBothSides) {
 }
 
 }  // namespace
+
+// A one-way ledge at height 2 (top at y = 2): what comes from below or the side passes, what falls on it
+// stays.
+class OneWayLedgeTest : public PhysicsTest {
+protected:
+    engine::BoxCollider2D* Ledge() {
+        auto* ledge = Box("ledge", {0, 1.8f}, {6, 0.4f});
+        ledge->SetOneWay(true);
+        return ledge;
+    }
+    engine::Rigidbody2D* Crate(Vec2 at, Vec2 velocity) {
+        auto* body = Body(Box("crate", at, {0.6f, 1.6f}), RigidbodyType2D::Dynamic);
+        body->SetVelocity(velocity);
+        return body;
+    }
+    static float Bottom(engine::Rigidbody2D* body) { return body->transform().position().y - 0.8f; }
+};
+
+TEST_F(OneWayLedgeTest, FallingOntoItLandsOnTop) {
+    Ledge();
+    auto* crate = Crate({0, 4}, {0, -12});
+    Step(120);
+    EXPECT_NEAR(Bottom(crate), 2, 0.05f);
+}
+
+TEST_F(OneWayLedgeTest, AJumpFromBelowGoesUpThroughAndLandsOnTop) {
+    Ledge();
+    auto* crate = Crate({0, 1}, {0, 12});  // top of the crate inside the ledge's thickness already
+    Step(150);
+    EXPECT_NEAR(Bottom(crate), 2, 0.05f);
+}
+
+TEST_F(OneWayLedgeTest, RunningIntoItsSideFromBelowIsNotBlocked) {
+    Ledge();
+    Box("floor", {0, -0.5f}, {40, 1});
+    auto* crate = Crate({-6, 0.9f}, {5, 0});  // head at 1.7, above the ledge's underside at 1.6
+    for (int i = 0; i < 120; ++i) {
+        crate->SetVelocity({5, crate->velocity().y});
+        Step();
+    }
+    EXPECT_GT(crate->transform().position().x, 3) << "ran on under the ledge";
+}
+
+TEST_F(OneWayLedgeTest, ASolidLedgeStillBlocksTheSameRun) {
+    Box("ledge", {0, 1.8f}, {6, 0.4f});
+    Box("floor", {0, -0.5f}, {40, 1});
+    auto* crate = Crate({-6, 0.9f}, {5, 0});
+    for (int i = 0; i < 120; ++i) {
+        crate->SetVelocity({5, crate->velocity().y});
+        Step();
+    }
+    EXPECT_LT(crate->transform().position().x, -3) << "the control: without one-way the side stops it";
+}

@@ -117,7 +117,8 @@ void Pine(const Node& n, std::vector<Shape>& out) {
     out.push_back(Styled(Shape::Box(base + Vec2{0, trunkHeight / 2}, {half * 0.28f, trunkHeight},
                                     n.Has("trunk") ? n["trunk"].Colour() : fill.Shade(0.7f)),
                          n, true, false));
-    float top = base.y + height, bottom = base.y + trunkHeight * 0.7f, step = (top - bottom) / static_cast<float>(tiers);
+    float top = base.y + height, bottom = base.y + trunkHeight * 0.7f,
+          step = (top - bottom) / static_cast<float>(tiers);
     std::vector<Vec2> right{{base.x, top}};
     for (int i = 1; i <= tiers; ++i) {
         float y = top - step * static_cast<float>(i);
@@ -144,8 +145,9 @@ void Fern(const Node& n, std::vector<Shape>& out) {
         float rad = angle * engine::Mathf::Deg2Rad;
         Vec2 dir{std::cos(rad), std::sin(rad)};
         Color shade = fill.Shade(0.9f + 0.2f * k);
-        out.push_back(Styled(Shape::Ellipse(base + dir * (length * 0.5f), {length * 0.5f, length * 0.11f}, shade, angle),
-                             n, true, true));
+        out.push_back(Styled(
+            Shape::Ellipse(base + dir * (length * 0.5f), {length * 0.5f, length * 0.11f}, shade, angle), n,
+            true, true));
     }
 }
 
@@ -198,9 +200,9 @@ void ReadShape(const Node& n, std::vector<Shape>& out) {
         if (pts.size() < 3) return n.Fail("a polygon needs at least 3 points");
         out.push_back(Styled(Shape::Polygon(std::move(pts), n["fill"].Colour()), n));
     } else if (type == "capsule") {
-        out.push_back(Styled(Shape::Capsule(n["a"].Vector2(), n["b"].Vector2(), n["radius"].Float(0.1f),
-                                            n["fill"].Colour()),
-                             n));
+        out.push_back(Styled(
+            Shape::Capsule(n["a"].Vector2(), n["b"].Vector2(), n["radius"].Float(0.1f), n["fill"].Colour()),
+            n));
     } else if (type == "ridge") {
         Ridge(n, out);
     } else if (type == "pine") {
@@ -226,8 +228,10 @@ StageSceneryData::Tile ReadTile(const Node& n, const Looks& looks) {
     if (n.Has("look")) {
         std::string name = n["look"].String();
         auto it = looks.find(name);
-        if (it == looks.end()) n["look"].Fail("no look named \"" + name + "\"");
-        else tile.shapes = StageSceneryBuilder::ReadShapes(it->second);
+        if (it == looks.end())
+            n["look"].Fail("no look named \"" + name + "\"");
+        else
+            tile.shapes = StageSceneryBuilder::ReadShapes(it->second);
     }
     if (n.Has("shapes")) {
         std::vector<Shape> own = StageSceneryBuilder::ReadShapes(n["shapes"]);
@@ -311,8 +315,8 @@ void BuildLayer(const StageSceneryData::Layer& layer, GameScripts::ParallaxContr
     follower.parallaxScales = layer.parallaxScales;
     follower.offsetMoveX = layer.offsetMoveX;
     for (size_t i = 0; i < layer.tiles.size(); ++i) {
-        GameObject* tile = TileObject(layer.name + "_" + std::to_string(i), &root->transform(), layer.tiles[i],
-                                      layer.sortingLayer, 2 * 4.5f);
+        GameObject* tile = TileObject(layer.name + "_" + std::to_string(i), &root->transform(),
+                                      layer.tiles[i], layer.sortingLayer, 2 * 4.5f);
         tile->transform().SetLocalPosition({0, layer.y});  // the follower lays the rest out after the first
         follower.backgrounds.emplace_back(tile->GetComponent<GameScripts::Bounds2D>());
     }
@@ -367,8 +371,8 @@ GameScripts::GroundController* BuildGround(const StageSceneryData::Ground& data,
     ground->visibleGround = data.visibleGround;
     ground->cullOffsetX = data.cullOffsetX;
     for (size_t i = 0; i < data.pieces.size(); ++i) {
-        GameObject* piece = TileObject("Ground_" + std::to_string(i), &root->transform(), data.pieces[i], "ground",
-                                       data.depth);
+        GameObject* piece = TileObject("Ground_" + std::to_string(i), &root->transform(), data.pieces[i],
+                                       "ground", data.depth);
         piece->layer = engine::Layer::Ground;
         auto* box = piece->AddComponent<engine::BoxCollider2D>();
         box->SetSize({data.pieces[i].width, data.depth});
@@ -407,8 +411,12 @@ std::shared_ptr<engine::Sprite> BonusBackgroundSprite() {
 
 }  // namespace
 
-WakeTogether::WakeTogether() { engine::World::Get().BeginHold(); }
-WakeTogether::~WakeTogether() { engine::World::Get().EndHold(); }
+WakeTogether::WakeTogether() {
+    engine::World::Get().BeginHold();
+}
+WakeTogether::~WakeTogether() {
+    engine::World::Get().EndHold();
+}
 
 std::vector<Shape> StageSceneryBuilder::ReadShapes(const Node& list) {
     std::vector<Shape> out;
@@ -428,6 +436,7 @@ StageSceneryData StageSceneryData::Read(ContentFile& file) {
     if (root.Has("looks") && root["looks"].raw()->is_object())
         for (auto& [name, value] : root["looks"].raw()->items()) looks.emplace(name, root["looks"][name]);
     data.layerOriginX = root.Float("layerOriginX", data.layerOriginX);
+    data.viewHeight = root.Float("viewHeight", data.viewHeight);
     Node layers = root["layers"];
     for (size_t i = 0; i < layers.size(); ++i) data.layers.push_back(ReadLayer(layers[i], looks));
     data.ground = ReadGround(root["ground"], looks);
@@ -437,7 +446,9 @@ StageSceneryData StageSceneryData::Read(ContentFile& file) {
     return data;
 }
 
-StageScenery StageSceneryBuilder::Build(const std::string& path) { return Build(StageSceneryData::Load(path)); }
+StageScenery StageSceneryBuilder::Build(const std::string& path) {
+    return Build(StageSceneryData::Load(path));
+}
 
 StageScenery StageSceneryBuilder::Build(const StageSceneryData& data) {
     WakeTogether hold;
@@ -449,6 +460,8 @@ StageScenery StageSceneryBuilder::Build(const StageSceneryData& data) {
     for (const auto& layer : data.layers) BuildLayer(layer, *built.parallax);
     built.environment = BuildEnvironment(data, *built.parallax);
     built.ground = BuildGround(data.ground, root);
+    if (GameScripts::CameraController* rig = GameScripts::CameraController::instance.get())
+        rig->transform().SetPosition({rig->transform().position().x, data.viewHeight});
     return built;
 }
 

@@ -57,6 +57,8 @@ struct StageSceneryData {
 
     // Layers are laid out as seen with the view's centre at x = 0: their first tile starts here.
     float layerOriginX = -14;
+    // The world height the run's camera looks at (the view's centre); the camera keeps it while it follows.
+    float viewHeight = 0;
     std::vector<Layer> layers;
     Ground ground;
     std::vector<Effect> effects;
@@ -90,10 +92,12 @@ public:
     static constexpr const char* kStage1 = "stages/stage1_scenery.json";
 
     static StageScenery Build(const std::string& path = kStage1);
+    // Also lifts the run's camera, if there is one, to the stage's view height.
     static StageScenery Build(const StageSceneryData& data);
 
     // The run's camera: the controller object with the camera as its child at (0, 0), the full-view overlay
-    // on the "overlay" layer, the bonus-zone background and the rumble player. Built in the run's entry scene.
+    // on the "overlay" layer, the bonus-zone background and the rumble player. Built in the run's entry
+    // scene.
     static GameScripts::CameraController* BuildCameraRig();
 
     // A list of authored shapes; besides the plain kinds (rect, gradient, ellipse, polygon, capsule) it knows

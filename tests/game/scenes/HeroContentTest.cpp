@@ -8,6 +8,7 @@
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
 #include "game/scenes/HeroTemplates.h"
+#include "game/scenes/PlatformBuilder.h"
 #include "game/skills/PlayerName.h"
 
 namespace {
@@ -17,11 +18,24 @@ using engine::anim::SkeletonData;
 using engine::anim::SkeletonLoader;
 
 constexpr float kGravity = 9.81f;
-constexpr float kHighestPlatform = 4.5f;  // above the ground, where the highest platforms of a stage sit
+constexpr float kLandingRoom = 0.2f;  // above a ledge's top, so the hero comes down onto it
+// Above the ground: the highest top of the stage's ledges.
+float HighestLedge() {
+    float top = 0;
+    for (const auto& p : game::PlatformSet::Load(game::PlatformBuilder::kPlatforms).platforms)
+        top = std::max(top, p.top());
+    return top;
+}
 
-float Rise(float velocity, float gravityScale) { return velocity * velocity / (2 * kGravity * gravityScale); }
+// The running model moves the hero by the body's vertical velocity on top of what the physics does with it,
+// so a jump rises twice as far as the body alone would.
+float Rise(float velocity, float gravityScale) {
+    return velocity * velocity / (kGravity * gravityScale);
+}
 
-std::vector<game::HeroDefinition> Heroes() { return game::HeroTemplates::Load(); }
+std::vector<game::HeroDefinition> Heroes() {
+    return game::HeroTemplates::Load();
+}
 
 TEST(RigContent, EveryRigLoads) {
     namespace fs = std::filesystem;
@@ -47,13 +61,15 @@ TEST(HeroContent, TableListsEveryHeroOnceWithItsName) {
 }
 
 TEST(HeroContent, JumpsClearTheHighestPlatforms) {
+    const float highest = HighestLedge();
+    ASSERT_GT(highest, 3.f);
     for (const auto& h : Heroes()) {
         SCOPED_TRACE(h.name);
         float jump = Rise(h.jumpVelocity, h.gravityScale);
         EXPECT_GT(jump, 1.9f);
         EXPECT_LT(jump, 2.6f);
         // The double jump is best taken at the top of the first one.
-        EXPECT_GT(jump + Rise(h.doubleJumpVelocity, h.gravityScale), kHighestPlatform);
+        EXPECT_GT(jump + Rise(h.doubleJumpVelocity, h.gravityScale), highest + kLandingRoom);
         EXPECT_GT(h.colliderSize.x, 0.4f);
         EXPECT_LT(h.colliderSize.x, 0.8f);
         EXPECT_GT(h.colliderSize.y, 1.3f);
@@ -63,7 +79,8 @@ TEST(HeroContent, JumpsClearTheHighestPlatforms) {
 }
 
 const engine::anim::Event* AttackEvent(const Animation& a) {
-    auto it = std::find_if(a.events.begin(), a.events.end(), [](const auto& e) { return e.Name() == "eventAttack"; });
+    auto it = std::find_if(a.events.begin(), a.events.end(),
+                           [](const auto& e) { return e.Name() == "eventAttack"; });
     return it == a.events.end() ? nullptr : &*it;
 }
 
@@ -106,7 +123,11 @@ TEST(HeroContent, AttacksHitEarlyAfterAWindUp) {
 TEST(HeroContent, BrokenTableIsReportedAndGivesNoHeroes) {
     namespace fs = std::filesystem;
     fs::path file = fs::temp_directory_path() / "fivefold_bad_heroes.json";
-    { std::FILE* f = std::fopen(file.string().c_str(), "w"); std::fputs("{ \"heroes\": [ {", f); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(file.string().c_str(), "w");
+        std::fputs("{ \"heroes\": [ {", f);
+        std::fclose(f);
+    }
     engine::LogCapture log;
     EXPECT_TRUE(game::HeroTemplates::Load(file.string()).empty());
     EXPECT_FALSE(log.Lines().empty());
@@ -118,8 +139,10 @@ TEST(HeroContent, WrongFieldTypesFallBackWithALogLine) {
     fs::path file = fs::temp_directory_path() / "fivefold_odd_heroes.json";
     {
         std::FILE* f = std::fopen(file.string().c_str(), "w");
-        std::fputs(R"({ "gravityScale": 3, "heroes": [ { "name": "Raven", "index": 0, "rig": "rigs/raven.json",
-                     "jumpVelocity": "high", "doubleJumpVelocity": 12, "collider": { "size": [0.6] } } ] })", f);
+        std::fputs(
+            R"({ "gravityScale": 3, "heroes": [ { "name": "Raven", "index": 0, "rig": "rigs/raven.json",
+                     "jumpVelocity": "high", "doubleJumpVelocity": 12, "collider": { "size": [0.6] } } ] })",
+            f);
         std::fclose(f);
     }
     engine::LogCapture log;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/ContentFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -84,6 +86,17 @@ void BuildProp(const Node& n) {
     AddMotion(go, n);
 }
 
+// A rig playing one animation in a loop, on the heroes' layer.
+void BuildActor(const Node& n) {
+    auto* go = engine::GameObject::Create(n["name"].String("Actor"));
+    go->transform().SetPosition(n["at"].Vector2());
+    auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
+    const std::string rig = n["rig"].String();
+    if (!anim->SetSkeletonData(rig)) return;  // the loader has said what is wrong with the rig
+    anim->AnimationState()->SetAnimation(0, n["animation"].String("idle"), true);
+    go->AddComponent<engine::anim::SkeletonRenderer>()->SetSortingLayer("hero");
+}
+
 void BuildTitle(const Node& n, engine::Transform* camera) {
     auto* go = engine::GameObject::Create("Title", camera);
     go->transform().SetLocalPosition(n["at"].Vector2());
@@ -111,6 +124,8 @@ void SceneryDemoBuilder::Build(engine::Scene&) {
     BuildTitle(root["title"], &cam->transform());
     auto props = root["props"];
     for (size_t i = 0; i < props.size(); ++i) BuildProp(props[i]);
+    auto actors = root["actors"];
+    for (size_t i = 0; i < actors.size(); ++i) BuildActor(actors[i]);
 }
 
 }  // namespace game

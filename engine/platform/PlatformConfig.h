@@ -31,7 +31,7 @@ struct PlatformConfig {
     float advertSlowLoadSeconds = 8;
     bool advertPausesApp = true;  // as on a phone, a full-screen advert pauses the application
     std::vector<std::string> installedApps;
-    std::string storeUrl = "https://play.google.com/store/apps/details?id={id}";
+    std::string storeUrl = "market://details?id={id}";
     std::string applicationId = "com.fivefold.game";
     std::string imageSourceDir;  // where the local image "downloads" come from
     std::string pushInboxPath;   // a JSON inbox file; empty: <dataDir>/push-inbox.json

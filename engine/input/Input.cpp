@@ -22,7 +22,7 @@ struct FingerKey {
 
 struct InputState {
     InputFrame frame;
-    std::vector<InputEvent> queue, applying;
+    std::vector<InputEvent> queue, applying;  // `applying` stays readable until the next BeginFrame
     std::vector<FingerKey> fingers;
     std::vector<SDL_GameController*> controllers;
     Vec2 screenSize{1280, 720};
@@ -167,9 +167,9 @@ void Input::ProcessEvent(const SDL_Event& e) {
 void Input::BeginFrame() {
     InputState& s = S();
     // Listeners may queue input (scripted runs); that waits for the next frame.
+    s.applying.clear();
     std::swap(s.queue, s.applying);
     s.frame.Advance(s.applying);
-    s.applying.clear();
     ++s.frameIndex;
     auto listeners = s.listeners;
     for (auto& [id, listener] : listeners) listener();
@@ -179,6 +179,7 @@ void Input::Reset() {
     InputState& s = S();
     s.frame.Clear();
     s.queue.clear();
+    s.applying.clear();
     s.fingers.clear();
 }
 
@@ -211,6 +212,9 @@ void Input::InjectButtonUp(GamepadButton b) { Queue(InputEvent::Kind::ButtonUp, 
 void Input::InjectMouseDown(MouseButton b, Vec2 p) { Queue(InputEvent::Kind::MouseDown, static_cast<int>(b), p); }
 void Input::InjectMouseUp(MouseButton b, Vec2 p) { Queue(InputEvent::Kind::MouseUp, static_cast<int>(b), p); }
 void Input::InjectMouseMove(Vec2 p) { Queue(InputEvent::Kind::MouseMove, 0, p); }
+
+void Input::Inject(const InputEvent& e) { S().queue.push_back(e); }
+const std::vector<InputEvent>& Input::frameEvents() { return S().applying; }
 
 void Input::SetUIQueries(UIQueries queries) { S().ui = std::move(queries); }
 bool Input::IsPointerOverUI(Vec2 p) { return S().ui.isPointerOverUI && S().ui.isPointerOverUI(p); }

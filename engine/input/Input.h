@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
 
+#include <vector>
+
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
@@ -57,6 +60,10 @@ public:
     static void InjectMouseDown(MouseButton button, Vec2 screenPos);
     static void InjectMouseUp(MouseButton button, Vec2 screenPos);
     static void InjectMouseMove(Vec2 screenPos);
+    // Queues one raw change as it came (a recorded one being played back).
+    static void Inject(const InputEvent& event);
+    // The raw changes the latest BeginFrame applied, in order, whatever queued them (for recording runs).
+    static const std::vector<InputEvent>& frameEvents();
 
     static void SetUIQueries(UIQueries queries);
     static bool IsPointerOverUI(Vec2 screenPos);

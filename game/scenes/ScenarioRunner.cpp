@@ -5,8 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/core/MessageManager.h"
-#include "game/player/InputController.h"
-#include "game/run/GameController.h"
+#include "game/scenes/PlayerCommands.h"
 #include "game/scenes/ScenarioDump.h"
 
 namespace game {
@@ -60,14 +59,11 @@ void ScenarioRunner::StartStep() {
             _framesLeft = 1;
             break;
         case Kind::Button:
-            if (s.button == 0) GameScripts::InputController::OnClickBt0();
-            if (s.button == 1) GameScripts::InputController::OnClickBt1();
-            if (s.button == 2) GameScripts::InputController::OnClickBt2();
+            PlayerCommands::Give(static_cast<PlayerCommand>(static_cast<int>(PlayerCommand::BaseAttack) + s.button));
             _framesLeft = 1;
             break;
         case Kind::Restart:
-            if (auto* gc = GameScripts::GameController::instance.get()) gc->RestartGame();
-            else engine::Log::Warning("Scenario: restart asked with no run going");
+            PlayerCommands::Give(PlayerCommand::Restart);
             _framesLeft = 1;
             break;
         case Kind::Run:

@@ -15,8 +15,9 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* UsageText() {
     return "usage: fivefold [--headless] [--frames N] [--seed S] [--scene N] [--screenshot FILE --at FRAME [--every N]]\n"
-           "                [--script FILE] [--dump FILE] [--data-dir DIR] [--log-level debug|info|warning|error] [--size WxH]\n"
-           "                [--hero N] [--tutorial-step NAME] [--ads=...] [--signin=ok|fail] [--clock=TIME]\n";
+           "                [--script FILE] [--dump FILE] [--record FILE | --replay FILE] [--data-dir DIR] [--log-level debug|info|warning|error] [--size WxH]\n"
+           "                [--hero N] [--tutorial-step NAME] [--autoplay [--runs N]] [--ads=...] [--signin=ok|fail]\n"
+           "                [--clock=TIME]\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, const char* const* argv, AppOptions& out) {
@@ -54,6 +55,13 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, AppOp
         } else if (a == "--dump") {
             if (!value(v)) return "--dump needs a file";
             out.dumpPath = v;
+        } else if (a == "--record") {
+            if (!value(v)) return "--record needs a file";
+            out.recordPath = v;
+        } else if (a == "--replay") {
+            if (!value(v)) return "--replay needs a file";
+            out.replayPath = v;
+            out.headless = true;
         } else if (a == "--data-dir") {
             if (!value(v)) return "--data-dir needs a folder";
             out.dataDir = v;
@@ -77,6 +85,7 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, AppOp
         }
     }
     if (!out.screenshotPath.empty() && out.screenshotFrame < 0) return "--screenshot needs --at FRAME";
+    if (!out.recordPath.empty() && !out.replayPath.empty()) return "--record and --replay do not go together";
     return std::nullopt;
 }
 

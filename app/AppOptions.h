@@ -18,6 +18,8 @@ struct AppOptions {
     std::string dataDir;
     std::string scriptPath;  // scenario script of timed inputs
     std::string dumpPath;    // where the run is described as JSON at the end
+    std::string recordPath;  // where the run's seed, settings, progress and inputs are written at the end
+    std::string replayPath;  // a recorded run to play back (headless)
     std::string logLevel = "info";
     int width = 1280, height = 720;
     std::vector<std::string> passThrough;  // flags for the platform and game layers

@@ -93,7 +93,9 @@ void MainLoop::Pace(uint64_t frameStartTicks) const {
 int MainLoop::Run() {
     if (!engine::Log::SetLevel(_options.logLevel)) engine::Log::Warning("Unknown log level {}", _options.logLevel);
     if (!InitSdl()) return 1;
-    engine::Random::InitState(_options.seed.value_or(SDL_GetPerformanceCounter()));
+    // The seed is always known, so a recording can give it to its replay.
+    if (!_options.seed) _options.seed = SDL_GetPerformanceCounter();
+    engine::Random::InitState(*_options.seed);
     if (!CreateTarget()) {
         engine::Log::Error("No window or drawing target could be made");
         SDL_Quit();
@@ -114,6 +116,7 @@ int MainLoop::Run() {
                        : static_cast<float>(start - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = start;
         if (!game::GameBoot::BeforeFrame()) break;
+        dt = game::GameBoot::FrameTime(dt);
         QueueScreenshots(frame);
         world.Frame(dt);
         Pace(start);

@@ -15,6 +15,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/audio/SoundSets.h"
 #include "game/progress/PlayerPrefManager.h"
+#include "game/scenes/GameFlags.h"
+#include "game/scenes/PlaySession.h"
 #include "game/scenes/ScenarioRunner.h"
 #include "game/scenes/SceneRegistry.h"
 
@@ -26,6 +28,9 @@ namespace {
 std::unique_ptr<ScenarioRunner> _runner;
 std::string _dumpPath;
 bool _stopWhenScriptEnds = false;
+// The bot, the run count, recording or replaying.
+std::unique_ptr<PlaySession> _session;
+bool _frameCapped = false;
 
 // The content folder: next to the working directory, or up from the executable (build/<preset>/app/).
 std::filesystem::path FindContent() {
@@ -67,7 +72,12 @@ bool GameBoot::StartScenario(const app::AppOptions& options) {
     return true;
 }
 
-bool GameBoot::Start(const app::AppOptions& options) {
+bool GameBoot::Start(const app::AppOptions& given) {
+    std::optional<ReplayFile> replay;
+    auto prepared = PlaySession::Prepare(given, replay);
+    if (!prepared) return false;
+    const app::AppOptions& options = *prepared;
+    _frameCapped = options.frames >= 0;
     // One physics step per 60 Hz frame: smooth motion without interpolation, and the same steps headless.
     engine::Time::fixedDeltaTime = 1.f / 60.f;
     auto content = FindContent();
@@ -81,7 +91,10 @@ bool GameBoot::Start(const app::AppOptions& options) {
         [] { return GameScripts::DateTime::FromTicks(engine::TrustedClock::Get().NowTicks()); });
     engine::AudioSystem::Start(content / "audio");
     SoundSets::Load(content / "audio" / "sound_sets.json");
-    if (!SceneRegistry::Register(options, gameFlags)) return false;
+    GameFlags flags;
+    if (!GameFlags::Parse(gameFlags, flags)) return false;
+    SceneRegistry::Register(options, flags);
+    _session = std::make_unique<PlaySession>(options, flags, std::move(replay));
 
     int first = options.scene >= 0 ? options.scene : SceneRegistry::kFirstScene;
     if (!engine::SceneManager::IsRegistered(first)) {
@@ -92,20 +105,30 @@ bool GameBoot::Start(const app::AppOptions& options) {
     return StartScenario(options);
 }
 
-void GameBoot::OnEvent(const SDL_Event& e) { engine::Input::ProcessEvent(e); }
+void GameBoot::OnEvent(const SDL_Event& e) {
+    // A replay plays its recorded inputs only.
+    if (_session && _session->replaying()) return;
+    if (_session) _session->OnEvent(e);
+    engine::Input::ProcessEvent(e);
+}
 
 bool GameBoot::BeforeFrame() {
-    bool going = !_runner || _runner->BeforeFrame() || !_stopWhenScriptEnds;
+    bool going = !_session || _session->BeforeInput();
+    going = going && (!_runner || _runner->BeforeFrame() || !_stopWhenScriptEnds);
     engine::Input::BeginFrame();
+    if (_session) _session->AfterInput(going);
     return going;
 }
 
+float GameBoot::FrameTime(float measured) { return _session ? _session->FrameTime(measured) : measured; }
+
 int GameBoot::Shutdown() {
-    int code = 0;
+    int code = _session ? _session->Finish(_frameCapped) : 0;
     if (_runner && !_dumpPath.empty() && !_runner->WriteDump(_dumpPath)) code = 1;
     _runner.reset();
     engine::PlayerPrefs::Save();
     engine::PlayerPrefs::Close();
+    _session.reset();
     engine::AudioSystem::Shutdown();
     return code;
 }

@@ -10,8 +10,10 @@ class GameBoot {
 public:
     static bool Start(const app::AppOptions& options);
     static void OnEvent(const SDL_Event& e);
-    // False when the run is over (a scenario script has finished).
+    // False when the run is over (a scenario script has finished, the bot's runs are done, a replay ended).
     static bool BeforeFrame();
+    // The length of the frame about to run, given the measured one (a replay runs its recorded frames).
+    static float FrameTime(float measured);
     static int Shutdown();  // the process's exit code
 
 private:

@@ -28,6 +28,16 @@ bool GameFlags::Parse(const std::vector<std::string>& args, GameFlags& out) {
                 engine::Log::Error("--tutorial-step needs one of ClickFight, GamePlay, OpenShop, UpgradeCharacter, Completed");
                 ok = false;
             }
+        } else if (a == "--autoplay") {
+            out.autoplay = true;
+        } else if (a == "--runs" && hasValue) {
+            const std::string& v = args[++i];
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out.runs);
+            if (ec != std::errc() || p != v.data() + v.size() || out.runs < 1) {
+                engine::Log::Error("--runs needs a number of runs of 1 or more");
+                out.runs = 0;
+                ok = false;
+            }
         } else {
             engine::Log::Warning("Unknown option {}", a);
         }

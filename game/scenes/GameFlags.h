@@ -8,10 +8,13 @@
 
 namespace game {
 
-// The command-line flags meant for the game: --hero N and --tutorial-step NAME.
+// The command-line flags meant for the game: --hero N, --tutorial-step NAME, --autoplay (the bot plays) and
+// --runs N (the process stops after N finished runs).
 struct GameFlags {
     std::optional<GameScripts::PlayerName> hero;
     std::optional<GameScripts::TutorialStep> tutorialStep;
+    bool autoplay = false;
+    int runs = 0;  // 0: no limit
     // Unknown flags and bad values are logged; returns false for a bad value.
     static bool Parse(const std::vector<std::string>& args, GameFlags& out);
 };

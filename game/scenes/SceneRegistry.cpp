@@ -34,9 +34,7 @@ void BuildMenu(engine::Scene&) {
 
 }  // namespace
 
-bool SceneRegistry::Register(const app::AppOptions&, const std::vector<std::string>& gameFlags) {
-    GameFlags flags;
-    if (!GameFlags::Parse(gameFlags, flags)) return false;
+void SceneRegistry::Register(const app::AppOptions&, const GameFlags& flags) {
     // Without the menu and its tutorial, a stored tutorial step would make the hero immortal and bank
     // nothing, so the run-first boot plays as after the tutorial unless told otherwise.
     GameScripts::GameManager::SetProcessOverrides(
@@ -56,7 +54,6 @@ bool SceneRegistry::Register(const app::AppOptions&, const std::vector<std::stri
     engine::SceneManager::Register(SceneIndex::FirstStage, "Stage1",
                                    [](engine::Scene&) { StageBuilder::Build(StageBuilder::Stage1()); });
     engine::SceneManager::Register(SceneryDemoBuilder::kBuildIndex, "SceneryDemo", SceneryDemoBuilder::Build);
-    return true;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "game/scenes/GameFlags.h"
 
 namespace game {
 
@@ -10,8 +11,8 @@ namespace game {
 class SceneRegistry {
 public:
     static constexpr int kFirstScene = 0;
-    // `gameFlags` are the command-line flags meant for the game (--hero, --tutorial-step, ...).
-    static bool Register(const app::AppOptions& options, const std::vector<std::string>& gameFlags);
+    // `flags` are the command-line flags meant for the game (--hero, --tutorial-step, ...).
+    static void Register(const app::AppOptions& options, const GameFlags& flags);
 };
 
 }  // namespace game

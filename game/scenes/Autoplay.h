@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+
+#include "game/scenes/AutoplaySight.h"
+
+namespace game {
+
+// Plays the run with a player's inputs only: taps on the screen to jump and double-jump (timed by the
+// planner), the base attack when an enemy or trap is within reach, the skills when their buttons are ready
+// and enemies are ahead, and the bonus buttons when they help. It acts between frames, before the frame's
+// input is read, so its taps and presses fall on the same frame in every run of the same seed.
+class Autoplay {
+public:
+    static constexpr int kFinger = 9;  // a finger id of its own, beside a person's and a script's
+    static constexpr float kReachAhead = 2.4f;
+    static constexpr float kSkillRange = 7.f;
+
+    // Looks and acts for the coming frame.
+    void BeforeFrame();
+
+    // The choices, from what is seen (exposed for tests).
+    static bool InReach(const AutoplaySight& sight);
+    static bool FoeAhead(const AutoplaySight& sight, float range);
+
+private:
+    void Tap(const AutoplaySight& sight);
+    static void Fight(const AutoplaySight& sight);
+    static void UseBonuses(const AutoplaySight& sight);
+
+    bool _touching = false;
+    engine::Vec2 _touchAt{};
+};
+
+}  // namespace game

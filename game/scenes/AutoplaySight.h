@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/player/PlayerState.h"
+
+namespace game {
+
+// What the bot sees of the run, taken as a player sees the screen: the hero, the surfaces to run on, the
+// enemies and traps, the shots in flight, the pick-ups and the display's buttons, all within the view.
+struct AutoplaySight {
+    struct Surface {
+        float left = 0, right = 0, top = 0;
+    };
+    struct Foe {
+        engine::Rect body;
+        int health = 1;
+        bool trap = false;
+    };
+    struct Shot {
+        engine::Rect box;
+        engine::Vec2 velocity;
+    };
+
+    bool playing = false;     // a live hero in a run
+    bool canControl = false;  // taps move him (not while a skill or the stage's end has the controls)
+    GameScripts::PlayerState state = GameScripts::PlayerState::Fall;
+    bool grounded = false;
+    bool canDoubleJump = false;
+    bool jumpPending = false;  // a tap is waiting to be used
+    engine::Rect hero;         // the hero's body
+    engine::Vec2 velocity;     // vertical from physics, horizontal the run
+    float gravity = 0;         // downward acceleration of the hero
+    float jumpVelocity = 0, doubleJumpVelocity = 0;
+    float healthShare = 1;  // current over full health
+    bool isProtected = false;
+    engine::Rect view;
+    engine::Vec2 screenMiddle{640, 360};
+
+    std::vector<Surface> surfaces;
+    std::vector<Foe> foes;
+    std::vector<Shot> shots;
+    std::vector<engine::Rect> pickups;
+
+    // Base attack, skill 1, skill 2: the button takes a press now.
+    std::array<bool, 3> ready{};
+    // Health, magnet, shield bonus buttons shown.
+    std::array<bool, 3> bonus{};
+
+    // Looks at the running game; `playing` is false when there is no hero to play.
+    static AutoplaySight Look();
+};
+
+}  // namespace game

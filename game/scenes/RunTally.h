@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/core/GameState.h"
+
+namespace game {
+
+// Counts the runs of a played process and prints one line for each run that ends: by the hero's death, by the
+// end of the content (the boss is woken, and there are no bosses past it yet), by a restart in the middle of
+// the run, or by the end of the process.
+//   autoplay: run 1 hero Raven seed 7 frames 2345 distance 412 score 530 kills 12 coins 30 end death
+// After `runLimit` runs (0: no limit), or once the content is over, the process is to stop.
+class RunTally {
+public:
+    RunTally(uint64_t seed, int runLimit);
+    ~RunTally();
+    RunTally(const RunTally&) = delete;
+    RunTally& operator=(const RunTally&) = delete;
+
+    // Counts the coming frame; false when the process is to stop instead.
+    bool BeforeFrame();
+    // The process ends: a run still going ends for `reason`.
+    void Finish(const std::string& reason);
+    int finishedRuns() const { return _finished; }
+
+private:
+    void OnGameStateChange(GameScripts::GameState state);
+    void StartRun();
+    void EndRun(const std::string& reason);
+
+    uint64_t _seed;
+    int _runLimit;
+    uint64_t _frame = 0, _runStart = 0;
+    int _finished = 0;
+    bool _running = false;
+    bool _contentOver = false;
+};
+
+}  // namespace game

@@ -11,6 +11,7 @@
 #include "game/core/CullPoolObject.h"
 #include "game/core/PoolKey.h"
 #include "game/core/PoolName.h"
+#include "game/enemies/SoulMove.h"
 #include "game/scenes/Palette.h"
 
 namespace game {
@@ -170,14 +171,37 @@ void EffectTemplates::AddSoulWisp(GameObject* go) {
     trail->SetSortingLayer("effects");
 }
 
+ParticleSystem* EffectTemplates::AddSoulBoxBreak(GameObject* go) {
+    ParticleSystem* p = Burst(go, 16, 0.5f);
+    p->playOnAwake = false;
+    p->shape = engine::EmitShape::Circle;
+    p->radius = 0.2f;
+    p->radial = true;
+    p->startSpeed = {2, 4};
+    p->startSize = {0.06f, 0.12f};
+    p->startColorMin = kSoul;
+    p->startColorMax = Color::White();
+    p->look = engine::ParticleLook::Square;
+    p->angularVelocity = {-360, 360};
+    p->gravity = {0, -8};
+    p->simulationSpace = engine::SimulationSpace::World;
+    FadeOut(p, 0.5f);
+    return p;
+}
+
 void EffectTemplates::Register() {
     using CustomPool::PoolKey;
     RegisterPooled(PoolKey::Efx_Player_ColGround, 0.5f, AddLandingDust);
     RegisterPooled(PoolKey::Efx_Player_DoubleJump, 0.4f, AddDoubleJumpRing);
     RegisterPooled(PoolKey::Efx_ItemCollect, 0.45f, AddCollectSparkle);
-    RegisterPooled(PoolKey::Efx_SoulHealthFly, 1.0f, [](GameObject* go) -> ParticleSystem* {
+    // The soul's flight ends where the health is shown, however long it takes; it goes home by itself then.
+    const std::string soul = CustomPool::ToString(PoolKey::Efx_SoulHealthFly);
+    engine::Resources::Register("Efx/" + soul, [soul](engine::Transform* parent) {
+        GameObject* go = GameObject::Create(soul, parent);
+        go->layer = engine::Layer::Effect;
         AddSoulWisp(go);
-        return nullptr;
+        go->AddComponent<GameScripts::SoulMove>();
+        return go;
     });
 }
 

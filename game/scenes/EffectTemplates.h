@@ -22,6 +22,8 @@ public:
     static engine::ParticleSystem* AddBlood(engine::GameObject* go, int burst);
     // A cyan wisp with a trail: the soul that flies from a broken soul box to the hero.
     static void AddSoulWisp(engine::GameObject* go);
+    // Cage splinters and cyan sparks thrown out when a soul box breaks; played by the box itself.
+    static engine::ParticleSystem* AddSoulBoxBreak(engine::GameObject* go);
 };
 
 }  // namespace game

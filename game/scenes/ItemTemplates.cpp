@@ -10,8 +10,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/PoolKey.h"
 #include "game/core/PoolName.h"
+#include "game/enemies/SoulBox.h"
 #include "game/player/CollectiblesItem.h"
 #include "game/player/MagnetFollow.h"
+#include "game/scenes/EffectTemplates.h"
+#include "game/scenes/TemplateParts.h"
 
 namespace game {
 
@@ -24,6 +27,9 @@ constexpr float kCoinRadius = 0.25f;
 constexpr float kPowerUpRadius = 0.35f;
 constexpr float kPowerUpShieldScale = 0.32f;
 constexpr float kBigCoinScale = 1.8f;
+constexpr engine::Vec2 kSoulBoxSize{0.5f, 0.7f};
+constexpr engine::Vec2 kSoulBoxCentre{0, 0.35f};
+constexpr engine::Vec2 kSoulStart{0, 0.55f};  // the flame inside the cage
 
 struct PickUp {
     const char* path;
@@ -95,15 +101,19 @@ void ItemTemplates::Register() {
     };
     for (const PickUp& p : pickUps)
         engine::Resources::Register(p.path, [&p](engine::Transform* parent) { return BuildPickUp(p, parent); });
-    // The box's breaking (and the soul it sends) belongs to the soul-box component; this is its body and look.
+    // The hero breaks the box by running into it: the box heals him and sends its soul to the health display.
     engine::Resources::Register("Items/SoulBox", [](engine::Transform* parent) {
         GameObject* go = GameObject::Create("SoulBox", parent);
         go->layer = engine::Layer::SoulBox;
-        auto* box = go->AddComponent<engine::BoxCollider2D>();
-        box->SetSize({0.5f, 0.7f});
-        box->SetOffset({0, 0.35f});
-        box->SetIsTrigger(true);
-        AddSoulBoxVisual(go);
+        auto* area = go->AddComponent<engine::BoxCollider2D>();
+        area->SetSize(kSoulBoxSize);
+        area->SetOffset(kSoulBoxCentre);
+        area->SetIsTrigger(true);
+        auto* box = go->AddComponent<GameScripts::SoulBox>();
+        box->gojSoulBox = AddSoulBoxVisual(go);
+        box->particle = EffectTemplates::AddSoulBoxBreak(
+            TemplateParts::Child(go, "BreakEfx", kSoulBoxCentre, engine::Layer::Effect));
+        box->spawnSoulPos = TemplateParts::Child(go, "SoulStart", kSoulStart, engine::Layer::Default);
         return go;
     });
 }

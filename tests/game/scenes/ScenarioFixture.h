@@ -1,0 +1,363 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "engine/core/ContentFile.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIScreen.h"
+#include "game/core/Context.h"
+#include "game/core/MessageManager.h"
+#include "game/core/PoolManager.h"
+#include "game/core/PoolObjectManager.h"
+#include "game/core/PooledObject.h"
+#include "game/enemies/EnemyHealth.h"
+#include "game/player/InputController.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerStatusEffect.h"
+#include "game/progress/PlayerPrefManager.h"
+#include "game/progress/PrefKeys.h"
+#include "game/progress/QuestManager.h"
+#include "game/run/GameController.h"
+#include "game/run/GameManager.h"
+#include "game/run/LevelManager.h"
+#include "game/scenes/GameBoot.h"
+#include "game/scenes/ScenarioRunner.h"
+#include "game/scenes/ScenarioScript.h"
+#include "game/skills/HeroSkillLibrary.h"
+#include "game/skills/SkillSystem.h"
+#include "game/ui/ingame/GamePlayUIController.h"
+
+namespace scenario_test {
+
+using GameScripts::GameState;
+
+// One report through the quest event.
+struct Report {
+    GameScripts::TrackingPropertyName property;
+    GameScripts::ModifyType type;
+    int value;
+    bool operator==(const Report&) const = default;
+};
+
+// The real game booted in this process, headless: the boot scene, the loading scene, the run entry and the
+// first stage, built from content/ with every real template, a fresh data folder and a fixed seed. Frames are
+// 1/60 s, as in a headless run of the game. Input goes through the input layer (touches) or the in-game
+// buttons' commands; the test reads back the run's counters, the hero, the level flow and the stored
+// progress.
+class ScenarioTest : public ::testing::Test {
+protected:
+    static constexpr uint64_t kSeed = 20240310;
+    static constexpr float kFrame = 1.f / 60.f;
+    static constexpr const char* kClock = "--clock=2024-03-10T12:00:00";
+    static constexpr int kTapFinger = 3;
+    static constexpr float kChestHeight = 0.9f;
+    // How far ahead an enemy is when the base attack is pressed: its swing lands at the first attack event,
+    // before the enemies' own reach boxes get to the hero.
+    static constexpr float kStrikeDistance = 2.3f;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine::Log::SetLevel("warning");
+        _fixedDeltaTime = engine::Time::fixedDeltaTime;
+        Clean();
+        auto pattern = (std::filesystem::temp_directory_path() / "fivefold-scenario-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dataDir = pattern;
+    }
+
+    void TearDown() override {
+        onFrame = nullptr;
+        Shutdown();
+        Clean();
+        engine::Time::fixedDeltaTime = _fixedDeltaTime;
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+
+    // ---- before the boot ----
+
+    // Writes stored progress into this test's data folder, as an earlier session of the game would have.
+    void Store(const std::function<void()>& write) const {
+        engine::PlayerPrefs::Open(dataDir.string());
+        write();
+        engine::PlayerPrefs::Save();
+        engine::PlayerPrefs::Close();
+    }
+
+    // ---- the boot ----
+
+    // Starts the game with these game flags (--hero N, ...) and plays until the first stage broadcasts
+    // GameStart.
+    [[nodiscard]] bool Boot(std::vector<std::string> flags = {}) {
+        engine::Random::InitState(kSeed);
+        app::AppOptions options;
+        options.headless = true;
+        options.seed = kSeed;
+        options.dataDir = dataDir.string();
+        options.passThrough = std::move(flags);
+        options.passThrough.emplace_back(kClock);
+        if (!game::GameBoot::Start(options)) return false;
+        _booted = true;
+        CustomMessage::MessageManager::AddListener(
+            CustomMessage::MessageName::GameStateChange,
+            CustomMessage::Callback<GameState>(this, &ScenarioTest::Record));
+        GameScripts::QuestManager::modifyPropertyValue.Add(this, &ScenarioTest::RecordReport);
+        return RunUntilState(GameState::GameStart, 600) && hero() && run().hero()->activeSelf();
+    }
+
+    // Ends the game as the application does: quit notice, store saved and closed, world gone.
+    void Shutdown() {
+        if (!_booted) return;
+        _booted = false;
+        engine::World::Get().NotifyQuit();
+        game::GameBoot::Shutdown();
+        engine::World::Get().Reset();
+    }
+
+    // ---- time and input ----
+
+    void Frame(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            if (_script) _script->BeforeFrame();
+            ReleaseTap();
+            game::GameBoot::BeforeFrame();  // the frame's input, as the application's loop takes it
+            ++_frames;
+            engine::World::Get().Frame(kFrame);
+            if (onFrame) onFrame();
+        }
+    }
+    // Frames for `seconds` of real time (game time too while the time scale is 1).
+    void Seconds(float seconds) { Frame(static_cast<int>(seconds * 60.f + 0.5f)); }
+    // Frames until `done` holds (checked after each frame), at most `maxFrames`.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+    bool RunUntilState(GameState state, int maxFrames) {
+        size_t seen = _states.size();
+        return RunUntil(
+            [&] {
+                return std::find_if(_states.begin() + static_cast<long>(seen), _states.end(),
+                                    [&](auto& s) { return s.second == state; }) != _states.end();
+            },
+            maxFrames);
+    }
+    // Plays a scenario script to its end through the game's own script runner.
+    void Play(const std::string& scriptJson) {
+        bool ok = false;
+        _script =
+            std::make_unique<game::ScenarioRunner>(game::ScenarioScript::Parse("scenario", scriptJson, &ok));
+        ASSERT_TRUE(ok) << scriptJson;
+        while (!_script->finished()) Frame();
+        _script.reset();
+    }
+    // A finger down at `at` (screen pixels, from the top left), lifted there the next frame.
+    void Touch(engine::Vec2 at) {
+        engine::Input::InjectTouchBegin(kTapFinger, at);
+        _tapAt = at;
+        _tapDown = true;
+        _tapFrame = _frames;
+    }
+    // A tap in the middle of the screen, away from every control: a jump.
+    void Tap() { Touch(engine::UIScreen::size * 0.5f); }
+    // A tap on one of the in-game display's buttons.
+    void Touch(const engine::Handle<engine::Button>& button) {
+        // Laid out as a touch lays it out; headless, nothing is drawn that would have done it already.
+        for (engine::UICanvas* canvas : engine::UICanvas::Sorted()) canvas->Layout();
+        const engine::Rect r = button->GetComponent<engine::RectTransform>()->rect();
+        Touch({r.x + r.w / 2, r.y + r.h / 2});
+    }
+    static GameScripts::PanelGamePlay& hud() {
+        return *GameScripts::GamePlayUIController::instance->pnlGamePlay;
+    }
+    // The in-game action buttons: 0 base attack, 1 and 2 the skills.
+    static void Button(int index) {
+        if (index == 0) GameScripts::InputController::OnClickBt0();
+        if (index == 1) GameScripts::InputController::OnClickBt1();
+        if (index == 2) GameScripts::InputController::OnClickBt2();
+    }
+
+    // ---- the run ----
+
+    static GameScripts::GameController& run() { return *GameScripts::GameController::instance; }
+    static GameScripts::PlayerController* hero() {
+        auto* gc = GameScripts::GameController::instance.get();
+        return gc ? gc->player.get() : nullptr;
+    }
+    static GameScripts::PlayerHealth& health() { return *hero()->GetComponent<GameScripts::PlayerHealth>(); }
+    static GameScripts::PlayerStatusEffect& status() {
+        return *hero()->GetComponent<GameScripts::PlayerStatusEffect>();
+    }
+    static GameScripts::SkillSystem& skills() { return *hero()->GetComponent<GameScripts::SkillSystem>(); }
+    static GameScripts::LevelManager* level() {
+        return engine::World::Get().FindObjectOfType<GameScripts::LevelManager>();
+    }
+    static engine::Vec2 heroPosition() { return hero()->transform().position(); }
+    static float groundY() { return heroPosition().y; }
+    // Stops the level flow from placing anything more, so what a test places is all there is ahead.
+    static void QuietStage() { level()->currentState(GameScripts::LevelManager::LevelState::None); }
+
+    // A copy of a registered template ("Enemies/Enemy_Blazer", "Items/Coin", ...) in the stage at `at`.
+    static engine::GameObject* Place(const std::string& path, engine::Vec2 at) {
+        engine::Template t = engine::Resources::Load(path);
+        if (!t) return nullptr;
+        engine::GameObject* go = t.Instantiate();
+        go->transform().SetPosition(at);
+        return go;
+    }
+    // A copy taken from one of the stage's pools, active.
+    static engine::GameObject* Spawn(CustomPool::PoolName pool, CustomPool::PoolKey key, engine::Vec2 at) {
+        auto* p = CustomPool::PoolManager::GetPool(pool);
+        return p ? p->Spawn(key, at, true) : nullptr;
+    }
+
+    // Active pooled copies named `name` (taken from a pool and not yet returned).
+    static std::vector<engine::GameObject*> ActiveCopies(const std::string& name) {
+        std::vector<CustomPool::PooledObject*> marks;
+        engine::World::Get().FindObjectsOfType(marks);
+        std::vector<engine::GameObject*> out;
+        for (auto* m : marks)
+            if (m->gameObject()->name() == name) out.push_back(m->gameObject());
+        return out;
+    }
+
+    // An enemy arrow from the stage's pool, flying at the hero's chest from `ahead` units in front of him.
+    static engine::GameObject* ShootArrow(float ahead) {
+        return Spawn(CustomPool::PoolName::PoolEnemy, CustomPool::PoolKey::AntbowArrow,
+                     heroPosition() + engine::Vec2{ahead, kChestHeight});
+    }
+    // Arrows one after the other until the hero's health is down to `left`; false when one misses him.
+    bool HurtDownTo(float left) {
+        while (health().currentHealth() > left) {
+            const float before = health().currentHealth();
+            if (!ShootArrow(3) || !RunUntil([&] { return health().currentHealth() < before; }, 60))
+                return false;
+        }
+        return true;
+    }
+    // Waits for the enemy to come within the reach of the hero's swing, presses the base attack and waits
+    // for the enemy to go down; false when it is still standing.
+    bool StrikeDown(engine::GameObject* enemy) {
+        auto* target = enemy->GetComponent<GameScripts::EnemyHealth>();
+        if (!target) return false;
+        if (!RunUntil([&] { return enemy->transform().position().x - heroPosition().x < kStrikeDistance; },
+                      600))
+            return false;
+        Button(0);
+        return RunUntil([&] { return target->isDead(); }, 60);
+    }
+    bool Landed() {
+        return RunUntil([] { return hero()->currentState() == GameScripts::PlayerState::Run; }, 120);
+    }
+
+    // ---- what happened ----
+
+    int Count(GameState state) const {
+        return static_cast<int>(
+            std::count_if(_states.begin(), _states.end(), [&](auto& s) { return s.second == state; }));
+    }
+    // The frame at which `state` was first broadcast, -1 when it was not.
+    long FrameOf(GameState state) const {
+        for (auto& [frame, s] : _states)
+            if (s == state) return frame;
+        return -1;
+    }
+    std::vector<Report> ReportsOf(GameScripts::TrackingPropertyName property) const {
+        std::vector<Report> out;
+        for (const Report& r : _reports)
+            if (r.property == property) out.push_back(r);
+        return out;
+    }
+    long frames() const { return _frames; }
+
+    // The coin balance as it stands in the store on disk, read back by a fresh connection.
+    int StoredCoinsOnDisk() const {
+        engine::PrefsStore store;
+        if (!store.OpenFolder(dataDir)) return -1;
+        return store.GetInt(GameScripts::PrefKeys::kCoin);
+    }
+
+    // An authored table as the game's content folder has it, read on its own (not through the game's
+    // loaders).
+    static nlohmann::json Content(const std::string& path) {
+        std::ifstream in(std::filesystem::path(engine::ContentFile::contentRoot()) / path);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+    std::filesystem::path dataDir;
+    // Called after every frame, for tests that sample the run as it goes.
+    std::function<void()> onFrame;
+
+private:
+    static void Clean() {
+        engine::World::Get().Reset();
+        engine::Tween::Reset();
+        engine::Input::Reset();
+        engine::EventSystem::Get().Reset();
+        engine::Platform::Reset();
+        CustomMessage::MessageManager::Cleanup();
+        GameScripts::QuestManager::modifyPropertyValue.Clear();
+        engine::PlayerPrefs::Close();
+        engine::Resources::Clear();
+        GameScripts::HeroSkillLibrary::Clear();
+        GameScripts::GameManager::SetProcessOverrides({}, {});
+        GameScripts::PlayerPrefManager::SetClock({});
+        GameScripts::InputController::isTouchBegan = false;
+        game::Context::IsInit = false;
+        engine::Time::timeScale = 1;
+        engine::Physics2D::ResetLayerCollisions();
+    }
+    void ReleaseTap() {
+        if (!_tapDown || _tapFrame == _frames) return;
+        engine::Input::InjectTouchEnd(kTapFinger, _tapAt);
+        _tapDown = false;
+    }
+    void Record(GameState state) { _states.emplace_back(_frames, state); }
+    static void RecordReport(void* self, GameScripts::TrackingPropertyName p, GameScripts::ModifyType t,
+                             int v) {
+        static_cast<ScenarioTest*>(self)->_reports.push_back({p, t, v});
+    }
+
+    bool _booted = false;
+    float _fixedDeltaTime = 0;
+    long _frames = 0;
+    bool _tapDown = false;
+    long _tapFrame = -1;
+    engine::Vec2 _tapAt{};
+    std::unique_ptr<game::ScenarioRunner> _script;
+    std::vector<std::pair<long, GameState>> _states;
+    std::vector<Report> _reports;
+};
+
+}  // namespace scenario_test

@@ -27,8 +27,16 @@ RunTally::~RunTally() {
 
 bool RunTally::BeforeFrame() {
     if (_contentOver || (_runLimit > 0 && _finished >= _runLimit)) return false;
+    _lastFrame = Now();
     ++_frame;
     return true;
+}
+
+RunTally::Score RunTally::Now() {
+    const auto* run = GameScripts::GameController::instance.get();
+    if (!run) return {};
+    return {static_cast<int>(run->metterRun), run->GetTotalScore(), run->unitKillCount + run->trapKillCount,
+            run->coinCount};
 }
 
 void RunTally::OnGameStateChange(GameState state) {
@@ -37,12 +45,12 @@ void RunTally::OnGameStateChange(GameState state) {
             if (!_running) StartRun();
             break;
         case GameState::GameRestart:
-            EndRun("restart");
+            EndRun("restart", _lastFrame);
             StartRun();
             break;
-        case GameState::PlayerDie: EndRun("death"); break;
+        case GameState::PlayerDie: EndRun("death", Now()); break;
         case GameState::AwakeBoss:
-            EndRun("content-end");
+            EndRun("content-end", Now());
             _contentOver = true;
             break;
         default: break;
@@ -54,19 +62,17 @@ void RunTally::StartRun() {
     _runStart = _frame;
 }
 
-void RunTally::Finish(const std::string& reason) { EndRun(reason); }
+void RunTally::Finish(const std::string& reason) { EndRun(reason, Now()); }
 
-void RunTally::EndRun(const std::string& reason) {
+void RunTally::EndRun(const std::string& reason, const Score& s) {
     if (!_running) return;
     _running = false;
     ++_finished;
-    const auto* run = GameScripts::GameController::instance.get();
     std::string hero(GameScripts::EnumName(GameScripts::GameManager::CurrentPlayingCharacter()));
     std::printf("autoplay: run %d hero %s seed %llu frames %llu distance %d score %d kills %d coins %d end %s\n",
                 _finished, hero.c_str(), static_cast<unsigned long long>(_seed),
-                static_cast<unsigned long long>(_frame - _runStart), run ? static_cast<int>(run->metterRun) : 0,
-                run ? run->GetTotalScore() : 0, run ? run->unitKillCount + run->trapKillCount : 0,
-                run ? run->coinCount : 0, reason.c_str());
+                static_cast<unsigned long long>(_frame - _runStart), s.distance, s.score, s.kills, s.coins,
+                reason.c_str());
     std::fflush(stdout);
 }
 

@@ -25,13 +25,20 @@ public:
     int finishedRuns() const { return _finished; }
 
 private:
+    // What a run has made so far.
+    struct Score {
+        int distance = 0, score = 0, kills = 0, coins = 0;
+    };
+    static Score Now();
+
     void OnGameStateChange(GameScripts::GameState state);
     void StartRun();
-    void EndRun(const std::string& reason);
+    void EndRun(const std::string& reason, const Score& score);
 
     uint64_t _seed;
     int _runLimit;
     uint64_t _frame = 0, _runStart = 0;
+    Score _lastFrame;  // as the last frame left it: a restart has already cleared the counters
     int _finished = 0;
     bool _running = false;
     bool _contentOver = false;

@@ -1,0 +1,114 @@
+// The bot's choices from what it sees: when to jump and double-jump, and when an enemy is within reach.
+#include <gtest/gtest.h>
+
+#include "game/scenes/Autoplay.h"
+#include "game/scenes/AutoplayPlanner.h"
+
+namespace {
+
+using game::AutoplayPlanner;
+using game::AutoplaySight;
+using GameScripts::PlayerState;
+
+// Running right at 6 units a second on flat ground whose top is y = 0, with the heroes' jump velocities.
+AutoplaySight Running() {
+    AutoplaySight s;
+    s.playing = s.canControl = true;
+    s.state = PlayerState::Run;
+    s.grounded = s.canDoubleJump = true;
+    s.hero = {0, 0, 0.6f, 1.6f};
+    s.velocity = {6, 0};
+    s.gravity = 29.43f;
+    s.jumpVelocity = 8.2f;
+    s.doubleJumpVelocity = 7.9f;
+    s.view = {-5, -2, 32, 9};
+    s.surfaces = {{-50, 100, 0}};
+    s.ready = {true, true, true};
+    return s;
+}
+
+AutoplaySight::Foe Trap(float x) { return {{x, 0, 1.6f, 0.6f}, 2, true}; }
+
+TEST(AutoplayPlanner, OpenGroundNeedsNoJump) {
+    AutoplaySight s = Running();
+    EXPECT_FALSE(AutoplayPlanner::TapNow(s));
+    EXPECT_EQ(AutoplayPlanner::Best(s).plan.jumpAt, AutoplayPlanner::kNever);
+}
+
+TEST(AutoplayPlanner, JumpsATrapRightAheadAtOnceAndAFarOneLater) {
+    AutoplaySight near = Running();
+    near.foes = {Trap(1.2f)};
+    EXPECT_TRUE(AutoplayPlanner::TapNow(near));
+    EXPECT_LT(AutoplayPlanner::Best(near).score, 0) << "... though the jump costs its tap";
+    EXPECT_GT(AutoplayPlanner::Best(near).score, -10) << "and the trap is cleared";
+
+    AutoplaySight far = Running();
+    far.foes = {Trap(5.5f)};
+    EXPECT_FALSE(AutoplayPlanner::TapNow(far)) << "a jump now would come down on the trap";
+    AutoplayPlanner::Plan plan = AutoplayPlanner::Best(far).plan;
+    EXPECT_NE(plan.jumpAt, AutoplayPlanner::kNever);
+    EXPECT_GT(plan.jumpAt, 0);
+}
+
+TEST(AutoplayPlanner, JumpsOverAShotComingAtChestHeight) {
+    AutoplaySight s = Running();
+    s.shots = {{{4, 1.0f, 0.4f, 0.2f}, {-8, 0}}};
+    AutoplayPlanner::Outcome best = AutoplayPlanner::Best(s);
+    EXPECT_NE(best.plan.jumpAt, AutoplayPlanner::kNever);
+    EXPECT_LE(best.plan.jumpAt, 2);
+    EXPECT_GT(best.score, -10);
+    s.shots[0].velocity = {8, 0};  // flying away: nothing to dodge
+    EXPECT_FALSE(AutoplayPlanner::TapNow(s));
+}
+
+TEST(AutoplayPlanner, DoubleJumpsWhenAFallEndsOnATrap) {
+    AutoplaySight s = Running();
+    s.state = PlayerState::Fall;
+    s.grounded = false;
+    s.hero.y = 1.0f;
+    s.velocity.y = -3;
+    s.foes = {Trap(0.3f)};
+    EXPECT_TRUE(AutoplayPlanner::TapNow(s));
+    s.canDoubleJump = false;
+    EXPECT_FALSE(AutoplayPlanner::TapNow(s)) << "with the double jump used, a tap would only wait for the landing";
+}
+
+TEST(AutoplayPlanner, NeverTapsWhenATapWouldNotBeAJumpNow) {
+    struct Case {
+        const char* name;
+        void (*change)(AutoplaySight&);
+    };
+    const Case cases[] = {
+        {"not playing", [](AutoplaySight& s) { s.playing = false; }},
+        {"no control", [](AutoplaySight& s) { s.canControl = false; }},
+        {"a tap already waiting", [](AutoplaySight& s) { s.jumpPending = true; }},
+        {"in the double jump", [](AutoplaySight& s) { s.state = PlayerState::DoubleJump, s.grounded = false; }},
+        {"standing still", [](AutoplaySight& s) { s.velocity.x = 0; }},
+    };
+    for (const Case& c : cases) {
+        AutoplaySight s = Running();
+        s.foes = {Trap(1.2f)};
+        c.change(s);
+        EXPECT_FALSE(AutoplayPlanner::TapNow(s)) << c.name;
+    }
+}
+
+TEST(Autoplay, AnEnemyIsInReachAheadAtTheHerosHeightOnly) {
+    struct Case {
+        float x, y;
+        bool inReach;
+    };
+    const Case cases[] = {{1.5f, 0, true}, {0.2f, 0.5f, true}, {4, 0, false}, {1.5f, 3, false}, {-2, 0, false}};
+    for (const Case& c : cases) {
+        AutoplaySight s = Running();
+        s.foes = {{{c.x, c.y, 0.5f, 1}, 1, false}};
+        EXPECT_EQ(game::Autoplay::InReach(s), c.inReach) << c.x << ", " << c.y;
+    }
+    AutoplaySight s = Running();
+    s.foes = {Trap(3)};
+    EXPECT_FALSE(game::Autoplay::FoeAhead(s, 7)) << "a trap is no reason for a skill";
+    s.foes.push_back({{6, 0, 0.5f, 1}, 1, false});
+    EXPECT_TRUE(game::Autoplay::FoeAhead(s, 7));
+}
+
+}  // namespace

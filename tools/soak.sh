@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Soak: headless bot runs across the five heroes and many seeds under AddressSanitizer, UndefinedBehaviorSanitizer
+# and LeakSanitizer. Each process plays until the hero's death, the end of the content or a frame cap; every
+# fourth one also restarts its run part-way, and a death restarts the run too (--runs), so a process can finish
+# more than one run. Prints every finished run, the median distance and score per hero, and a closing line.
+#
+#   bash tools/soak.sh RUNS JOBS [FRAME_CAP]
+#
+# RUNS processes (hero = i mod 5, seed = SOAK_SEED + i), JOBS at a time. SOAK_BUILD names the build folder
+# (default build/dev, built with the dev preset when its binary is missing); SOAK_KEEP=1 keeps every log.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:?usage: soak.sh RUNS JOBS [FRAME_CAP]}
+jobs=${2:?usage: soak.sh RUNS JOBS [FRAME_CAP]}
+cap=${3:-15000}
+build=${SOAK_BUILD:-build/dev}
+base_seed=${SOAK_SEED:-1000}
+binary=$build/app/fivefold
+
+if [[ ! -x $binary ]]; then
+    if [[ $build == build/dev ]]; then cmake --preset dev >/dev/null; fi
+    cmake --build "$build" --target fivefold >/dev/null || { echo "soak: cannot build $binary" >&2; exit 2; }
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/fivefold-soak-XXXXXX")
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:halt_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-}
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+# One process: its summary lines go to $work/N.out, its log and sanitizer output to $work/N.err,
+# its exit code to $work/N.code.
+play_one() {
+    local i=$1 hero=$(($1 % 5)) seed=$((base_seed + $1)) data="$work/data-$1"
+    local extra=(--runs 2)
+    mkdir -p "$data"
+    if ((i % 4 == 3)); then
+        # A restart part-way through the first run, then play on to the end.
+        local at=$((600 + (i * 389) % 2400))
+        printf '{"steps": [{"run": %d}, {"restart": true}, {"until": "AwakeBoss", "maxFrames": %d}]}\n' \
+            "$at" "$cap" >"$work/script-$i.json"
+        extra=(--runs 3 --script "$work/script-$i.json")
+    fi
+    timeout 900 "$binary" --headless --seed "$seed" --hero "$hero" --frames "$cap" --data-dir "$data" \
+        --log-level warning --autoplay "${extra[@]}" >"$work/$i.out" 2>"$work/$i.err"
+    echo $? >"$work/$i.code"
+    rm -rf "$data"
+}
+export -f play_one
+export work binary cap base_seed
+
+seq 0 $((runs - 1)) | xargs -P "$jobs" -I{} bash -c 'play_one {}'
+
+crashes=0 reports=0 leaks=0
+for ((i = 0; i < runs; i++)); do
+    code=$(cat "$work/$i.code" 2>/dev/null || echo 255)
+    err="$work/$i.err"
+    s=$(grep -cE "ERROR: AddressSanitizer|runtime error:|ERROR: UndefinedBehaviorSanitizer" "$err")
+    l=$(grep -c "ERROR: LeakSanitizer" "$err")
+    reports=$((reports + s)) leaks=$((leaks + l))
+    if [[ $code != 0 ]]; then
+        crashes=$((crashes + 1))
+        echo "soak: process $i (hero $((i % 5)), seed $((base_seed + i))) exited with $code; log kept in $err"
+    elif ((s + l > 0)); then
+        echo "soak: process $i (hero $((i % 5)), seed $((base_seed + i))) has sanitizer output; log kept in $err"
+    fi
+done
+cat "$work"/*.out | grep '^autoplay: run' | sort -t' ' -k5,5 -k7,7n -k3,3n >"$work/summary.txt"
+cat "$work/summary.txt"
+
+# Fields of a summary line: 3 run, 5 hero, 7 seed, 9 frames, 11 distance, 13 score, 15 kills, 17 coins, 19 end.
+median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print 0; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+for hero in Raven Edger Thor Kenshin Worgen; do
+    n=$(awk -v h=$hero '$5 == h' "$work/summary.txt" | wc -l)
+    ((n == 0)) && continue
+    d=$(awk -v h=$hero '$5 == h {print $11}' "$work/summary.txt" | median)
+    sc=$(awk -v h=$hero '$5 == h {print $13}' "$work/summary.txt" | median)
+    ends=$(awk -v h=$hero '$5 == h {print $19}' "$work/summary.txt" | sort | uniq -c | awk '{printf "%s%s %s", sep, $1, $2; sep=", "}')
+    echo "soak: $hero: $n runs, median distance $d, median score $sc ($ends)"
+done
+total_runs=$(wc -l <"$work/summary.txt")
+frames=$(awk '{f += $9} END {print f + 0}' "$work/summary.txt")
+echo "soak: $total_runs runs, $frames frames, $crashes crashes, $reports sanitizer reports, $leaks leaks"
+
+if ((crashes + reports + leaks == 0)) && [[ -z ${SOAK_KEEP:-} ]]; then rm -rf "$work"; else echo "soak: logs in $work"; fi
+((crashes + reports + leaks == 0))

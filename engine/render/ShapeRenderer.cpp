@@ -67,6 +67,17 @@ Rect Union(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
 }
 
+// The shapes placed by a centre, a size (an ellipse's radii, a rectangle's full size) and a turn.
+Shape Centred(ShapeType type, Vec2 center, Vec2 size, Color fill, float rotation) {
+    Shape s;
+    s.type = type;
+    s.center = center;
+    s.size = size;
+    s.fill = fill;
+    s.rotation = rotation;
+    return s;
+}
+
 }  // namespace
 
 Shape Shape::Polygon(std::vector<Vec2> points, Color fill) {
@@ -88,31 +99,15 @@ Shape Shape::Capsule(Vec2 a, Vec2 b, float radius, Color fill) {
 }
 
 Shape Shape::Ellipse(Vec2 center, Vec2 radii, Color fill, float rotation) {
-    Shape s;
-    s.type = ShapeType::Ellipse;
-    s.center = center;
-    s.size = radii;
-    s.fill = fill;
-    s.rotation = rotation;
-    return s;
+    return Centred(ShapeType::Ellipse, center, radii, fill, rotation);
 }
 
 Shape Shape::Box(Vec2 center, Vec2 size, Color fill, float rotation) {
-    Shape s;
-    s.type = ShapeType::Rect;
-    s.center = center;
-    s.size = size;
-    s.fill = fill;
-    s.rotation = rotation;
-    return s;
+    return Centred(ShapeType::Rect, center, size, fill, rotation);
 }
 
 Shape Shape::Gradient(Vec2 center, Vec2 size, Color bottomOrLeft, Color topOrRight, GradientDirection direction) {
-    Shape s;
-    s.type = ShapeType::GradientRect;
-    s.center = center;
-    s.size = size;
-    s.fill = bottomOrLeft;
+    Shape s = Centred(ShapeType::GradientRect, center, size, bottomOrLeft, 0);
     s.fill2 = topOrRight;
     s.direction = direction;
     s.outline = s.rim = false;  // gradients belong to skies and glows, which have no outline

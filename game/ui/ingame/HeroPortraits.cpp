@@ -4,9 +4,7 @@
 
 namespace GameScripts {
 
-using engine::Canvas;
 using engine::Color;
-using engine::Rect;
 using engine::VectorSprite;
 
 namespace {
@@ -97,8 +95,7 @@ void DrawWorgen(IconPainter& p) {
     p.Polygon({{0.67f, 0.47f}, {0.55f, 0.5f}, {0.65f, 0.53f}}, amber, false);
 }
 
-using Draw = void (*)(IconPainter&);
-constexpr Draw kDraw[] = {DrawRaven, DrawEdger, DrawThor, DrawKenshin, DrawWorgen};
+constexpr IconPainter::Draw kDraw[] = {DrawRaven, DrawEdger, DrawThor, DrawKenshin, DrawWorgen};
 
 size_t Index(PlayerName hero) {
     auto i = static_cast<size_t>(hero);
@@ -108,11 +105,7 @@ size_t Index(PlayerName hero) {
 }  // namespace
 
 VectorSprite HeroPortraits::Portrait(PlayerName hero) {
-    Draw draw = kDraw[Index(hero)];
-    return VectorSprite::Icon([draw](Canvas& canvas, const Rect& r, Color tint) {
-        IconPainter p(canvas, r, tint);
-        draw(p);
-    });
+    return IconPainter::Sprite(kDraw[Index(hero)]);
 }
 
 Color HeroPortraits::BaseColor(PlayerName hero) {

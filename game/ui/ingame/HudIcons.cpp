@@ -4,22 +4,13 @@
 
 namespace GameScripts {
 
-using engine::Canvas;
 using engine::Color;
-using engine::Rect;
 using engine::VectorSprite;
 
 namespace {
 
 constexpr Color kIconWhite = Hex(0xFFFFFF);
 constexpr Color kGold = Hex(0xFFD23F);
-
-VectorSprite Make(void (*draw)(IconPainter&)) {
-    return VectorSprite::Icon([draw](Canvas& canvas, const Rect& r, Color tint) {
-        IconPainter p(canvas, r, tint);
-        draw(p);
-    });
-}
 
 void DrawCoin(IconPainter& p) {
     p.Circle(0.5f, 0.5f, 0.42f, kGold);
@@ -176,39 +167,39 @@ void DrawSkull(IconPainter& p) {
 }  // namespace
 
 VectorSprite HudIcons::Coin() {
-    return Make(DrawCoin);
+    return IconPainter::Sprite(DrawCoin);
 }
 VectorSprite HudIcons::Gem() {
-    return Make(DrawGem);
+    return IconPainter::Sprite(DrawGem);
 }
 VectorSprite HudIcons::Soul() {
-    return Make(DrawSoul);
+    return IconPainter::Sprite(DrawSoul);
 }
 VectorSprite HudIcons::Heart() {
-    return Make(DrawHeart);
+    return IconPainter::Sprite(DrawHeart);
 }
 VectorSprite HudIcons::Pause() {
-    return Make(DrawPause);
+    return IconPainter::Sprite(DrawPause);
 }
 VectorSprite HudIcons::Magnet() {
-    return Make(DrawMagnet);
+    return IconPainter::Sprite(DrawMagnet);
 }
 VectorSprite HudIcons::Shield() {
-    return Make(DrawShield);
+    return IconPainter::Sprite(DrawShield);
 }
 
 VectorSprite HudIcons::Boss(int stage) {
     switch (stage) {
         case 0:
-            return Make(DrawPumpkin);
+            return IconPainter::Sprite(DrawPumpkin);
         case 1:
-            return Make(DrawGorgon);
+            return IconPainter::Sprite(DrawGorgon);
         case 2:
-            return Make(DrawWraith);
+            return IconPainter::Sprite(DrawWraith);
         case 3:
-            return Make(DrawDemonQueen);
+            return IconPainter::Sprite(DrawDemonQueen);
         default:
-            return Make(DrawSkull);
+            return IconPainter::Sprite(DrawSkull);
     }
 }
 

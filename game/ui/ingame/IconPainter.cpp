@@ -15,6 +15,13 @@ IconPainter::IconPainter(engine::Canvas& canvas, const engine::Rect& rect, Color
     _outline = std::max(1.2f, _side * 0.045f);
 }
 
+engine::VectorSprite IconPainter::Sprite(Draw draw) {
+    return engine::VectorSprite::Icon([draw](engine::Canvas& canvas, const engine::Rect& r, Color tint) {
+        IconPainter p(canvas, r, tint);
+        draw(p);
+    });
+}
+
 void IconPainter::Circle(float x, float y, float r, Color c, bool outlined) {
     _canvas.FillCircle(P(x, y), S(r), Tint(c));
     if (outlined) _canvas.StrokeEllipse(P(x, y), {S(r), S(r)}, _outline, Tint(Dark(c)));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/VectorSprite.h"
 
 namespace engine {
 class Canvas;
@@ -16,6 +17,10 @@ namespace GameScripts {
 class IconPainter {
 public:
     IconPainter(engine::Canvas& canvas, const engine::Rect& rect, engine::Color tint);
+
+    using Draw = void (*)(IconPainter&);
+    // An interface image that paints itself with `draw` wherever it is shown.
+    static engine::VectorSprite Sprite(Draw draw);
 
     engine::Vec2 P(float x, float y) const { return {_origin.x + x * _side, _origin.y + y * _side}; }
     float S(float v) const { return v * _side; }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using engine::PlayerPrefs;
 using engine::PrefsStore;

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using engine::PrefsStore;
 using testing_support::TempDir;

@@ -8,7 +8,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progress/PlayerPrefManager.h"
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace testing_support {
 

@@ -53,6 +53,7 @@
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/skills/SkillSystem.h"
 #include "game/ui/ingame/GamePlayUIController.h"
+#include "tests/support/TempDir.h"
 
 namespace scenario_test {
 
@@ -88,9 +89,7 @@ protected:
         engine::Log::SetLevel("warning");
         _fixedDeltaTime = engine::Time::fixedDeltaTime;
         Clean();
-        auto pattern = (std::filesystem::temp_directory_path() / "fivefold-scenario-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataDir = pattern;
+        ASSERT_FALSE(dataDir.Path().empty()) << "a fresh data folder";
     }
 
     void TearDown() override {
@@ -98,15 +97,13 @@ protected:
         Shutdown();
         Clean();
         engine::Time::fixedDeltaTime = _fixedDeltaTime;
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
     }
 
     // ---- before the boot ----
 
     // Writes stored progress into this test's data folder, as an earlier session of the game would have.
     void Store(const std::function<void()>& write) const {
-        engine::PlayerPrefs::Open(dataDir.string());
+        engine::PlayerPrefs::Open(dataDir.Path().string());
         write();
         engine::PlayerPrefs::Save();
         engine::PlayerPrefs::Close();
@@ -121,7 +118,7 @@ protected:
         app::AppOptions options;
         options.headless = true;
         options.seed = kSeed;
-        options.dataDir = dataDir.string();
+        options.dataDir = dataDir.Path().string();
         options.passThrough = std::move(flags);
         options.passThrough.emplace_back(kClock);
         if (!game::GameBoot::Start(options)) return false;
@@ -304,7 +301,7 @@ protected:
     // The coin balance as it stands in the store on disk, read back by a fresh connection.
     int StoredCoinsOnDisk() const {
         engine::PrefsStore store;
-        if (!store.OpenFolder(dataDir)) return -1;
+        if (!store.OpenFolder(dataDir.Path())) return -1;
         return store.GetInt(GameScripts::PrefKeys::kCoin);
     }
 
@@ -315,7 +312,8 @@ protected:
         return nlohmann::json::parse(in, nullptr, false);
     }
 
-    std::filesystem::path dataDir;
+    // This test's data folder, removed after the test.
+    testing_support::TempDir dataDir;
     // Called after every frame, for tests that sample the run as it goes.
     std::function<void()> onFrame;
 

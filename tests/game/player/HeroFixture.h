@@ -1,42 +1,22 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioJson.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSettings.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/tween/Tween.h"
-#include "game/core/MessageManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PoolObjectManager.h"
-#include "game/core/PooledObject.h"
-#include "game/player/InputController.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerHealth.h"
-#include "game/player/PlayerItemCollect.h"
-#include "game/player/PlayerStatusEffect.h"
-#include "game/progress/QuestManager.h"
 #include "game/run/GameController.h"
-#include "game/run/GameManager.h"
+#include "tests/game/support/HeroWorldTest.h"
+#include "tests/game/support/PooledCopies.h"
 
 namespace hero_test {
 
@@ -61,24 +41,11 @@ inline const char* kRig = R"({
 })";
 
 using Lines = std::vector<std::string>;
-
-struct QuestReport {
-    GameScripts::TrackingPropertyName property;
-    GameScripts::ModifyType type;
-    int value;
-    bool operator==(const QuestReport&) const = default;
-};
+using game_test::QuestReport;
 
 // The hero's parts, as the hero template builds them.
-struct Hero {
-    engine::GameObject* object = nullptr;
-    GameScripts::PlayerController* controller = nullptr;
-    GameScripts::PlayerHealth* health = nullptr;
-    GameScripts::PlayerStatusEffect* status = nullptr;
-    GameScripts::PlayerItemCollect* collector = nullptr;
+struct Hero : game_test::HeroParts {
     game::PlayerSound* sound = nullptr;
-    engine::anim::SkeletonAnimation* skeleton = nullptr;
-    engine::Rigidbody2D* body = nullptr;
     engine::ParticleSystem* collectParticles = nullptr;
     engine::ParticleSystem* hurtBlood = nullptr;
     engine::ParticleSystem* deadBlood = nullptr;
@@ -86,38 +53,23 @@ struct Hero {
     engine::GameObject* magnetTrigger = nullptr;
     engine::GameObject* shieldEfx = nullptr;
 
-    engine::anim::AnimationState& anim() const { return *skeleton->AnimationState(); }
-    // The animation on a track, "" when it is idle.
-    std::string Playing(int track) const {
-        auto* e = anim().GetCurrent(track);
-        return e && !e->IsEmptyAnimation() ? e->AnimationName() : std::string();
-    }
     GameScripts::PlayerState state() const { return controller->currentState(); }
-    engine::Vec2 position() const { return object->transform().position(); }
 };
 
 // A run on a long flat ground: the run controller builds the hero from "Players/Player_<n>" and GameStart
-// brings him in. One frame is 1/60 s of real time.
-class HeroTest : public ::testing::Test {
+// brings him in.
+class HeroTest : public game_test::HeroWorldTest {
 protected:
-    static constexpr float kFrame = 1.f / 60.f;
     static constexpr float kJumpVelocity = 6.f;
     static constexpr float kDoubleJumpVelocity = 5.f;
 
+    HeroTest() : HeroWorldTest(kRig, "hero-test.json", GameScripts::PlayerName::Raven) {}
+
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::World::Get().Reset();
-        engine::Tween::Reset();
+        HeroWorldTest::SetUp();
         engine::Time::fixedDeltaTime = 0.02f;
-        engine::Physics2D::SetGravity({0, -9.81f});
-        engine::Physics2D::ResetLayerCollisions();
         OpenAudio();
-        rig = engine::anim::SkeletonLoader::Parse(kRig, "hero-test.json").data;
-        ASSERT_TRUE(rig);
-        GameScripts::InputController::isTouchBegan = false;
-        GameScripts::GameManager::SetProcessOverrides(GameScripts::PlayerName::Raven,
-                                                      GameScripts::TutorialStep::Completed);
-        GameScripts::QuestManager::modifyPropertyValue.Add(this, &HeroTest::RecordQuest);
         CustomMessage::MessageManager::AddListener(
             CustomMessage::MessageName::GameStateChange,
             CustomMessage::Callback<GameScripts::GameState>(&RecordState));
@@ -126,27 +78,12 @@ protected:
     }
 
     void TearDown() override {
-        engine::World::Get().Reset();
-        engine::Tween::Reset();
-        CustomMessage::MessageManager::Cleanup();
-        GameScripts::QuestManager::modifyPropertyValue.Clear();
-        GameScripts::GameManager::SetProcessOverrides({}, {});
-        GameScripts::InputController::isTouchBegan = false;
-        engine::Resources::Clear();
+        HeroWorldTest::TearDown();
         engine::AudioDevice::Close();
         engine::AudioMixer::Reset();
     }
 
     // ---- the world ----
-
-    static engine::GameObject* Ground(float fromX, float toX, float topY = 0,
-                                      int layer = engine::Layer::Ground) {
-        auto* go = engine::GameObject::Create("Ground");
-        go->layer = layer;
-        go->transform().SetPosition({(fromX + toX) / 2, topY - 0.5f});
-        go->AddComponent<engine::BoxCollider2D>()->SetSize({toX - fromX, 1});
-        return go;
-    }
 
     // An object template of plain objects named `name`, for the pools.
     static engine::Template Plain(const std::string& name) {
@@ -281,26 +218,11 @@ protected:
         return h;
     }
 
-    // ---- time and input ----
+    // ---- input ----
 
-    static void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine::World::Get().Frame(kFrame);
-    }
-    static void Seconds(float realSeconds) { Frame(static_cast<int>(std::lround(realSeconds / kFrame))); }
-    // Frames until `done` holds (checked after each frame), at most `maxFrames`.
-    static bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            Frame();
-            if (done()) return true;
-        }
-        return false;
-    }
     static void Tap() { GameScripts::InputController::isTouchBegan = true; }
     static bool TapPending() { return GameScripts::InputController::isTouchBegan; }
 
-    static void Broadcast(GameScripts::GameState state) {
-        CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameStateChange, state);
-    }
     static void SpeedChange(float factor, bool baseSpeed) {
         CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameSpeedChange, factor,
                                                  baseSpeed);
@@ -315,13 +237,6 @@ protected:
     static int Count(GameScripts::GameState state) {
         return static_cast<int>(std::count(states().begin(), states().end(), state));
     }
-    // Reports of one property (the run controller reports distance and score every frame).
-    std::vector<QuestReport> Reports(GameScripts::TrackingPropertyName property) const {
-        std::vector<QuestReport> out;
-        for (const auto& r : quests)
-            if (r.property == property) out.push_back(r);
-        return out;
-    }
     // Reports other than the run controller's per-frame distance and score.
     std::vector<QuestReport> PickupReports() const {
         std::vector<QuestReport> out;
@@ -334,23 +249,16 @@ protected:
     }
     // Active pooled copies named `name` (effects spawned and not yet returned).
     static std::vector<engine::GameObject*> ActiveCopies(const std::string& name) {
-        std::vector<CustomPool::PooledObject*> marks;
-        engine::World::Get().FindObjectsOfType(marks);
-        std::vector<engine::GameObject*> out;
-        for (auto* m : marks)
-            if (m->gameObject()->name() == name) out.push_back(m->gameObject());
-        return out;
+        return game_test::ActiveCopies(name);
     }
     // Sounds of the hero's source now alive (main clip and one-shots).
     static int Voices(const Hero& h) { return h.sound->audioSource()->voiceCount(); }
     const engine::AudioClip* Clip(int slot) const { return clips[static_cast<size_t>(slot)].get(); }
 
-    std::shared_ptr<const engine::anim::SkeletonData> rig;
     engine::Vec2 heroStart{0, 0.5f};
     GameScripts::GameController* run = nullptr;
     CustomPool::PoolObjectManager* allScene = nullptr;
     CustomPool::PoolObjectManager* efx = nullptr;
-    std::vector<QuestReport> quests;
 
 private:
     void OpenAudio() {
@@ -365,10 +273,6 @@ private:
             clips.push_back(std::make_unique<engine::AudioClip>("slot" + std::to_string(slot),
                                                                 std::move(samples), 44100));
         }
-    }
-    static void RecordQuest(void* owner, GameScripts::TrackingPropertyName p, GameScripts::ModifyType t,
-                            int v) {
-        static_cast<HeroTest*>(owner)->quests.push_back({p, t, v});
     }
     static void RecordState(GameScripts::GameState state) { states().push_back(state); }
 

@@ -19,6 +19,7 @@
 #include "game/progress/PlayerPrefManager.h"
 #include "game/progress/QuestManager.h"
 #include "game/run/GameManager.h"
+#include "tests/game/support/QuestReports.h"
 
 namespace run_test {
 
@@ -68,13 +69,7 @@ private:
     Calls& _calls;
 };
 
-// One report through the quest event.
-struct Report {
-    GameScripts::TrackingPropertyName property;
-    GameScripts::ModifyType type;
-    int value;
-    bool operator==(const Report&) const = default;
-};
+using Report = game_test::QuestReport;
 
 // A clean world, bus, store (in memory) and services for every test; the clock stands still.
 class RunTest : public ::testing::Test {
@@ -84,7 +79,7 @@ protected:
         engine::Adverts::SetProvider(std::make_unique<RecordingAdverts>(adverts));
         engine::Social::SetProvider(std::make_unique<RecordingSocial>(social));
         GameScripts::PlayerPrefManager::SetClock([this] { return now; });
-        GameScripts::QuestManager::modifyPropertyValue.Add(this, &Record);
+        game_test::RecordQuestReports(reports);
     }
     void TearDown() override { Clean(); }
 
@@ -108,21 +103,13 @@ protected:
     static GameScripts::DateTime Day(int y, int m, int d) { return GameScripts::DateTime::FromCivil(y, m, d).value(); }
 
     std::vector<Report> ReportsOf(GameScripts::TrackingPropertyName property) const {
-        std::vector<Report> out;
-        for (const Report& r : reports)
-            if (r.property == property) out.push_back(r);
-        return out;
+        return game_test::ReportsOf(reports, property);
     }
 
     RecordingAdverts::Calls adverts;
     RecordingSocial::Calls social;
     std::vector<Report> reports;
     GameScripts::DateTime now = Day(2024, 3, 10);
-
-private:
-    static void Record(void* self, GameScripts::TrackingPropertyName p, GameScripts::ModifyType t, int v) {
-        static_cast<RunTest*>(self)->reports.push_back({p, t, v});
-    }
 };
 
 }  // namespace run_test

@@ -35,7 +35,6 @@
 #include "game/core/MessageManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PoolObjectManager.h"
-#include "game/core/PooledObject.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/player/InputController.h"
 #include "game/player/PlayerController.h"
@@ -53,19 +52,15 @@
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/skills/SkillSystem.h"
 #include "game/ui/ingame/GamePlayUIController.h"
+#include "tests/game/support/PooledCopies.h"
+#include "tests/game/support/QuestReports.h"
 #include "tests/support/TempDir.h"
 
 namespace scenario_test {
 
 using GameScripts::GameState;
 
-// One report through the quest event.
-struct Report {
-    GameScripts::TrackingPropertyName property;
-    GameScripts::ModifyType type;
-    int value;
-    bool operator==(const Report&) const = default;
-};
+using Report = game_test::QuestReport;
 
 // The real game booted in this process, headless: the boot scene, the loading scene, the run entry and the
 // first stage, built from content/ with every real template, a fresh data folder and a fixed seed. Frames are
@@ -126,7 +121,7 @@ protected:
         CustomMessage::MessageManager::AddListener(
             CustomMessage::MessageName::GameStateChange,
             CustomMessage::Callback<GameState>(this, &ScenarioTest::Record));
-        GameScripts::QuestManager::modifyPropertyValue.Add(this, &ScenarioTest::RecordReport);
+        game_test::RecordQuestReports(_reports);
         return RunUntilState(GameState::GameStart, 600) && hero() && run().hero()->activeSelf();
     }
 
@@ -241,12 +236,7 @@ protected:
 
     // Active pooled copies named `name` (taken from a pool and not yet returned).
     static std::vector<engine::GameObject*> ActiveCopies(const std::string& name) {
-        std::vector<CustomPool::PooledObject*> marks;
-        engine::World::Get().FindObjectsOfType(marks);
-        std::vector<engine::GameObject*> out;
-        for (auto* m : marks)
-            if (m->gameObject()->name() == name) out.push_back(m->gameObject());
-        return out;
+        return game_test::ActiveCopies(name);
     }
 
     // An enemy arrow from the stage's pool, flying at the hero's chest from `ahead` units in front of him.
@@ -291,10 +281,7 @@ protected:
         return -1;
     }
     std::vector<Report> ReportsOf(GameScripts::TrackingPropertyName property) const {
-        std::vector<Report> out;
-        for (const Report& r : _reports)
-            if (r.property == property) out.push_back(r);
-        return out;
+        return game_test::ReportsOf(_reports, property);
     }
     long frames() const { return _frames; }
 
@@ -342,10 +329,6 @@ private:
         _tapDown = false;
     }
     void Record(GameState state) { _states.emplace_back(_frames, state); }
-    static void RecordReport(void* self, GameScripts::TrackingPropertyName p, GameScripts::ModifyType t,
-                             int v) {
-        static_cast<ScenarioTest*>(self)->_reports.push_back({p, t, v});
-    }
 
     bool _booted = false;
     float _fixedDeltaTime = 0;

@@ -1,42 +1,18 @@
 #pragma once
-#include <gtest/gtest.h>
-
-#include <cmath>
 #include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonLoader.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsLayers.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/Tween.h"
-#include "game/core/MessageManager.h"
 #include "game/player/EnemyDamageReceiver.h"
-#include "game/player/InputController.h"
 #include "game/player/PlayerBaseAttackMessage.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerHealth.h"
-#include "game/player/PlayerItemCollect.h"
-#include "game/player/PlayerStatusEffect.h"
 #include "game/progress/PlayerPrefManager.h"
-#include "game/progress/QuestManager.h"
-#include "game/run/GameManager.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/skills/SkillEffects.h"
 #include "game/skills/SkillSystem.h"
 #include "game/skills/kenshin/KenshinKit.h"
+#include "tests/game/support/HeroWorldTest.h"
 
 namespace skills_test {
 
@@ -59,72 +35,40 @@ inline const char* kRig = R"({
   }
 })";
 
-struct QuestReport {
-    GameScripts::TrackingPropertyName property;
-    GameScripts::ModifyType type;
-    int value;
-    bool operator==(const QuestReport&) const = default;
-};
+using game_test::QuestReport;
 
 // The hero's parts the skill system works with.
-struct Hero {
-    engine::GameObject* object = nullptr;
-    GameScripts::PlayerController* controller = nullptr;
-    GameScripts::PlayerHealth* health = nullptr;
-    GameScripts::PlayerStatusEffect* status = nullptr;
-    GameScripts::PlayerItemCollect* collector = nullptr;
-    engine::anim::SkeletonAnimation* skeleton = nullptr;
-    engine::Rigidbody2D* body = nullptr;
+struct Hero : game_test::HeroParts {
     engine::GameObject* hitBox = nullptr;
     GameScripts::SkillSystem* skills = nullptr;
-
-    engine::anim::AnimationState& anim() const { return *skeleton->AnimationState(); }
-    // The animation on a track, "" when it is idle.
-    std::string Playing(int track) const {
-        auto* e = anim().GetCurrent(track);
-        return e && !e->IsEmptyAnimation() ? e->AnimationName() : std::string();
-    }
-    engine::Vec2 position() const { return object->transform().position(); }
 };
 
-// A clean world, bus, store and input for every test; the stored tutorial is complete, so the hero can die.
-class SkillsTest : public ::testing::Test {
+// A clean world, bus, store and input for every test, as for any hero, and no skills or buttons left over.
+class SkillsTest : public game_test::HeroWorldTest {
 protected:
-    static constexpr float kFrame = 1.f / 60.f;
-
     using Kit = std::function<GameScripts::SkillSystem*(engine::GameObject*)>;
 
+    SkillsTest() : HeroWorldTest(kRig, "skills-test.json", GameScripts::PlayerName::Kenshin) {}
+
     void SetUp() override {
-        Clean();
+        HeroWorldTest::SetUp();
+        ForgetSkills();
         engine::Time::fixedDeltaTime = 1.f / 60.f;
-        engine::Physics2D::SetGravity({0, -9.81f});
-        rig = engine::anim::SkeletonLoader::Parse(kRig, "skills-test.json").data;
-        ASSERT_TRUE(rig);
-        GameScripts::GameManager::SetProcessOverrides(GameScripts::PlayerName::Kenshin,
-                                                      GameScripts::TutorialStep::Completed);
-        GameScripts::QuestManager::modifyPropertyValue.Add(this, &SkillsTest::RecordQuest);
         GameScripts::InputController::isListenerInput = true;
     }
-    void TearDown() override { Clean(); }
+    void TearDown() override {
+        HeroWorldTest::TearDown();
+        ForgetSkills();
+    }
 
-    static void Clean() {
-        engine::World::Get().Reset();
-        engine::Tween::Reset();
-        engine::Input::Reset();
-        CustomMessage::MessageManager::Cleanup();
+    static void ForgetSkills() {
         engine::PlayerPrefs::Close();
-        engine::Resources::Clear();
-        engine::Physics2D::ResetLayerCollisions();
-        engine::Time::timeScale = 1;
-        GameScripts::QuestManager::modifyPropertyValue.Clear();
-        GameScripts::GameManager::SetProcessOverrides({}, {});
         GameScripts::HeroSkillLibrary::Clear();
         GameScripts::SkillEffects::Clear();
         GameScripts::KenshinKit::Clear();
         GameScripts::InputController::bt0.clear();
         GameScripts::InputController::bt1.clear();
         GameScripts::InputController::bt2.clear();
-        GameScripts::InputController::isTouchBegan = false;
         GameScripts::InputController::isListenerInput = false;
     }
 
@@ -202,14 +146,6 @@ protected:
         return [](engine::GameObject* go) { return go->AddComponent<T>(); };
     }
 
-    static engine::GameObject* Ground(float fromX, float toX, float topY = 0) {
-        auto* go = engine::GameObject::Create("Ground");
-        go->layer = engine::Layer::Ground;
-        go->transform().SetPosition({(fromX + toX) / 2, topY - 0.5f});
-        go->AddComponent<engine::BoxCollider2D>()->SetSize({toX - fromX, 1});
-        return go;
-    }
-
     static engine::Camera* MakeCamera(engine::Vec2 at) {
         auto* go = engine::GameObject::Create("Camera");
         go->tag = "MainCamera";
@@ -239,40 +175,13 @@ protected:
 
     static void Kill(const Hero& h) { h.health->TakeDamage(10000); }
 
-    // ---- time ----
-
-    static void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            engine::Input::BeginFrame();
-            engine::World::Get().Frame(kFrame);
-        }
-    }
-    static void Seconds(float seconds) { Frame(static_cast<int>(std::lround(seconds / kFrame))); }
-    static bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            Frame();
-            if (done()) return true;
-        }
-        return false;
-    }
-
-    static void Broadcast(GameScripts::GameState state) {
-        CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameStateChange, state);
-    }
+    // ---- what happened ----
 
     int SkillUseReports() const {
         int n = 0;
         for (const QuestReport& r : quests)
             if (r.property == GameScripts::TrackingPropertyName::UsingSkillCount) n += r.value;
         return n;
-    }
-
-    std::shared_ptr<const engine::anim::SkeletonData> rig;
-    std::vector<QuestReport> quests;
-
-private:
-    static void RecordQuest(void* self, GameScripts::TrackingPropertyName p, GameScripts::ModifyType t, int v) {
-        static_cast<SkillsTest*>(self)->quests.push_back({p, t, v});
     }
 };
 

@@ -1,14 +1,6 @@
-#include <gtest/gtest.h>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIFactory.h"
-#include "engine/ui/UIScreen.h"
 #include "game/player/InputController.h"
+#include "tests/engine/ui/UIFixture.h"
 
 using namespace engine;
 using GameScripts::InputController;
@@ -16,14 +8,10 @@ using GameScripts::InputController;
 namespace {
 
 // The in-game display's pause button in the top-right corner, and the run's input reader.
-struct InputControllerUITest : ::testing::Test {
+struct InputControllerUITest : engine::test::UIFixture {
     void SetUp() override {
-        World::Get().Reset();
-        Input::Reset();
-        EventSystem::Get().Reset();
-        UIScreen::size = {1280, 720};
-        GameObject* canvas = UIFactory::CreateCanvas("GamePlay");
-        pause = UIFactory::CreateButton(&canvas->transform(), "II", UIFactory::ButtonKind::Secondary, {80, 80});
+        UIFixture::SetUp();
+        pause = UIFactory::CreateButton(root(), "II", UIFactory::ButtonKind::Secondary, {80, 80});
         auto* rt = pause->GetComponent<RectTransform>();
         rt->SetAnchors({1, 1}, {1, 1});
         rt->pivot = {1, 1};
@@ -31,15 +19,7 @@ struct InputControllerUITest : ::testing::Test {
         pause->onClick.AddListener([this] { ++pauses; });
         GameObject::Create("Input")->AddComponent<InputController>();
     }
-    void TearDown() override {
-        World::Get().Reset();
-        Input::Reset();
-        EventSystem::Get().Reset();
-    }
-    static void Frame() {
-        Input::BeginFrame();
-        World::Get().Frame(1.f / 60.f);
-    }
+    // A finger down and up within one frame, then the frame the ended touch retires in.
     static void Tap(int finger, Vec2 p) {
         Input::InjectTouchBegin(finger, p);
         Input::InjectTouchEnd(finger, p);

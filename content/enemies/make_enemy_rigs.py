@@ -91,6 +91,18 @@ class EnemyRig(Rig):
             par = f"{name}{i}"
         return pts
 
+    def joints(self, name):
+        """The start, joint and end of the two-bone limb name1, name2."""
+        end = bone_end(self, f"{name}2", self.length[f"{name}2"])
+        return self.world[f"{name}1"][:2], self.world[f"{name}2"][:2], end
+
+    def limb_slots(self, name, w1, w2, tint, tint2=None):
+        """Capsules along both bones of the limb name1, name2 (the second in `tint2`); returns its joints."""
+        a, b, c = self.joints(name)
+        self.slot(f"{name}1", f"{name}1", cap(a, b, w1, tint))
+        self.slot(f"{name}2", f"{name}2", cap(b, c, w2, tint2 or tint))
+        return a, b, c
+
 
 def pose(a, keys, curve="easeInOut"):
     """keys: list of (time, {bone: angle | ('move', x, y) | ('scale', sx, sy)}); missing values hold."""
@@ -150,16 +162,11 @@ def blazer():
 
     t2 = bone_end(rig, "tail2", 0.18)
     rig.bone("tailTip", "tail2", t2[0], t2[1] - 0.03, 90, 0.1)
-    rig.slot("tail1", "tail1", cap((-0.14, 0.4), bone_end(rig, "tail1", 0.2), 0.06, DARK))
-    rig.slot("tail2", "tail2", cap(bone_end(rig, "tail1", 0.2), t2, 0.05, DARK))
+    rig.limb_slots("tail", 0.06, 0.05, DARK)
     rig.slot("tailFlame", "tailTip", flame((t2[0] - 0.02, t2[1] - 0.03), 0.2, 0.12, 0.04, FLAME))
-    j = [rig.world["armB1"][:2], rig.world["armB2"][:2], bone_end(rig, "armB2", 0.14)]
-    rig.slot("armB1", "armB1", cap(j[0], j[1], 0.09, DARK))
-    rig.slot("armB2", "armB2", cap(j[1], j[2], 0.08, DARK))
+    rig.limb_slots("armB", 0.09, 0.08, DARK)
     for side, tint in (("B", DARK), ("F", RED)):
-        h, k, f = rig.world[f"leg{side}1"][:2], rig.world[f"leg{side}2"][:2], bone_end(rig, f"leg{side}2", 0.18)
-        rig.slot(f"leg{side}1", f"leg{side}1", cap(h, k, 0.12, tint))
-        rig.slot(f"leg{side}2", f"leg{side}2", cap(k, f, 0.1, tint))
+        f = rig.limb_slots(f"leg{side}", 0.12, 0.1, tint)[2]
         rig.slot(f"foot{side}", f"leg{side}2", ell(f[0] + 0.05, f[1] + 0.02, 0.2, 0.09, tint))
         if side == "B":
             rig.slot("body", "body", ell(0.02, 0.56, 0.48, 0.5, RED))
@@ -184,10 +191,7 @@ def blazer():
     rig.slot("burstCore", "burst", {"core": poly([(bx + x, by + y) for x, y in ((0.02, 0), (0.2, 0.08), (0.4, 0.03),
                                                                                (0.22, -0.07))], FLAME2,
                                                  outline=False, rim=False)}, setup=None)
-    j = [rig.world["armF1"][:2], rig.world["armF2"][:2], bone_end(rig, "armF2", 0.14)]
-    rig.slot("armF1", "armF1", cap(j[0], j[1], 0.1, RED))
-    rig.slot("armF2", "armF2", cap(j[1], j[2], 0.09, RED))
-    cx, cy = j[2]
+    cx, cy = rig.limb_slots("armF", 0.1, 0.09, RED)[2]
     rig.slot("claw", "armF2", poly([(cx - 0.03, cy + 0.03), (cx + 0.07, cy + 0.02), (cx + 0.02, cy - 0.0),
                                     (cx + 0.05, cy - 0.05), (cx - 0.02, cy - 0.03)], "#FFE7A0", rim=False))
 
@@ -252,15 +256,11 @@ def chopper():
     rig.limb("legF", "hip", (0.14, 0.68), (278, 268), (0.34, 0.3))
 
     def arm_slots(side, tint, w):
-        a, b, c = rig.world[f"arm{side}1"][:2], rig.world[f"arm{side}2"][:2], bone_end(rig, f"arm{side}2", 0.26)
-        rig.slot(f"arm{side}1", f"arm{side}1", cap(a, b, w, tint))
-        rig.slot(f"arm{side}2", f"arm{side}2", cap(b, c, w * 0.92, tint))
+        c = rig.limb_slots(f"arm{side}", w, w * 0.92, tint)[2]
         rig.slot(f"fist{side}", f"arm{side}2", circ(c[0], c[1], w * 0.62, tint))
 
     def leg_slots(side, tint):
-        h, k, f = rig.world[f"leg{side}1"][:2], rig.world[f"leg{side}2"][:2], bone_end(rig, f"leg{side}2", 0.3)
-        rig.slot(f"leg{side}1", f"leg{side}1", cap(h, k, 0.2, tint))
-        rig.slot(f"leg{side}2", f"leg{side}2", cap(k, f, 0.18, tint))
+        f = rig.limb_slots(f"leg{side}", 0.2, 0.18, tint)[2]
         rig.slot(f"foot{side}", f"leg{side}2", ell(f[0] + 0.07, f[1] + 0.02, 0.3, 0.12, BELT))
 
     arm_slots("B", DARK, 0.17)
@@ -355,28 +355,19 @@ def antbow():
     rig.bone("arrow", "root", nock[0], nock[1], 0, 0.1)
 
     def leg_slots(side, tint):
-        h, k, f = rig.world[f"leg{side}1"][:2], rig.world[f"leg{side}2"][:2], bone_end(rig, f"leg{side}2", 0.38)
-        rig.slot(f"leg{side}1", f"leg{side}1", cap(h, k, 0.08, tint))
-        rig.slot(f"leg{side}2", f"leg{side}2", cap(k, f, 0.06, tint))
+        f = rig.limb_slots(f"leg{side}", 0.08, 0.06, tint)[2]
         rig.slot(f"foot{side}", f"leg{side}2", poly([(f[0] - 0.04, f[1] + 0.04), (f[0] + 0.16, f[1]),
                                                      (f[0] - 0.02, f[1] - 0.01)], tint))
 
-    for side in ("B",):
-        a0, a1 = rig.world[f"ant{side}1"][:2], rig.world[f"ant{side}2"][:2]
-        rig.slot(f"ant{side}1", f"ant{side}1", cap(a0, a1, 0.03, DEEP))
-        rig.slot(f"ant{side}2", f"ant{side}2", cap(a1, bone_end(rig, f"ant{side}2", 0.2), 0.03, DEEP))
+    rig.limb_slots("antB", 0.03, 0.03, DEEP)
     leg_slots("B", DEEP)
     rig.slot("gaster", "gaster", ell(-0.36, 0.6, 0.56, 0.4, CHITIN, rotation=25))
     rig.slot("band", "gaster", ell(-0.3, 0.63, 0.1, 0.36, DARK, rotation=25, rim=False))
     rig.slot("waist", "hip", circ(0, 0.78, 0.07, DARK))
     leg_slots("F", DARK)
-    m0, m1, m2 = rig.world["mid1"][:2], rig.world["mid2"][:2], bone_end(rig, "mid2", 0.14)
-    rig.slot("mid1", "mid1", cap(m0, m1, 0.05, DEEP))
-    rig.slot("mid2", "mid2", cap(m1, m2, 0.045, DEEP))
+    rig.limb_slots("mid", 0.05, 0.045, DEEP)
     rig.slot("thorax", "thorax", cap((0.0, 0.84), (0.06, 1.16), 0.2, CHITIN))
-    b0, b1, b2 = rig.world["armB1"][:2], rig.world["armB2"][:2], grip
-    rig.slot("armB1", "armB1", cap(b0, b1, 0.07, DARK))
-    rig.slot("armB2", "armB2", cap(b1, b2, 0.06, DARK))
+    rig.limb_slots("armB", 0.07, 0.06, DARK)
     rig.slot("bow", "bow", crescent(centre, radius, -span, span, 0.07, BOW, steps=16, outline=True, rim=True))
     rig.slot("grip", "bow", rect(grip[0] + 0.03, grip[1], 0.07, 0.12, "#4A2F1A", rim=False))
     rig.slot("strU", "strU", rect(tip_u[0], (tip_u[1] + nock[1]) / 2, 0.016, string_len, STRING,
@@ -392,12 +383,8 @@ def antbow():
     rig.slot("mandible", "head", poly([(0.24, 1.28), (0.38, 1.26), (0.4, 1.18), (0.34, 1.22), (0.24, 1.22)], DEEP))
     rig.slot("eye", "head", ell(0.18, 1.36, 0.13, 0.1, "#1A1030", rim=False))
     rig.slot("glint", "head", circ(0.2, 1.38, 0.02, WHITE, outline=False, rim=False))
-    a0, a1 = rig.world["antF1"][:2], rig.world["antF2"][:2]
-    rig.slot("antF1", "antF1", cap(a0, a1, 0.03, DEEP))
-    rig.slot("antF2", "antF2", cap(a1, bone_end(rig, "antF2", 0.2), 0.03, DEEP))
-    f0, f1, f2 = rig.world["armF1"][:2], rig.world["armF2"][:2], bone_end(rig, "armF2", 0.16)
-    rig.slot("armF1", "armF1", cap(f0, f1, 0.07, CHITIN))
-    rig.slot("armF2", "armF2", cap(f1, f2, 0.06, CHITIN))
+    rig.limb_slots("antF", 0.03, 0.03, DEEP)
+    rig.limb_slots("armF", 0.07, 0.06, CHITIN)
 
     def antennae(a, amp):
         for side, ph in (("B", 0.0), ("F", 0.3)):
@@ -464,24 +451,24 @@ def bony():
     rig.limb("legB", "hip", (-0.06, 0.8), (265, 272), (0.4, 0.38))
     rig.limb("legF", "hip", (0.07, 0.8), (276, 268), (0.4, 0.38))
 
-    def limb_slots(name, length2, w, tint):
-        a, b, c = rig.world[f"{name}1"][:2], rig.world[f"{name}2"][:2], bone_end(rig, f"{name}2", length2)
+    def knobbed_limb(name, w, tint):
+        a, b, c = rig.joints(name)
         rig.slot(f"{name}1", f"{name}1", cap(a, b, w, tint))
         rig.slot(f"{name}Knob", f"{name}2", circ(b[0], b[1], w * 0.85, tint))
         rig.slot(f"{name}2", f"{name}2", cap(b, c, w * 0.9, tint))
         return c
 
-    hb = limb_slots("armB", 0.24, 0.055, SHADE)
+    hb = knobbed_limb("armB", 0.055, SHADE)
     rig.slot("shield", "armB2", circ(hb[0] - 0.04, hb[1] + 0.04, 0.24, SHIELD))
     rig.slot("shieldRim", "armB2", circ(hb[0] - 0.04, hb[1] + 0.04, 0.08, RIM, rim=False))
-    fb = limb_slots("legB", 0.38, 0.06, SHADE)
+    fb = knobbed_limb("legB", 0.06, SHADE)
     rig.slot("footB", "legB2", cap((fb[0] - 0.02, fb[1] + 0.02), (fb[0] + 0.14, fb[1] + 0.02), 0.05, SHADE))
     rig.slot("pelvis", "hip", poly([(-0.14, 0.9), (0.14, 0.9), (0.1, 0.78), (0.0, 0.74), (-0.1, 0.78)], BONE))
     rig.slot("spine", "spine", cap((0.0, 0.86), (0.0, 1.3), 0.05, SHADE))
     for i, (y, half) in enumerate(((1.2, 0.17), (1.11, 0.16), (1.02, 0.14), (0.94, 0.1))):
         rig.slot(f"rib{i}", "spine", cap((-half + 0.02, y + 0.02), (half + 0.04, y - 0.02), 0.045, BONE))
     rig.slot("sternum", "spine", cap((0.14, 1.2), (0.12, 1.02), 0.04, BONE))
-    ff = limb_slots("legF", 0.38, 0.065, BONE)
+    ff = knobbed_limb("legF", 0.065, BONE)
     rig.slot("footF", "legF2", cap((ff[0] - 0.02, ff[1] + 0.02), (ff[0] + 0.15, ff[1] + 0.02), 0.055, BONE))
     rig.slot("skull", "skull", poly([(-0.14, 1.44), (-0.12, 1.58), (0.0, 1.66), (0.14, 1.64), (0.22, 1.54),
                                      (0.22, 1.44), (0.16, 1.38), (0.0, 1.36), (-0.1, 1.38)], BONE))
@@ -505,7 +492,7 @@ def bony():
     rig.slot("guard", "sword", cap((base[0] + nx * 0.1, base[1] + ny * 0.1), (base[0] - nx * 0.1, base[1] - ny * 0.1),
                                    0.045, HILT))
     rig.slot("hilt", "sword", cap((sx - ux * 0.06, sy - uy * 0.06), base, 0.05, HILT))
-    limb_slots("armF", 0.24, 0.06, BONE)
+    knobbed_limb("armF", 0.06, BONE)
 
     def rattle(a, amp, n):
         a.rot("jaw", [(a.duration * k / n, amp * (k % 2)) for k in range(n + 1)], "linear")
@@ -568,24 +555,18 @@ def flocker():
             (l2 * 0.6, 0.3), (l2 * 0.3, 0.25), (l2 * 0.28, 0.34), (0.0, 0.26)]), edge))
 
     wing("B", MEMBRANE, MEMBRANE)
-    for side in ("B",):
-        h, k, f = rig.world[f"leg{side}1"][:2], rig.world[f"leg{side}2"][:2], bone_end(rig, f"leg{side}2", 0.16)
-        rig.slot(f"leg{side}1", f"leg{side}1", cap(h, k, 0.06, DARK))
-        rig.slot(f"leg{side}2", f"leg{side}2", cap(k, f, 0.045, TALON))
-        rig.slot(f"talon{side}", f"leg{side}2", poly([(f[0] - 0.05, f[1] + 0.02), (f[0] + 0.1, f[1] - 0.02),
-                                                      (f[0] + 0.02, f[1] - 0.08)], TALON))
+    f = rig.limb_slots("legB", 0.06, 0.045, DARK, TALON)[2]
+    rig.slot("talonB", "legB2", poly([(f[0] - 0.05, f[1] + 0.02), (f[0] + 0.1, f[1] - 0.02),
+                                      (f[0] + 0.02, f[1] - 0.08)], TALON))
     t0, t1, t2 = rig.world["tail1"][:2], rig.world["tail2"][:2], bone_end(rig, "tail2", 0.18)
     rig.slot("tail1", "tail1", poly([(t0[0], t0[1] + 0.06), t1, (t0[0], t0[1] - 0.06)], DARK))
     rig.slot("tail2", "tail2", poly([(t1[0], t1[1] + 0.03), (t2[0] - 0.04, t2[1] + 0.14), (t2[0], t2[1]),
                                      (t2[0] - 0.02, t2[1] - 0.12), (t1[0], t1[1] - 0.03)], DARK))
     rig.slot("body", "body", ell(0.0, 1.3, 0.62, 0.42, TEAL, rotation=20))
     rig.slot("belly", "body", ell(0.06, 1.22, 0.3, 0.2, "#4CC3B5", rotation=20, rim=False))
-    for side in ("F",):
-        h, k, f = rig.world[f"leg{side}1"][:2], rig.world[f"leg{side}2"][:2], bone_end(rig, f"leg{side}2", 0.16)
-        rig.slot(f"leg{side}1", f"leg{side}1", cap(h, k, 0.07, TEAL))
-        rig.slot(f"leg{side}2", f"leg{side}2", cap(k, f, 0.05, TALON))
-        rig.slot(f"talon{side}", f"leg{side}2", poly([(f[0] - 0.05, f[1] + 0.02), (f[0] + 0.12, f[1] - 0.02),
-                                                      (f[0] + 0.03, f[1] - 0.09)], TALON))
+    f = rig.limb_slots("legF", 0.07, 0.05, TEAL, TALON)[2]
+    rig.slot("talonF", "legF2", poly([(f[0] - 0.05, f[1] + 0.02), (f[0] + 0.12, f[1] - 0.02),
+                                      (f[0] + 0.03, f[1] - 0.09)], TALON))
     rig.slot("horn", "head", poly([(0.24, 1.64), (0.06, 1.78), (0.2, 1.6)], HORN))
     rig.slot("head", "head", circ(0.32, 1.56, 0.15, TEAL))
     rig.slot("beak", "head", poly([(0.42, 1.62), (0.62, 1.56), (0.6, 1.46), (0.56, 1.52), (0.42, 1.5)], BEAK))

@@ -273,7 +273,7 @@ TEST_F(SkillSystemTest, TriggerTypesDecideWhenTheSkillsAttackFires) {
 }
 
 TEST_F(SkillSystemTest, EachAcceptedUseIsReportedOnce) {
-    Hero h = MakeCounting(Data());
+    MakeCounting(Data());
     InputController::OnClickBt1();
     InputController::OnClickBt1();  // no mana left
     InputController::OnClickBt2();

@@ -6,3 +6,5 @@ bash tools/install-deps.sh
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
+# A short soak: bot runs of every hero under the sanitizers (tools/soak.sh for the long one).
+bash tools/soak.sh 15 2 4000

@@ -251,8 +251,10 @@ void PanelGamePlay::ReportProgress(int boss, float progress) {
 }
 
 void PanelGamePlay::UseBonus(const Handle<engine::Button>& button, CollectiblesItemType item) {
+    // A bonus is offered once: a press that reaches a hidden button (a script, a bot) buys nothing.
+    if (!button || !button->gameObject()->activeInHierarchy()) return;
     game::AudioController::SoundClickButton();
-    if (button) button->gameObject()->SetActive(false);
+    button->gameObject()->SetActive(false);
     MessageManager::Broadcast(MessageName::CollectItem, item);
 }
 

@@ -55,6 +55,7 @@ TEST_F(HudBonusTest, AShieldBoughtForARunIsUsedOnceAndNotOfferedAfterARestart) {
     EXPECT_FALSE(Shown(panel.btShield));
     EXPECT_EQ(collected(), std::vector{CollectiblesItemType::ShieldItem});
     Tap(panel.btShield.get());  // where it was: nothing there now
+    panel.OnClickShield();      // nor through its action, with the button gone
     EXPECT_EQ(collected().size(), 1u);
 
     Broadcast(GameState::GameRestart);

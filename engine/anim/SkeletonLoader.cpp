@@ -1,7 +1,6 @@
 #include "engine/anim/SkeletonLoader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 
 #include "engine/anim/ShapeTessellator.h"
 #include "engine/core/ContentFile.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 namespace engine::anim {
@@ -45,16 +45,17 @@ private:
     bool Float(const json& obj, const char* key, float& out, const std::string& item) {
         auto it = obj.find(key);
         if (it == obj.end()) return true;
-        if (!it->is_number() || !std::isfinite(it->get<float>()))
-            return Fail(item, fmt::format("'{}' must be a number", key));
-        out = it->get<float>();
+        auto number = JsonNumber::Float(*it);
+        if (!number) return Fail(item, fmt::format("'{}' must be a number", key));
+        out = *number;
         return true;
     }
     bool Int(const json& obj, const char* key, int& out, const std::string& item) {
         auto it = obj.find(key);
         if (it == obj.end()) return true;
-        if (!it->is_number_integer()) return Fail(item, fmt::format("'{}' must be an integer", key));
-        out = it->get<int>();
+        auto number = JsonNumber::Int(*it);
+        if (!number) return Fail(item, fmt::format("'{}' must be an integer", key));
+        out = *number;
         return true;
     }
     bool String(const json& obj, const char* key, std::string& out, const std::string& item) {
@@ -231,8 +232,9 @@ private:
         if (!v || !v->is_array() || v->size() < 6 || v->size() % 2 != 0 || v->size() > 2 * ShapeTessellator::kMaxContour)
             return Fail(item, fmt::format("'vertices' must be a list of 3 to {} x, y pairs", ShapeTessellator::kMaxContour));
         for (size_t i = 0; i < v->size(); i += 2) {
-            if (!(*v)[i].is_number() || !(*v)[i + 1].is_number()) return Fail(item, "'vertices' must hold numbers");
-            out.push_back({(*v)[i].get<float>(), (*v)[i + 1].get<float>()});
+            auto x = JsonNumber::Float((*v)[i]), y = JsonNumber::Float((*v)[i + 1]);
+            if (!x || !y) return Fail(item, "'vertices' must hold numbers");
+            out.push_back({*x, *y});
         }
         return true;
     }
@@ -245,7 +247,7 @@ private:
         shape.rimDepth = -1;  // derived from the contour once it is known
         if (auto it = j.find("rim"); it != j.end()) {
             if (it->is_boolean()) shape.rimDepth = it->get<bool>() ? -1.f : 0.f;
-            else if (it->is_number() && it->get<float>() >= 0) shape.rimDepth = it->get<float>();
+            else if (auto depth = JsonNumber::Float(*it); depth && *depth >= 0) shape.rimDepth = *depth;
             else return Fail(item, "'rim' must be true, false or a depth");
         }
         return true;
@@ -416,10 +418,15 @@ private:
             out = found->second;
             return true;
         }
-        bool numbers = it->is_array() && it->size() == 4 &&
-                       std::all_of(it->begin(), it->end(), [](const json& n) { return n.is_number(); });
+        float c[4] = {};
+        bool numbers = it->is_array() && it->size() == 4;
+        for (size_t k = 0; numbers && k < 4; ++k) {
+            auto n = JsonNumber::Float((*it)[k]);
+            numbers = n.has_value();
+            c[k] = n.value_or(0.f);
+        }
         if (!numbers) return Fail(item, "'curve' must be a curve name or [cx1, cy1, cx2, cy2]");
-        out = Curve::Bezier((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>());
+        out = Curve::Bezier(c[0], c[1], c[2], c[3]);
         if (out.cx1 < 0 || out.cx1 > 1 || out.cx2 < 0 || out.cx2 > 1) return Fail(item, "bezier cx1 and cx2 must be in 0..1");
         return true;
     }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/audio/Pitch.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -24,21 +25,23 @@ void WrongKind(std::string_view where, std::string_view key, std::string_view ex
 float AudioJson::Float(const nlohmann::json& obj, std::string_view key, float fallback, std::string_view where) {
     const auto* m = Member(obj, key);
     if (!m) return fallback;
-    if (!m->is_number()) {
-        WrongKind(where, key, "a number");
+    auto number = JsonNumber::Float(*m);
+    if (!number) {
+        WrongKind(where, key, "a number within float range");
         return fallback;
     }
-    return m->get<float>();
+    return *number;
 }
 
 int AudioJson::Int(const nlohmann::json& obj, std::string_view key, int fallback, std::string_view where) {
     const auto* m = Member(obj, key);
     if (!m) return fallback;
-    if (!m->is_number_integer()) {
-        WrongKind(where, key, "a whole number");
+    auto number = JsonNumber::Int(*m);
+    if (!number) {
+        WrongKind(where, key, "a whole number within int range");
         return fallback;
     }
-    return m->get<int>();
+    return *number;
 }
 
 std::string AudioJson::String(const nlohmann::json& obj, std::string_view key, std::string_view fallback,
@@ -55,7 +58,7 @@ std::string AudioJson::String(const nlohmann::json& obj, std::string_view key, s
 float AudioJson::Frequency(const nlohmann::json& obj, std::string_view key, float fallback, std::string_view where) {
     const auto* m = Member(obj, key);
     if (!m) return fallback;
-    if (m->is_number()) return m->get<float>();
+    if (auto number = JsonNumber::Float(*m)) return *number;
     float hz = 0;
     if (m->is_string() && Pitch::Parse(m->get<std::string>(), hz)) return hz;
     WrongKind(where, key, "a frequency in hertz or a note name");

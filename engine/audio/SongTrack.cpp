@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioJson.h"
 #include "engine/audio/Pitch.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -28,21 +29,29 @@ bool ReadSound(const nlohmann::json& sound, const SongTrack& track, SongNote& no
         note.drum = it == track.drumNames.end() ? -1 : static_cast<int>(it - track.drumNames.begin());
         return note.drum >= 0;
     }
-    if (sound.is_number()) note.frequency = sound.get<float>();
+    if (sound.is_number()) note.frequency = JsonNumber::Float(sound).value_or(0.f);
     else if (!sound.is_string() || !Pitch::Parse(sound.get<std::string>(), note.frequency)) return false;
     return note.frequency > 0.f;
 }
 
 // [step, sound, length = 1, velocity = 1]
 bool ReadNote(const nlohmann::json& j, const SongTrack& track, int patternSteps, SongNote& note) {
-    if (!j.is_array() || j.size() < 2 || j.size() > 4 || !j[0].is_number()) return false;
-    note.step = j[0].get<float>();
-    if (note.step < 0.f || note.step >= static_cast<float>(patternSteps)) return false;
+    if (!j.is_array() || j.size() < 2 || j.size() > 4) return false;
+    auto step = JsonNumber::Float(j[0]);
+    if (!step || *step < 0.f || *step >= static_cast<float>(patternSteps)) return false;
+    note.step = *step;
     if (!ReadSound(j[1], track, note)) return false;
     constexpr float kMaxLength = 1024.f;  // steps; far past any loop
-    if (j.size() > 2 && (!j[2].is_number() || (note.length = j[2].get<float>()) <= 0.f || note.length > kMaxLength))
-        return false;
-    if (j.size() > 3 && (!j[3].is_number() || (note.velocity = j[3].get<float>()) < 0.f)) return false;
+    if (j.size() > 2) {
+        auto length = JsonNumber::Float(j[2]);
+        if (!length || *length <= 0.f || *length > kMaxLength) return false;
+        note.length = *length;
+    }
+    if (j.size() > 3) {
+        auto velocity = JsonNumber::Float(j[3]);
+        if (!velocity || *velocity < 0.f) return false;
+        note.velocity = *velocity;
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -82,13 +83,17 @@ size_t ContentFile::Node::size() const {
 float ContentFile::Node::Float(float fallback) const {
     if (!_value) return Fail("missing (expected a number)"), fallback;
     if (!_value->is_number()) return Fail("expected a number"), fallback;
-    return _value->get<float>();
+    auto number = JsonNumber::Float(*_value);
+    if (!number) return Fail("number out of range"), fallback;
+    return *number;
 }
 
 int ContentFile::Node::Int(int fallback) const {
     if (!_value) return Fail("missing (expected a whole number)"), fallback;
     if (!_value->is_number_integer()) return Fail("expected a whole number"), fallback;
-    return _value->get<int>();
+    auto number = JsonNumber::Int(*_value);
+    if (!number) return Fail("whole number out of range"), fallback;
+    return *number;
 }
 
 bool ContentFile::Node::Bool(bool fallback) const {
@@ -105,9 +110,10 @@ std::string ContentFile::Node::String(const std::string& fallback) const {
 
 Vec2 ContentFile::Node::Vector2(Vec2 fallback) const {
     if (!_value) return Fail("missing (expected [x, y])"), fallback;
-    if (!_value->is_array() || _value->size() != 2 || !(*_value)[0].is_number() || !(*_value)[1].is_number())
-        return Fail("expected [x, y]"), fallback;
-    return {(*_value)[0].get<float>(), (*_value)[1].get<float>()};
+    if (!_value->is_array() || _value->size() != 2) return Fail("expected [x, y]"), fallback;
+    auto x = JsonNumber::Float((*_value)[0]), y = JsonNumber::Float((*_value)[1]);
+    if (!x || !y) return Fail("expected [x, y] of numbers in range"), fallback;
+    return {*x, *y};
 }
 
 Color ContentFile::Node::Colour(Color fallback) const {

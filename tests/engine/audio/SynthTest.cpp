@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/audio/Envelope.h"
 #include "engine/audio/Oscillator.h"
 #include "engine/audio/Pitch.h"
@@ -186,4 +188,17 @@ TEST(SynthPatch, MalformedMembersAreReportedAndDefaulted) {
         EXPECT_TRUE(log.Contains(what)) << what;
     EXPECT_TRUE(SynthPatch::FromJson(nlohmann::json::object(), "empty", 0.8f).tones.empty());
     EXPECT_TRUE(log.Contains("empty has no tones"));
+}
+
+TEST(SynthPatch, NumbersBeyondFloatRangeAreDefaultedAndTheSoundStaysFinite) {
+    engine::LogCapture log;
+    const auto j = nlohmann::json::parse(R"({"tones": [
+        {"wave": "saw", "freq": 55, "freqEnd": 7.7e40, "duration": 0.2, "volume": 1e39, "seed": 4294967301}]})");
+    const auto p = SynthPatch::FromJson(j, "huge", 0.8f);
+    ASSERT_EQ(p.tones.size(), 1u);
+    EXPECT_EQ(p.tones[0].frequencyEnd, 55.f) << "the glide falls back to the start pitch";
+    EXPECT_EQ(p.tones[0].volume, SynthTone{}.volume);
+    EXPECT_EQ(p.tones[0].seed, 1u);
+    for (const char* what : {"\"freqEnd\"", "\"volume\"", "\"seed\""}) EXPECT_TRUE(log.Contains(what)) << what;
+    for (float s : Synth(kRate).Render(p)) ASSERT_TRUE(std::isfinite(s));
 }

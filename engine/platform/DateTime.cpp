@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace engine {
 
@@ -42,11 +41,15 @@ void CivilFromDays(int64_t days, int& y, int& m, int& d) {
     y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
+// Digits only: from_chars would take a sign, and "08:-0:00" is no time.
 bool ReadInt(std::string_view text, size_t pos, size_t len, int& out) {
     if (pos + len > text.size()) return false;
-    const char* first = text.data() + pos;
-    auto [p, ec] = std::from_chars(first, first + len, out);
-    return ec == std::errc() && p == first + len && out >= 0;
+    out = 0;
+    for (char c : text.substr(pos, len)) {
+        if (c < '0' || c > '9') return false;
+        out = out * 10 + (c - '0');
+    }
+    return true;
 }
 
 }  // namespace

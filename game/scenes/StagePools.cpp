@@ -1,5 +1,7 @@
 #include "game/scenes/StagePools.h"
 
+#include <algorithm>
+
 #include "engine/core/ContentFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -10,6 +12,16 @@
 namespace game {
 
 namespace {
+
+// Copies made up front, all at once while the stage is built: a slip of the pen must not ask for millions.
+constexpr int kMaxPreload = 256;
+
+int ReadPreload(const engine::ContentFile::Node& entry) {
+    int preload = entry.Int("preload", 1);
+    if (preload >= 0 && preload <= kMaxPreload) return preload;
+    entry["preload"].Fail("expected 0 to " + std::to_string(kMaxPreload) + " copies");
+    return std::clamp(preload, 0, kMaxPreload);
+}
 
 std::vector<CustomPool::ObjectPooling> ReadPools(const engine::ContentFile::Node& list) {
     std::vector<CustomPool::ObjectPooling> pools;
@@ -23,7 +35,7 @@ std::vector<CustomPool::ObjectPooling> ReadPools(const engine::ContentFile::Node
         CustomPool::ObjectPooling pool;
         pool.poolKey = *key;
         pool.m_template = tmpl;
-        pool.preloadAmount = entry.Int("preload", 1);
+        pool.preloadAmount = ReadPreload(entry);
         pools.push_back(std::move(pool));
     }
     return pools;

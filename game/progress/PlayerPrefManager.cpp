@@ -1,6 +1,7 @@
 #include "game/progress/PlayerPrefManager.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -70,7 +71,15 @@ std::optional<DateTime> ReadDay(std::string_view key, std::string_view instead) 
     return day;
 }
 
-float ReadInvertedVolume(std::string_view key) { return engine::Mathf::Clamp01(1.0f - PlayerPrefs::GetFloat(key)); }
+// The store gives back a NaN that was written (SQLite keeps it as NULL); a volume must be a number.
+float ReadInvertedVolume(std::string_view key) {
+    const float stored = PlayerPrefs::GetFloat(key);
+    if (std::isnan(stored)) {
+        engine::Log::Warning("progress: stored {} is not a number; reading it as full volume", key);
+        return 1.0f;
+    }
+    return engine::Mathf::Clamp01(1.0f - stored);
+}
 
 void WriteInvertedVolume(std::string_view key, float volume) {
     WriteFloat(key, engine::Mathf::Clamp01(1.0f - volume));

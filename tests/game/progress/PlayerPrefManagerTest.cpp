@@ -1,6 +1,7 @@
 #include "game/progress/PlayerPrefManager.h"
 
 #include <functional>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "game/progress/PrefKeys.h"
@@ -75,6 +76,13 @@ TEST_F(ProgressTest, VolumesAreStoredInvertedAndClamped) {
     EXPECT_EQ(PPM::GetSoundVolume(), 0.0f);
     PlayerPrefs::SetFloat("soundVolume", -3.0f);  // out of range reads clamped
     EXPECT_EQ(PPM::GetSoundVolume(), 1.0f);
+    // A NaN in the file (kept by SQLite as NULL) is no volume: full volume, with a log line.
+    engine::LogCapture log;
+    PlayerPrefs::SetFloat("musicVolume", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+    EXPECT_EQ(PPM::GetMusicVolume(), 1.0f);
+    EXPECT_TRUE(log.Contains("stored musicVolume is not a number"));
 }
 
 TEST_F(ProgressTest, VibrationIsOnOnlyWhenTheStoredNumberIsZero) {

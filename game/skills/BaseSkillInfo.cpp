@@ -22,9 +22,10 @@ size_t BaseSkillInfo::LevelIndex(size_t entries) {
 }
 
 size_t BaseSkillInfo::NextLevelIndex(size_t entries) {
-    // A corrupt negative level is read as level 0, so the index stays inside the table.
-    const int last = static_cast<int>(entries) - 1;
-    return static_cast<size_t>(std::clamp(std::max(upgradeNumber(), 0) + 1, 0, std::max(last, 0)));
+    // A corrupt level (negative, or far past the table, up to the largest int) is brought inside the table
+    // before the step to the next one, so the index stays inside and the step cannot overflow.
+    const int last = std::max(static_cast<int>(entries) - 1, 0);
+    return static_cast<size_t>(std::min(std::clamp(upgradeNumber(), 0, last) + 1, last));
 }
 
 void BaseSkillInfo::Upgrade(size_t entries) {

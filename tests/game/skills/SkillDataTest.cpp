@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -51,8 +52,10 @@ TEST_F(SkillDataTest, LevelValuesAndPricesFollowTheTable) {
         bool max;
     };
     // Three levels priced 0 (never asked), 100 and 250.
+    // The ends of int are what a damaged store can hold.
     for (Case c : {Case{0, 5, 100, false}, Case{1, 6, 250, false}, Case{2, 7, 250, true}, Case{7, 7, 250, true},
-                   Case{-3, 5, 100, false}}) {
+                   Case{-3, 5, 100, false}, Case{std::numeric_limits<int>::max(), 7, 250, true},
+                   Case{std::numeric_limits<int>::min(), 5, 100, false}}) {
         SCOPED_TRACE(c.stored);
         engine::PlayerPrefs::SetInt("NINJUTSUupgradeNumber", c.stored);
         SkillInfo s = Skill({{0, 5, 0}, {100, 6, 0}, {250, 7, 0}});

@@ -1,0 +1,35 @@
+// The command line, cut at NULs into arguments, through every layer that reads it: the app's options,
+// then the platform's flags, then the game's flags, and the log level.
+#include "app/AppOptions.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PlatformConfig.h"
+#include "fuzz/FuzzSupport.h"
+#include "game/scenes/GameFlags.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::QuietLog();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<std::string> args = fuzz::SplitOnNul(fuzz::Bytes(data, size));
+    args.insert(args.begin(), "fivefold");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+
+    app::AppOptions options;
+    if (app::ParseOptions(static_cast<int>(args.size()), argv.data(), options)) return 0;
+    fuzz::Require(options.width >= 64 && options.height >= 64, "a window is at least 64 pixels each way");
+    fuzz::Require(options.screenshotEvery >= 1, "pictures are taken every frame or less often");
+    engine::PlatformConfig config;
+    std::vector<std::string> rest;
+    for (const auto& arg : options.passThrough)
+        if (!config.ParseFlag(arg)) rest.push_back(arg);
+    if (config.fixedClock) fuzz::Require(config.fixedClock->IsValid(), "a --clock time is valid");
+    game::GameFlags flags;
+    game::GameFlags::Parse(rest, flags);
+    engine::Log::SetLevel(options.logLevel);
+    engine::Log::SetLevel(engine::Log::Level::Info);
+    return 0;
+}

@@ -38,6 +38,11 @@ void Log::Write(Level level, std::string_view line) {
     }
 }
 
+bool Log::Wanted(Level level) {
+    auto& s = State();
+    return level >= s.level || !s.listeners.empty();
+}
+
 void Log::SetLevel(Level level) { State().level = level; }
 
 bool Log::SetLevel(std::string_view name) {

@@ -20,15 +20,25 @@ public:
     // Adds a listener and returns its id; lines still go to the console.
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
+    // Whether a line of `level` reaches the console or a listener; lines nobody reads are not formatted.
+    static bool Wanted(Level level);
 
     template <typename... A>
-    static void Info(fmt::format_string<A...> f, A&&... a) { Write(Level::Info, fmt::format(f, std::forward<A>(a)...)); }
+    static void Info(fmt::format_string<A...> f, A&&... a) {
+        if (Wanted(Level::Info)) Write(Level::Info, fmt::format(f, std::forward<A>(a)...));
+    }
     template <typename... A>
-    static void Debug(fmt::format_string<A...> f, A&&... a) { Write(Level::Debug, fmt::format(f, std::forward<A>(a)...)); }
+    static void Debug(fmt::format_string<A...> f, A&&... a) {
+        if (Wanted(Level::Debug)) Write(Level::Debug, fmt::format(f, std::forward<A>(a)...));
+    }
     template <typename... A>
-    static void Warning(fmt::format_string<A...> f, A&&... a) { Write(Level::Warning, fmt::format(f, std::forward<A>(a)...)); }
+    static void Warning(fmt::format_string<A...> f, A&&... a) {
+        if (Wanted(Level::Warning)) Write(Level::Warning, fmt::format(f, std::forward<A>(a)...));
+    }
     template <typename... A>
-    static void Error(fmt::format_string<A...> f, A&&... a) { Write(Level::Error, fmt::format(f, std::forward<A>(a)...)); }
+    static void Error(fmt::format_string<A...> f, A&&... a) {
+        if (Wanted(Level::Error)) Write(Level::Error, fmt::format(f, std::forward<A>(a)...));
+    }
 };
 
 // Collects every log line written while it lives; for tests.

@@ -29,6 +29,7 @@ struct InputState {
     uint64_t frameIndex = 0;
     UIQueries ui;
     std::vector<std::pair<int, std::function<void()>>> listeners;
+    std::vector<std::pair<int, std::function<void()>>> calling;  // the frame's copy; keeps its room
     int nextListenerId = 1;
 };
 
@@ -171,8 +172,10 @@ void Input::BeginFrame() {
     std::swap(s.queue, s.applying);
     s.frame.Advance(s.applying);
     ++s.frameIndex;
-    auto listeners = s.listeners;
-    for (auto& [id, listener] : listeners) listener();
+    // Called from a copy, as a listener may add or remove listeners.
+    s.calling.assign(s.listeners.begin(), s.listeners.end());
+    for (auto& [id, listener] : s.calling) listener();
+    s.calling.clear();
 }
 
 void Input::Reset() {

@@ -82,15 +82,16 @@ bool PushInbox::PostJson(std::string_view payload) {
     return true;
 }
 
-int PushInbox::ReadInboxFile(const std::string& path) {
+int PushInbox::ReadInboxFile(const std::filesystem::path& path) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) return 0;
     // Moved aside before reading, so a payload written meanwhile lands in a fresh inbox and each is read
     // once.
-    std::string taken = path + ".taken";
+    std::filesystem::path taken = path;
+    taken += ".taken";
     std::filesystem::rename(path, taken, ec);
     if (ec) {
-        Log::Warning("Push: inbox {} cannot be taken: {}", path, ec.message());
+        Log::Warning("Push: inbox {} cannot be taken: {}", path.string(), ec.message());
         return 0;
     }
     std::string text;
@@ -104,7 +105,7 @@ int PushInbox::ReadInboxFile(const std::string& path) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return 0;
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded()) {
-        Log::Warning("Push: inbox {} is not JSON; dropped", path);
+        Log::Warning("Push: inbox {} is not JSON; dropped", path.string());
         return 0;
     }
     if (!j.is_array()) j = json::array({j});

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,7 +28,7 @@ public:
     static void Post(PushNotification notification);
     static bool PostJson(std::string_view payload);
     // Takes every payload out of the inbox file and empties it; returns how many were accepted.
-    static int ReadInboxFile(const std::string& path);
+    static int ReadInboxFile(const std::filesystem::path& path);
 
     static void Configure(std::string inboxPath, float pollSeconds);
     static void Update(float unscaledDt);
@@ -38,7 +39,7 @@ private:
 
     static inline Receiver _receiver;
     static inline std::vector<PushNotification> _waiting;
-    static inline std::string _inboxPath;
+    static inline std::filesystem::path _inboxPath;  // a path already, so polling it does not allocate
     static inline float _pollSeconds = 1, _pollLeft = 0;
 };
 

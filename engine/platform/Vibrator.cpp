@@ -48,17 +48,24 @@ void Vibrator::ControllerRumble(uint32_t milliseconds) {
 }
 
 void Vibrator::Vibrate(int64_t milliseconds) {
-    Vibrate({0, milliseconds}, -1);
+    Cancel();
+    _pattern.assign({0, milliseconds});  // in the last pattern's room: a buzz on every hit allocates nothing
+    Start(-1);
 }
 
 void Vibrator::Vibrate(std::vector<int64_t> pattern, int repeat) {
     Cancel();
-    for (auto& ms : pattern) ms = ClampMs(ms);
-    bool repeats = repeat >= 0 && static_cast<size_t>(repeat) < pattern.size();
-    // A repeating tail with no length would spin forever.
-    if (repeats && std::accumulate(pattern.begin() + repeat, pattern.end(), int64_t{0}) == 0) repeats = false;
-    if (pattern.empty()) return;
     _pattern = std::move(pattern);
+    Start(repeat);
+}
+
+void Vibrator::Start(int repeat) {
+    for (auto& ms : _pattern) ms = ClampMs(ms);
+    bool repeats = repeat >= 0 && static_cast<size_t>(repeat) < _pattern.size();
+    // A repeating tail with no length would spin forever.
+    if (repeats && std::accumulate(_pattern.begin() + repeat, _pattern.end(), int64_t{0}) == 0)
+        repeats = false;
+    if (_pattern.empty()) return;
     _repeat = repeats ? repeat : -1;
     _active = true;
     Enter(0);

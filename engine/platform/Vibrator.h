@@ -20,6 +20,7 @@ public:
     static bool isVibrating() { return _active; }
 
 private:
+    static void Start(int repeat);  // plays _pattern
     static void Enter(size_t index);
     static void Run(uint32_t milliseconds);
     static void ControllerRumble(uint32_t milliseconds);

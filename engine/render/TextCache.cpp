@@ -50,9 +50,11 @@ TextCache::Run TextCache::Get(std::string_view text, FontStyle style, int pixelS
     if (auto it = _map.find(key); it != _map.end()) {
         slot = it->second;  // a different text with the same hash: replace it
         SDL_DestroyTexture(_entries[slot].run.texture);
-    } else {
-        slot = _entries.size() < _capacity ? (_entries.emplace_back(), _entries.size() - 1) : Evict();
+    } else if (_entries.size() < _capacity) {
+        slot = (_entries.emplace_back(), _entries.size() - 1);
         _map[key] = slot;
+    } else {
+        slot = Evict(key);
     }
     Entry& e = _entries[slot];
     e.key = key;
@@ -62,13 +64,19 @@ TextCache::Run TextCache::Get(std::string_view text, FontStyle style, int pixelS
     return run;
 }
 
-size_t TextCache::Evict() {
+// Frees the least recently used entry for `newKey`. Its map node is given the new key, so a full cache
+// turning over (a counter on the display) does not allocate.
+size_t TextCache::Evict(uint64_t newKey) {
     auto oldest = std::min_element(_entries.begin(), _entries.end(),
                                    [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
-    _map.erase(oldest->key);
+    auto slot = static_cast<size_t>(oldest - _entries.begin());
+    auto node = _map.extract(oldest->key);
+    node.key() = newKey;
+    node.mapped() = slot;
+    _map.insert(std::move(node));
     SDL_DestroyTexture(oldest->run.texture);
     oldest->run = {};
-    return static_cast<size_t>(oldest - _entries.begin());
+    return slot;
 }
 
 TextCache::Run TextCache::Make(std::string_view text, FontStyle style, int pixelSize, int outline) {

@@ -39,7 +39,7 @@ private:
         Run run;
         uint64_t lastUse = 0;
     };
-    size_t Evict();
+    size_t Evict(uint64_t newKey);
     Run Make(std::string_view text, FontStyle style, int pixelSize, int outline);
 
     SDL_Renderer* _renderer;

@@ -14,8 +14,8 @@ EventSystem& EventSystem::Get() {
 }
 
 Graphic* EventSystem::Raycast(Vec2 p) const {
-    auto canvases = UICanvas::Sorted();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    UICanvas::Sorted(_canvases);
+    for (auto it = _canvases.rbegin(); it != _canvases.rend(); ++it) {
         (*it)->Layout();
         if (Graphic* g = (*it)->Raycast(p)) return g;
     }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class UICanvas;
+
 // Routes pointers to the interface. At every input frame it turns the touches into pointer down, drag
 // and up on the controls under them: a control pressed by a pointer holds the input focus
 // (currentSelected) until that pointer lifts, and is clicked if the pointer lifts over it.
@@ -45,6 +47,7 @@ private:
     static PointerEvent EventOf(const Pointer& p, Vec2 delta);
 
     std::vector<Pointer> _pointers;
+    mutable std::vector<UICanvas*> _canvases;  // Raycast's, kept so pointer queries do not allocate
 };
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 namespace engine {
 
 void TextLayout::Build(std::span<const TextRun> runs, float maxWidth, const Measure& measure) {
+    for (Line& line : _lines) _spare.push_back(std::move(line));
     _lines.clear();
-    _lines.emplace_back();
+    StartLine();
     _word.clear();
     _spaces.clear();
     _lineWidth = 0;
@@ -16,7 +17,7 @@ void TextLayout::Build(std::span<const TextRun> runs, float maxWidth, const Meas
                 FlushWord(maxWidth, measure);
                 _spaces.clear();
                 FinishLine(measure);
-                _lines.emplace_back();
+                StartLine();
             } else if (text[i] == ' ') {
                 if (!_word.empty()) FlushWord(maxWidth, measure);
                 AddChar(_spaces, text, i, run.strike);
@@ -27,6 +28,19 @@ void TextLayout::Build(std::span<const TextRun> runs, float maxWidth, const Meas
     }
     FlushWord(maxWidth, measure);
     FinishLine(measure);
+}
+
+// A new line at the end, in the room of a line laid out before: a text that changes every frame (a counter)
+// is laid out again without allocating.
+void TextLayout::StartLine() {
+    if (_spare.empty()) {
+        _lines.emplace_back();
+        return;
+    }
+    _lines.push_back(std::move(_spare.back()));
+    _spare.pop_back();
+    _lines.back().segments.clear();
+    _lines.back().width = 0;
 }
 
 void TextLayout::AddChar(std::vector<Piece>& pieces, std::string_view run, size_t at, bool strike) {
@@ -48,7 +62,7 @@ void TextLayout::FlushWord(float maxWidth, const Measure& measure) {
     for (auto& p : _spaces) spaces += measure(p.text);
     if (maxWidth > 0 && !_lineEmpty && _lineWidth + spaces + word > maxWidth) {
         FinishLine(measure);
-        _lines.emplace_back();
+        StartLine();
         _spaces.clear();
         spaces = 0;
     }

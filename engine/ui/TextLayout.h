@@ -37,8 +37,10 @@ private:
     void FlushWord(float maxWidth, const Measure& measure);
     void Append(const Piece& p);
     void FinishLine(const Measure& measure);
+    void StartLine();
 
     std::vector<Line> _lines;
+    std::vector<Line> _spare;  // lines of the last layout, whose room the next one reuses
     std::vector<Piece> _word, _spaces;
     float _lineWidth = 0;
     bool _lineEmpty = true;

@@ -109,18 +109,29 @@ Graphic* UICanvas::Raycast(Vec2 p) const {
 }
 
 std::vector<UICanvas*> UICanvas::Sorted() {
+    std::vector<UICanvas*> out;
+    Sorted(out);
+    return out;
+}
+
+void UICanvas::Sorted(std::vector<UICanvas*>& out) {
     auto& all = Registry();
     std::erase_if(all, [](const Handle<UICanvas>& c) { return !c; });
-    std::vector<UICanvas*> out;
+    out.clear();
     for (auto& c : all)
         if (c->isActiveAndEnabled()) out.push_back(c.get());
-    std::stable_sort(out.begin(), out.end(), [](UICanvas* a, UICanvas* b) { return a->sortOrder < b->sortOrder; });
-    return out;
+    // An insertion sort: stable (equal orders keep the order they were enabled in) without the buffer that
+    // std::stable_sort allocates, for the handful of canvases sorted every frame.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->sortOrder < out[j - 1]->sortOrder; --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 void UICanvas::DrawAll(Canvas& canvas) {
     UIScreen::size = {static_cast<float>(canvas.pixelWidth()), static_cast<float>(canvas.pixelHeight())};
-    for (UICanvas* c : Sorted()) {
+    static std::vector<UICanvas*> canvases;  // kept, so a frame's draw does not allocate
+    Sorted(canvases);
+    for (UICanvas* c : canvases) {
         c->Layout();
         c->Draw(canvas);
     }

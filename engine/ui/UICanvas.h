@@ -30,6 +30,8 @@ public:
 
     // Every enabled canvas, lowest sort order first.
     static std::vector<UICanvas*> Sorted();
+    // The same into `out`, whose room is reused from frame to frame.
+    static void Sorted(std::vector<UICanvas*>& out);
     // Lays out and draws every canvas on `canvas`, whose size becomes the screen size.
     static void DrawAll(Canvas& canvas);
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Fonts.h"
@@ -28,6 +30,23 @@ TEST(TextCache, KeepsRecentRunsAndDropsTheOldestPastCapacity) {
     EXPECT_EQ(cache.size(), 4u);
     EXPECT_EQ(cache.Get("alpha", FontStyle::Regular, 20, 0).texture, first.texture);  // survived
     EXPECT_EQ(cache.Get("", FontStyle::Regular, 20, 0).texture, nullptr);
+}
+
+TEST(TextCache, AFullCacheTurningOverFindsEveryTextItStillHolds) {
+    auto target = OffscreenTarget::Create(64, 64);
+    ASSERT_TRUE(target);
+    TextCache cache(target->renderer(), 3);
+    auto text = [](int n) { return std::to_string(100 + n) + " m"; };
+    std::vector<TextCache::Run> made;
+    // A counter on the display: each new value evicts the oldest, the newest three stay hits.
+    for (int n = 0; n < 12; ++n) {
+        made.push_back(cache.Get(text(n), FontStyle::Regular, 20, 0));
+        ASSERT_NE(made.back().texture, nullptr);
+        EXPECT_EQ(cache.size(), static_cast<size_t>(std::min(n + 1, 3)));
+        for (int k = std::max(0, n - 2); k <= n; ++k)  // oldest first, so the order of use stays that of making
+            EXPECT_EQ(cache.Get(text(k), FontStyle::Regular, 20, 0).texture, made[static_cast<size_t>(k)].texture)
+                << text(k) << " after " << text(n);
+    }
 }
 
 TEST(Fonts, MissingFolderFallsBackToTheSystemFontsAndMeasuringStaysSane) {

@@ -1,6 +1,8 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "UIFixture.h"
 #include "engine/render/OffscreenTarget.h"
@@ -36,6 +38,16 @@ TEST_F(OverlayTest, CanvasesDrawEachFrameInSortOrderAtTheTargetsSize) {
     top->SetActive(false);
     Frame();
     EXPECT_TRUE(Near(target->ReadPixel(512, 384), Color{1, 0, 0, 1}));
+}
+
+TEST_F(OverlayTest, CanvasesOfEqualOrderKeepTheOrderTheyWereMadeIn) {
+    UIFactory::CreateCanvas("Top", 5);
+    UIFactory::CreateCanvas("Under", -1);
+    UIFactory::CreateCanvas("Top again", 5);
+    UIFactory::CreateCanvas("Screen again", 0);
+    std::vector<std::string> names;
+    for (UICanvas* c : UICanvas::Sorted()) names.push_back(c->gameObject()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Under", "Canvas", "Screen again", "Top", "Top again"}));
 }
 
 }  // namespace

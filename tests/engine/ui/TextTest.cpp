@@ -81,6 +81,23 @@ TEST(TextLayoutTest, WrapsAtSpacesKeepingStrikeRunsAndDroppingBreakSpaces) {
     for (const Case& c : cases) EXPECT_EQ(Show(Lines(c.markup, c.width)), c.expected) << c.markup;
 }
 
+TEST(TextLayoutTest, ALayoutBuiltAgainHoldsOnlyTheNewText) {
+    // Longer and shorter texts in turn through one layout, whose lines are reused: each gives its own lines.
+    const char* texts[] = {"aaa bbb ccc ddd", "x", "<s>one two</s> x", "a\n\nb", "", "aaa bbb ccc"};
+    TextLayout layout;
+    for (const char* markup : texts) {
+        Runs runs;
+        RichText::Parse(markup, runs);
+        layout.Build(runs, 65, Mono);
+        std::vector<std::vector<Seg>> got;
+        for (auto& line : layout.lines()) {
+            auto& l = got.emplace_back();
+            for (auto& s : line.segments) l.push_back({s.text, s.strike, s.x});
+        }
+        EXPECT_EQ(Show(got), Show(Lines(markup, 65))) << markup;
+    }
+}
+
 class TextDrawTest : public UIFixture {
 protected:
     void SetUp() override {

@@ -36,7 +36,13 @@ const Animation& AnimationState::EmptyAnimation() {
 }
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data)
-    : defaultMix(data->defaultMix), _data(std::move(data)) {}
+    : defaultMix(data->defaultMix), _data(std::move(data)) {
+    // The crossfade base has the rig's size from the start, so a state first applied in play (a pooled copy
+    // shown for the first time) does not allocate.
+    _base.bones.resize(_data->bones.size());
+    _base.slotColors.resize(_data->slots.size());
+    _base.slotAttachments.resize(_data->slots.size());
+}
 
 // ---- setting and queueing ----
 

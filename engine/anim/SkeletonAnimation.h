@@ -41,7 +41,8 @@ public:
     // Advances the state by deltaTime (times timeScale) and poses the skeleton; what the animation phase
     // does each frame, for callers that step a rig by hand.
     void Step(float deltaTime);
-    // World transforms under this object's transform, then the triangles to draw; for the renderer.
+    // World transforms under this object's transform, then the triangles to draw; for the renderer. The
+    // batch is shared by every rig: it holds until the next rig's BuildDrawBatch.
     const DrawBatch& BuildDrawBatch();
 
     float timeScale = 1;
@@ -63,8 +64,10 @@ private:
     void Unregister();
 
     std::optional<Rig> _rig;
-    SkeletonGeometry _geometry;
-    DrawBatch _batch;
+    // Shared by every rig: rigs are drawn one at a time and each batch is read at once, so a rig shown for
+    // the first time allocates nothing, and a stage's many coins keep no buffers of their own.
+    static inline SkeletonGeometry _geometry;
+    static inline DrawBatch _batch;
     int _instanceIndex = -1;
     bool _stepping = false;
 };

@@ -23,9 +23,19 @@ public:
         return true;
     }
     void Invoke(Args... args) const {
-        const auto snapshot = _handlers;
-        for (const auto& h : snapshot)
+        // The handlers as they stood when the raise began. The copy keeps its room between raises (an enemy's
+        // health raises on every hit); a raise from inside a handler takes a copy of its own.
+        if (_raising) {
+            const auto snapshot = _handlers;
+            for (const auto& h : snapshot)
+                if (h.IsAlive()) h(args...);
+            return;
+        }
+        _raising = true;
+        _snapshot.assign(_handlers.begin(), _handlers.end());
+        for (const auto& h : _snapshot)
             if (h.IsAlive()) h(args...);
+        _raising = false;
     }
     bool empty() const { return _handlers.empty(); }
     size_t size() const { return _handlers.size(); }
@@ -33,6 +43,8 @@ public:
 
 private:
     std::vector<Handler> _handlers;
+    mutable std::vector<Handler> _snapshot;
+    mutable bool _raising = false;
 };
 
 }  // namespace game

@@ -26,8 +26,9 @@ void DrawPart(engine::Canvas& canvas, const SkillPicture::Part& part, const engi
 }  // namespace
 
 engine::VectorSprite SkillPicture::Sprite() const {
-    return engine::VectorSprite::Icon([parts = parts](engine::Canvas& canvas, const engine::Rect& r, engine::Color tint) {
-        std::vector<engine::Vec2> scratch;
+    // The picture keeps its scratch points, so drawing it every frame does not allocate.
+    return engine::VectorSprite::Icon([parts = parts, scratch = std::vector<engine::Vec2>()](
+                                          engine::Canvas& canvas, const engine::Rect& r, engine::Color tint) mutable {
         for (const Part& part : parts) DrawPart(canvas, part, r, tint, scratch);
     });
 }

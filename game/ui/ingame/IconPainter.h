@@ -50,7 +50,9 @@ private:
     float _side;
     engine::Color _tint;
     float _outline;
-    std::vector<engine::Vec2> _points;
+    // Shared by every painter: icons are drawn one at a time, and a painter is made for each icon each frame,
+    // so a buffer of its own would be allocated anew every frame.
+    static inline std::vector<engine::Vec2> _points;
 };
 
 // Colour from 0xRRGGBB.

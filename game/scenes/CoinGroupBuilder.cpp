@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/ShapeRenderer.h"
+#include "game/core/CullPoolObject.h"
+#include "game/core/PoolName.h"
 #include "game/run/GroupCoinItem.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/StageSceneryBuilder.h"
@@ -62,6 +64,24 @@ CoinGroupLayout ReadGroup(const Node& n) {
     return group;
 }
 
+// How far the group's farthest coin lies from its origin, across the layouts.
+float Reach(const CoinGroupLayout& group) {
+    float reach = 0;
+    for (const auto& layout : group.layouts)
+        for (Vec2 at : layout) reach = std::max(reach, std::abs(at.x));
+    return reach;
+}
+
+// Groups dropped in play by the level flow have no platform to take them back: once the whole group is
+// behind the view, it returns to the item pool, so the pool's copies are reused instead of piling up.
+void AddCuller(GameObject* root, const CoinGroupLayout& group) {
+    auto* cull = root->AddComponent<CullPoolObject>();
+    cull->cullType = CullObject::DespawnOnOutOfLeftScreen;
+    cull->poolName = CustomPool::PoolName::PoolItem;
+    cull->poolKey = group.key;
+    cull->cullOffsetX = Reach(group) + CoinGroupBuilder::kCoinRadius;
+}
+
 }  // namespace
 
 std::vector<CoinGroupLayout> CoinGroupLayout::Load(const std::string& path) {
@@ -110,6 +130,7 @@ GameObject* CoinGroupBuilder::Build(const CoinGroupLayout& group, engine::Transf
         }
         item->listGroupCoin.push_back(std::move(coins));
     }
+    AddCuller(root, group);
     return root;
 }
 

@@ -125,4 +125,30 @@ TEST_F(CoinGroupBuilderTest, TemplatesFeedTheItemPoolAndAPlacedPlatformShowsOneL
     for (auto& coin : coins) EXPECT_TRUE(coin->activeInHierarchy());
 }
 
+TEST_F(CoinGroupBuilderTest, AGroupDroppedInPlayGoesBackToItsPoolOnceItsFarthestCoinIsBehindTheView) {
+    std::vector<CustomPool::ObjectPooling> pools = CoinGroupBuilder::RegisterTemplates();
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    {
+        game::WakeTogether hold;
+        GameObject::Create("PoolItem")
+            ->AddComponent<CustomPool::PoolObjectManager>(CustomPool::PoolName::PoolItem, std::move(pools));
+    }
+    float reach = 0;
+    for (const CoinGroupLayout& group : CoinGroupLayout::Load(CoinGroupBuilder::kCoinGroups))
+        if (group.key == PoolKey::CoinGroup6)
+            for (const auto& layout : group.layouts)
+                for (Vec2 coin : layout) reach = std::max(reach, std::abs(coin.x) + CoinGroupBuilder::kCoinRadius);
+    auto* manager = CustomPool::PoolManager::GetPool(CustomPool::PoolName::PoolItem);
+    const float leftEdge = -camera->halfWidth();
+    // The group's origin is behind the left edge of the view, the edge of its farthest coin not yet.
+    GameObject* group = manager->Spawn(PoolKey::CoinGroup6, {leftEdge - reach + 0.5f, 0}, true);
+    ASSERT_NE(group, nullptr);
+    engine::World::Get().Frame(1 / 60.f);
+    EXPECT_TRUE(group->activeSelf());
+    camera->transform().SetPosition({1, 0});
+    engine::World::Get().Frame(1 / 60.f);
+    EXPECT_FALSE(group->activeSelf());
+    EXPECT_EQ(manager->Spawn(PoolKey::CoinGroup6, {30, 0}, true), group) << "the pool hands the same copy out again";
+}
+
 }  // namespace

@@ -90,7 +90,18 @@ void MainLoop::Pace(uint64_t frameStartTicks) const {
     if (spent < budget) SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000 / SDL_GetPerformanceFrequency()));
 }
 
+// When the first frame is done, for start-up timing (tools/perf.sh): the time since Run began, and the wall
+// clock, which a launcher compares with its own at the launch to count the loader and static start-up too.
+void MainLoop::ReportFirstFrame(std::chrono::steady_clock::time_point runStart) {
+    using namespace std::chrono;
+    double ms = duration<double, std::milli>(steady_clock::now() - runStart).count();
+    auto wall = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    engine::Log::Info("First frame presented {:.1f} ms after start-up began (wall clock {}.{:06} s)", ms,
+                      wall / 1000000, wall % 1000000);
+}
+
 int MainLoop::Run() {
+    auto runStart = std::chrono::steady_clock::now();
     if (!engine::Log::SetLevel(_options.logLevel)) engine::Log::Warning("Unknown log level {}", _options.logLevel);
     if (!InitSdl()) return 1;
     // The seed is always known, so a recording can give it to its replay.
@@ -119,6 +130,7 @@ int MainLoop::Run() {
         dt = game::GameBoot::FrameTime(dt);
         QueueScreenshots(frame);
         world.Frame(dt);
+        if (frame == 0) ReportFirstFrame(runStart);
         Pace(start);
     }
     world.NotifyQuit();

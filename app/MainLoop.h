@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -18,6 +19,7 @@ private:
     void Pace(uint64_t frameStartTicks) const;
     bool CreateTarget();
     void QueueScreenshots(int64_t frame);
+    static void ReportFirstFrame(std::chrono::steady_clock::time_point runStart);
 
     AppOptions _options;
     bool _quit = false;

@@ -420,10 +420,10 @@ private:
         }
         float c[4] = {};
         bool numbers = it->is_array() && it->size() == 4;
-        for (size_t k = 0; numbers && k < 4; ++k) {
-            auto n = JsonNumber::Float((*it)[k]);
+        for (size_t i = 0; numbers && i < 4; ++i) {
+            auto n = JsonNumber::Float((*it)[i]);
             numbers = n.has_value();
-            c[k] = n.value_or(0.f);
+            c[i] = n.value_or(0.f);
         }
         if (!numbers) return Fail(item, "'curve' must be a curve name or [cx1, cy1, cx2, cy2]");
         out = Curve::Bezier(c[0], c[1], c[2], c[3]);

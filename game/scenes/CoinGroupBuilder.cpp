@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/ShapeRenderer.h"
-#include "game/core/CullPoolObject.h"
 #include "game/core/PoolName.h"
 #include "game/run/GroupCoinItem.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/StageSceneryBuilder.h"
+#include "game/scenes/TemplateParts.h"
 
 namespace game {
 
@@ -56,8 +56,10 @@ CoinGroupLayout ReadGroup(const Node& n) {
     CoinGroupLayout group;
     std::string name = n["key"].String();
     auto key = CustomPool::PoolKeyFromString(name);
-    if (!key || name.rfind("CoinGroup", 0) != 0) n["key"].Fail("not a coin group key: \"" + name + "\"");
-    else group.key = *key;
+    if (!key || name.rfind("CoinGroup", 0) != 0)
+        n["key"].Fail("not a coin group key: \"" + name + "\"");
+    else
+        group.key = *key;
     Node layouts = n["layouts"];
     for (size_t i = 0; i < layouts.size(); ++i)
         if (auto coins = ReadLayout(layouts[i]); !coins.empty()) group.layouts.push_back(std::move(coins));
@@ -70,16 +72,6 @@ float Reach(const CoinGroupLayout& group) {
     for (const auto& layout : group.layouts)
         for (Vec2 at : layout) reach = std::max(reach, std::abs(at.x));
     return reach;
-}
-
-// Groups dropped in play by the level flow have no platform to take them back: once the whole group is
-// behind the view, it returns to the item pool, so the pool's copies are reused instead of piling up.
-void AddCuller(GameObject* root, const CoinGroupLayout& group) {
-    auto* cull = root->AddComponent<CullPoolObject>();
-    cull->cullType = CullObject::DespawnOnOutOfLeftScreen;
-    cull->poolName = CustomPool::PoolName::PoolItem;
-    cull->poolKey = group.key;
-    cull->cullOffsetX = Reach(group) + CoinGroupBuilder::kCoinRadius;
 }
 
 }  // namespace
@@ -104,7 +96,8 @@ GameObject* CoinGroupBuilder::BuildCoinLook(engine::Transform* parent) {
     renderer->SetSortingLayer("items");
     engine::Color gold = Palette::Get("coin");
     engine::Shape face = engine::Shape::Ellipse({}, {kCoinRadius, kCoinRadius}, gold);
-    engine::Shape inner = engine::Shape::Ellipse({}, {kCoinRadius * 0.62f, kCoinRadius * 0.62f}, gold.Shade(0.82f));
+    engine::Shape inner =
+        engine::Shape::Ellipse({}, {kCoinRadius * 0.62f, kCoinRadius * 0.62f}, gold.Shade(0.82f));
     inner.rim = false;
     engine::Shape glint = engine::Shape::Ellipse({-kCoinRadius * 0.35f, kCoinRadius * 0.38f},
                                                  {kCoinRadius * 0.16f, kCoinRadius * 0.28f},
@@ -114,7 +107,8 @@ GameObject* CoinGroupBuilder::BuildCoinLook(engine::Transform* parent) {
     return go;
 }
 
-GameObject* CoinGroupBuilder::Build(const CoinGroupLayout& group, engine::Transform* parent, const CoinFactory& coin) {
+GameObject* CoinGroupBuilder::Build(const CoinGroupLayout& group, engine::Transform* parent,
+                                    const CoinFactory& coin) {
     WakeTogether hold;
     GameObject* root = GameObject::Create(CustomPool::ToString(group.key), parent);
     auto* item = root->AddComponent<GameScripts::GroupCoinItem>();
@@ -130,18 +124,19 @@ GameObject* CoinGroupBuilder::Build(const CoinGroupLayout& group, engine::Transf
         }
         item->listGroupCoin.push_back(std::move(coins));
     }
-    AddCuller(root, group);
+    TemplateParts::ReturnWhenBehindView(root, CustomPool::PoolName::PoolItem, group.key,
+                                        Reach(group) + CoinGroupBuilder::kCoinRadius);
     return root;
 }
 
-std::vector<CustomPool::ObjectPooling> CoinGroupBuilder::RegisterTemplates(const std::string& path, CoinFactory coin,
+std::vector<CustomPool::ObjectPooling> CoinGroupBuilder::RegisterTemplates(const std::string& path,
+                                                                           CoinFactory coin,
                                                                            int preloadAmount) {
     std::vector<CustomPool::ObjectPooling> pools;
     for (CoinGroupLayout& group : CoinGroupLayout::Load(path)) {
         std::string templatePath = "CoinGroups/" + CustomPool::ToString(group.key);
-        engine::Resources::Register(templatePath, [group, coin](engine::Transform* parent) {
-            return Build(group, parent, coin);
-        });
+        engine::Resources::Register(
+            templatePath, [group, coin](engine::Transform* parent) { return Build(group, parent, coin); });
         CustomPool::ObjectPooling pool;
         pool.poolKey = group.key;
         pool.preloadAmount = preloadAmount;

@@ -51,17 +51,21 @@ GameObject* BuildPickUp(const PickUp& p, engine::Transform* parent) {
     auto* item = go->AddComponent<GameScripts::CollectiblesItem>();
     item->itemType = p.type;
     item->poolKey = p.poolKey;
-    item->poolName = p.poolKey == CustomPool::PoolKey::None ? CustomPool::PoolName::None : CustomPool::PoolName::PoolItem;
+    item->poolName =
+        p.poolKey == CustomPool::PoolKey::None ? CustomPool::PoolName::None : CustomPool::PoolName::PoolItem;
     item->collectEfxKey = CustomPool::PoolKey::Efx_ItemCollect;
     item->resetLocalPositionOnEnable = p.poolKey == CustomPool::PoolKey::None;
     go->AddComponent<GameScripts::MagnetFollow>();
+    if (p.poolKey != CustomPool::PoolKey::None)
+        TemplateParts::ReturnWhenBehindView(go, CustomPool::PoolName::PoolItem, p.poolKey, p.radius);
     p.visual(go);
     return go;
 }
 
 }  // namespace
 
-GameObject* ItemTemplates::AddRigVisual(GameObject* go, const std::string& rig, float scale, const char* sortingLayer) {
+GameObject* ItemTemplates::AddRigVisual(GameObject* go, const std::string& rig, float scale,
+                                        const char* sortingLayer) {
     GameObject* art = GameObject::Create("Art", &go->transform());
     art->transform().SetLocalScale({scale, scale});
     auto* anim = art->AddComponent<engine::anim::SkeletonAnimation>();
@@ -95,12 +99,14 @@ void ItemTemplates::Register() {
          [](GameObject* go) { return AddCoinVisual(go); }},
         {"Items/BigCoin", CollectiblesItemType::BigCoinItem, PoolKey::None, kCoinRadius * kBigCoinScale,
          [](GameObject* go) { return AddCoinVisual(go, kBigCoinScale); }},
-        {"Items/Magnet", CollectiblesItemType::MagnetItem, PoolKey::ItemMagnet, kPowerUpRadius, AddMagnetVisual},
+        {"Items/Magnet", CollectiblesItemType::MagnetItem, PoolKey::ItemMagnet, kPowerUpRadius,
+         AddMagnetVisual},
         {"Items/Shield", CollectiblesItemType::ShieldItem, PoolKey::ItemShield, kPowerUpRadius,
          [](GameObject* go) { return AddShieldVisual(go, kPowerUpShieldScale); }},
     };
     for (const PickUp& p : pickUps)
-        engine::Resources::Register(p.path, [&p](engine::Transform* parent) { return BuildPickUp(p, parent); });
+        engine::Resources::Register(p.path,
+                                    [&p](engine::Transform* parent) { return BuildPickUp(p, parent); });
     // The hero breaks the box by running into it: the box heals him and sends its soul to the health display.
     engine::Resources::Register("Items/SoulBox", [](engine::Transform* parent) {
         GameObject* go = GameObject::Create("SoulBox", parent);
@@ -114,6 +120,8 @@ void ItemTemplates::Register() {
         box->particle = EffectTemplates::AddSoulBoxBreak(
             TemplateParts::Child(go, "BreakEfx", kSoulBoxCentre, engine::Layer::Effect));
         box->spawnSoulPos = TemplateParts::Child(go, "SoulStart", kSoulStart, engine::Layer::Default);
+        TemplateParts::ReturnWhenBehindView(go, CustomPool::PoolName::PoolItem, CustomPool::PoolKey::SoulBox,
+                                            kSoulBoxSize.x);
         return go;
     });
 }

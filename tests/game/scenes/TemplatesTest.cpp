@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/CullPoolObject.h"
 #include "game/player/CollectiblesItem.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStatusEffect.h"
@@ -77,11 +78,22 @@ TEST_F(TemplatesTest, PickUpsAreCollectableItemsWithArt) {
         ASSERT_TRUE(item);
         EXPECT_EQ(item->itemType, c.type);
         EXPECT_EQ(item->poolKey != CustomPool::PoolKey::None, c.pooled);
+        // Dropped in play, a pooled pick-up goes home once behind the view; a group's coin stays with its
+        // group.
+        auto* cull = go->GetComponent<game::CullPoolObject>();
+        ASSERT_EQ(cull != nullptr, c.pooled);
+        if (cull) {
+            EXPECT_EQ(cull->poolKey, item->poolKey);
+        }
         auto* art = go->GetComponentInChildren<engine::anim::SkeletonAnimation>();
         ASSERT_TRUE(art && art->HasSkeleton());
         ASSERT_TRUE(art->AnimationState()->GetCurrent(0));
     }
-    EXPECT_TRUE(engine::Resources::Load("Items/SoulBox").Instantiate());
+    engine::GameObject* box = engine::Resources::Load("Items/SoulBox").Instantiate();
+    ASSERT_TRUE(box);
+    auto* cull = box->GetComponent<game::CullPoolObject>();
+    ASSERT_TRUE(cull);
+    EXPECT_EQ(cull->poolKey, CustomPool::PoolKey::SoulBox);
 }
 
 TEST_F(TemplatesTest, PooledEffectsAreRegisteredUnderTheirKeys) {

@@ -44,7 +44,7 @@ PlayedRun::PlayedRun(const Setup& setup) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Log::SetLevel("warning");
-    Clean();
+    game::GameBoot::ResetProcess();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         _error = std::string("SDL could not start: ") + SDL_GetError();
         return;
@@ -89,7 +89,7 @@ PlayedRun::~PlayedRun() {
     }
     engine::RenderSystem::Get().SetTarget(nullptr);
     _target.reset();
-    Clean();
+    game::GameBoot::ResetProcess();
     SDL_Quit();
     std::error_code ignored;
     if (!_dataDir.empty()) std::filesystem::remove_all(_dataDir, ignored);
@@ -141,25 +141,6 @@ engine::Camera* PlayedRun::camera() {
 
 void PlayedRun::Record(GameState state) {
     _states.push_back(state);
-}
-
-// What one booted game leaves in the process's singletons, undone so the next benchmark boots afresh.
-void PlayedRun::Clean() {
-    engine::World::Get().Reset();
-    engine::Tween::Reset();
-    engine::Input::Reset();
-    engine::Platform::Reset();
-    CustomMessage::MessageManager::Cleanup();
-    GameScripts::QuestManager::modifyPropertyValue.Clear();
-    engine::PlayerPrefs::Close();
-    engine::Resources::Clear();
-    GameScripts::HeroSkillLibrary::Clear();
-    GameScripts::GameManager::SetProcessOverrides({}, {});
-    GameScripts::PlayerPrefManager::SetClock({});
-    GameScripts::InputController::isTouchBegan = false;
-    game::Context::IsInit = false;
-    engine::Time::timeScale = 1;
-    engine::Application::quitRequested = false;
 }
 
 }  // namespace bench

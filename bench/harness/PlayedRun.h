@@ -56,7 +56,6 @@ public:
 
 private:
     void Record(GameScripts::GameState state);
-    static void Clean();
 
     std::unique_ptr<engine::OffscreenTarget> _target;
     std::filesystem::path _dataDir;

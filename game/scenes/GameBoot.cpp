@@ -7,18 +7,29 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TrustedClock.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
 #include "game/audio/SoundSets.h"
+#include "game/core/Context.h"
+#include "game/core/MessageManager.h"
+#include "game/player/InputController.h"
 #include "game/progress/PlayerPrefManager.h"
+#include "game/progress/QuestManager.h"
+#include "game/run/GameManager.h"
 #include "game/scenes/GameFlags.h"
 #include "game/scenes/PlaySession.h"
 #include "game/scenes/ScenarioRunner.h"
 #include "game/scenes/SceneRegistry.h"
+#include "game/skills/HeroSkillLibrary.h"
 
 namespace game {
 
@@ -82,8 +93,10 @@ bool GameBoot::Start(const app::AppOptions& given) {
     engine::Time::fixedDeltaTime = 1.f / 60.f;
     auto content = FindContent();
     engine::ContentFile::SetContentRoot(content.string());
-    if (options.dataDir.empty()) engine::PlayerPrefs::Open();
-    else engine::PlayerPrefs::Open(options.dataDir);
+    if (options.dataDir.empty())
+        engine::PlayerPrefs::Open();
+    else
+        engine::PlayerPrefs::Open(options.dataDir);
 
     std::vector<std::string> gameFlags;
     engine::Platform::Init(PlatformSettings(options, gameFlags));
@@ -120,7 +133,9 @@ bool GameBoot::BeforeFrame() {
     return going;
 }
 
-float GameBoot::FrameTime(float measured) { return _session ? _session->FrameTime(measured) : measured; }
+float GameBoot::FrameTime(float measured) {
+    return _session ? _session->FrameTime(measured) : measured;
+}
 
 int GameBoot::Shutdown() {
     int code = _session ? _session->Finish(_frameCapped) : 0;
@@ -131,6 +146,26 @@ int GameBoot::Shutdown() {
     _session.reset();
     engine::AudioSystem::Shutdown();
     return code;
+}
+
+void GameBoot::ResetProcess() {
+    engine::World::Get().Reset();
+    engine::Tween::Reset();
+    engine::Input::Reset();
+    engine::EventSystem::Get().Reset();
+    engine::Platform::Reset();
+    CustomMessage::MessageManager::Cleanup();
+    GameScripts::QuestManager::modifyPropertyValue.Clear();
+    engine::PlayerPrefs::Close();
+    engine::Resources::Clear();
+    GameScripts::HeroSkillLibrary::Clear();
+    GameScripts::GameManager::SetProcessOverrides({}, {});
+    GameScripts::PlayerPrefManager::SetClock({});
+    GameScripts::InputController::isTouchBegan = false;
+    Context::IsInit = false;
+    engine::Time::timeScale = 1;
+    engine::Physics2D::ResetLayerCollisions();
+    engine::Application::quitRequested = false;
 }
 
 }  // namespace game

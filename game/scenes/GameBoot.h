@@ -15,6 +15,9 @@ public:
     // The length of the frame about to run, given the measured one (a replay runs its recorded frames).
     static float FrameTime(float measured);
     static int Shutdown();  // the process's exit code
+    // Undoes what a booted game leaves in the process's singletons, so the same process can boot the game
+    // afresh (the scenario tests and the play benchmarks boot it many times).
+    static void ResetProcess();
 
 private:
     static bool StartScenario(const app::AppOptions& options);

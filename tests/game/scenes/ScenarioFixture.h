@@ -83,14 +83,14 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         engine::Log::SetLevel("warning");
         _fixedDeltaTime = engine::Time::fixedDeltaTime;
-        Clean();
+        game::GameBoot::ResetProcess();
         ASSERT_FALSE(dataDir.Path().empty()) << "a fresh data folder";
     }
 
     void TearDown() override {
         onFrame = nullptr;
         Shutdown();
-        Clean();
+        game::GameBoot::ResetProcess();
         engine::Time::fixedDeltaTime = _fixedDeltaTime;
     }
 
@@ -305,24 +305,6 @@ protected:
     std::function<void()> onFrame;
 
 private:
-    static void Clean() {
-        engine::World::Get().Reset();
-        engine::Tween::Reset();
-        engine::Input::Reset();
-        engine::EventSystem::Get().Reset();
-        engine::Platform::Reset();
-        CustomMessage::MessageManager::Cleanup();
-        GameScripts::QuestManager::modifyPropertyValue.Clear();
-        engine::PlayerPrefs::Close();
-        engine::Resources::Clear();
-        GameScripts::HeroSkillLibrary::Clear();
-        GameScripts::GameManager::SetProcessOverrides({}, {});
-        GameScripts::PlayerPrefManager::SetClock({});
-        GameScripts::InputController::isTouchBegan = false;
-        game::Context::IsInit = false;
-        engine::Time::timeScale = 1;
-        engine::Physics2D::ResetLayerCollisions();
-    }
     void ReleaseTap() {
         if (!_tapDown || _tapFrame == _frames) return;
         engine::Input::InjectTouchEnd(kTapFinger, _tapAt);

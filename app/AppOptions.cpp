@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "app/ShotPattern.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -14,9 +16,12 @@ bool ParseNumber(std::string_view text, T& out) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: fivefold [--headless] [--frames N] [--seed S] [--scene N] [--screenshot FILE --at FRAME [--every N]]\n"
-           "                [--script FILE] [--dump FILE] [--record FILE | --replay FILE] [--data-dir DIR] [--log-level debug|info|warning|error] [--size WxH]\n"
-           "                [--hero N] [--tutorial-step NAME] [--autoplay [--runs N]] [--ads=...] [--signin=ok|fail]\n"
+    return "usage: fivefold [--headless] [--frames N] [--seed S] [--scene N] [--screenshot FILE --at FRAME "
+           "[--every N]]\n"
+           "                [--script FILE] [--dump FILE] [--record FILE | --replay FILE] [--data-dir DIR] "
+           "[--log-level debug|info|warning|error] [--size WxH]\n"
+           "                [--hero N] [--tutorial-step NAME] [--autoplay [--runs N]] [--ads=...] "
+           "[--signin=ok|fail]\n"
            "                [--clock=TIME]\n";
 }
 
@@ -43,6 +48,8 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, AppOp
             if (!value(v) || !ParseNumber(v, out.scene)) return "--scene needs a build index";
         } else if (a == "--screenshot") {
             if (!value(v)) return "--screenshot needs a file";
+            if (!ShotPattern::Parse(v))
+                return "--screenshot: a % in the name must be %d, %0Nd (N digits) or %%";
             out.screenshotPath = v;
         } else if (a == "--at") {
             if (!value(v) || !ParseNumber(v, out.screenshotFrame)) return "--at needs a frame number";

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -47,26 +46,25 @@ bool MainLoop::CreateTarget() {
         _target = engine::WindowTarget::Create(w);
     }
     if (!_target) return false;
-    engine::Input::SetScreenSize({static_cast<float>(_target->width()), static_cast<float>(_target->height())});
+    engine::Input::SetScreenSize(
+        {static_cast<float>(_target->width()), static_cast<float>(_target->height())});
     engine::RenderSystem::Get().SetTarget(_target.get());
     return true;
 }
 
-// A screenshot path with a "%" (printf style, e.g. shot-%04d.png) takes a picture every
-// `screenshotEvery` frames from --at on; otherwise one picture at --at.
+// A numbered screenshot name (e.g. shot-%04d.png) takes a picture every `screenshotEvery` frames from --at
+// on; otherwise one picture at --at.
 void MainLoop::QueueScreenshots(int64_t frame) {
-    if (_options.screenshotPath.empty() || frame < _options.screenshotFrame) return;
-    bool sequence = _options.screenshotPath.find('%') != std::string::npos;
-    if (!sequence) {
+    if (!_shots || frame < _options.screenshotFrame) return;
+    if (!_shots->numbered()) {
         if (frame == _options.screenshotFrame)
-            engine::RenderSystem::Get().RequestScreenshot(_options.screenshotPath, static_cast<uint64_t>(frame));
+            engine::RenderSystem::Get().RequestScreenshot(_shots->Name(0), static_cast<uint64_t>(frame));
         return;
     }
     int64_t n = frame - _options.screenshotFrame;
     if (n % _options.screenshotEvery != 0) return;
-    char path[512];
-    std::snprintf(path, sizeof path, _options.screenshotPath.c_str(), static_cast<int>(n / _options.screenshotEvery));
-    engine::RenderSystem::Get().RequestScreenshot(path, static_cast<uint64_t>(frame));
+    engine::RenderSystem::Get().RequestScreenshot(
+        _shots->Name(static_cast<int>(n / _options.screenshotEvery)), static_cast<uint64_t>(frame));
 }
 
 void MainLoop::PumpEvents() {
@@ -76,8 +74,10 @@ void MainLoop::PumpEvents() {
         if (e.type == SDL_QUIT) _quit = true;
         if (e.type == SDL_APP_WILLENTERBACKGROUND) world.NotifyPause(true);
         if (e.type == SDL_APP_DIDENTERFOREGROUND) world.NotifyPause(false);
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.NotifyFocus(true);
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.NotifyFocus(false);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            world.NotifyFocus(true);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            world.NotifyFocus(false);
         game::GameBoot::OnEvent(e);
     }
 }
@@ -87,7 +87,8 @@ void MainLoop::Pace(uint64_t frameStartTicks) const {
     if (_options.headless || fps <= 0) return;
     uint64_t budget = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(fps);
     uint64_t spent = SDL_GetPerformanceCounter() - frameStartTicks;
-    if (spent < budget) SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000 / SDL_GetPerformanceFrequency()));
+    if (spent < budget)
+        SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000 / SDL_GetPerformanceFrequency()));
 }
 
 // When the first frame is done, for start-up timing (tools/perf.sh): the time since Run began, and the wall
@@ -102,7 +103,8 @@ void MainLoop::ReportFirstFrame(std::chrono::steady_clock::time_point runStart) 
 
 int MainLoop::Run() {
     auto runStart = std::chrono::steady_clock::now();
-    if (!engine::Log::SetLevel(_options.logLevel)) engine::Log::Warning("Unknown log level {}", _options.logLevel);
+    if (!engine::Log::SetLevel(_options.logLevel))
+        engine::Log::Warning("Unknown log level {}", _options.logLevel);
     if (!InitSdl()) return 1;
     // The seed is always known, so a recording can give it to its replay.
     if (!_options.seed) _options.seed = SDL_GetPerformanceCounter();

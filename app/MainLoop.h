@@ -1,8 +1,10 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "app/AppOptions.h"
+#include "app/ShotPattern.h"
 #include "engine/render/RenderTarget.h"
 
 namespace app {
@@ -10,7 +12,10 @@ namespace app {
 // Owns the process: SDL, the window or the offscreen target, and the frame loop.
 class MainLoop {
 public:
-    explicit MainLoop(AppOptions options) : _options(std::move(options)) {}
+    explicit MainLoop(AppOptions options)
+        : _options(std::move(options)),
+          _shots(_options.screenshotPath.empty() ? std::nullopt
+                                                 : ShotPattern::Parse(_options.screenshotPath)) {}
     int Run();
 
 private:
@@ -22,6 +27,7 @@ private:
     static void ReportFirstFrame(std::chrono::steady_clock::time_point runStart);
 
     AppOptions _options;
+    std::optional<ShotPattern> _shots;  // checked when the options were read
     bool _quit = false;
     std::unique_ptr<engine::RenderTarget> _target;
 };

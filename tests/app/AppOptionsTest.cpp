@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/ShotPattern.h"
 
 namespace {
 
@@ -27,6 +28,35 @@ TEST(AppOptions, RecordAndReplayTogetherOrWithoutAFileAreRefused) {
     EXPECT_TRUE(Parse({"--record", "a.json", "--replay", "b.json"}, o));
     app::AppOptions p;
     EXPECT_TRUE(Parse({"--replay"}, p));
+}
+
+TEST(ShotPattern, NumbersPicturesOnlyThroughDigitConversions) {
+    struct Case {
+        const char* name;
+        bool numbered;
+        const char* seventh;  // the name of picture 7
+    };
+    for (const Case& c :
+         {Case{"shot.png", false, "shot.png"}, Case{"shot-%d.png", true, "shot-7.png"},
+          Case{"shot-%03d.png", true, "shot-007.png"}, Case{"100%%-%02d.png", true, "100%-07.png"},
+          Case{"%d", true, "7"}, Case{"50%%.png", false, "50%.png"}}) {
+        SCOPED_TRACE(c.name);
+        auto p = app::ShotPattern::Parse(c.name);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->numbered(), c.numbered);
+        EXPECT_EQ(p->Name(7), c.seventh);
+    }
+}
+
+TEST(ShotPattern, AnyOtherPercentIsRefusedAndTheOptionWithIt) {
+    // A name from the command line must never act as a format: "%s" or "%n" would read or write memory.
+    for (const char* bad :
+         {"shot-%s.png", "%n", "%d-%d.png", "shot-%", "shot-%3d.png", "shot-%00d.png", "%x"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(app::ShotPattern::Parse(bad));
+        app::AppOptions o;
+        EXPECT_TRUE(Parse({"--screenshot", bad, "--at", "1"}, o));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "game/run/BossKinds.h"
+
 namespace GameScripts {
 
 namespace {
@@ -137,7 +139,8 @@ LevelSettings LevelSettings::Read(engine::ContentFile& file) {
     s.startGameSpawnPoint = root["startGameSpawnPoint"].Vector2();
     s.postYSpawnPlatform = root["postYSpawnPlatform"].Float();
     s.rangePosYSpawnItem = ReadRange(root["rangePosYSpawnItem"]).value_or(engine::Vec2{});
-    s.bossTemplatePath = root.String("boss", "");
+    const std::string bossKind = root.String("boss", "");
+    if (!bossKind.empty()) s.bossTemplatePath = BossKinds::PathOf(bossKind);
     s.levelPortalName = root.String("levelPortal", "");
     if (root.Has("itemGroups")) ReadList(root["itemGroups"], &ReadItemGroup, s.listGroupItemSetting);
     if (root.Has("soulBox")) s.specialItemSetting = ReadSoulBox(root["soulBox"]);

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <map>
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/ContentFile.h"
@@ -25,6 +23,7 @@
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/TemplateParts.h"
 #include "game/skills/HeroSkillLibrary.h"
+#include "game/skills/SkillKits.h"
 #include "game/skills/SkillSystem.h"
 
 namespace game {
@@ -41,11 +40,6 @@ constexpr Vec2 kAttackBoxAt{0.9f, 0.9f};
 constexpr Vec2 kAttackBoxSize{1.4f, 1.5f};
 constexpr int kHurtBlood = 12;
 constexpr int kDeadBlood = 30;
-
-std::map<int, HeroTemplates::KitBuilder>& Kits() {
-    static std::map<int, HeroTemplates::KitBuilder> kits;
-    return kits;
-}
 
 std::vector<std::string> Names(const engine::ContentFile::Node& list) {
     std::vector<std::string> out;
@@ -118,11 +112,6 @@ GameObject* AddAttackBox(GameObject* go) {
     return box;
 }
 
-SkillSystem* AddKit(GameObject* go, const HeroDefinition& h) {
-    auto kit = Kits().find(h.index);
-    return kit != Kits().end() && kit->second ? kit->second(go) : go->AddComponent<SkillSystem>();
-}
-
 }  // namespace
 
 std::vector<HeroDefinition> HeroTemplates::Load(const std::string& path) {
@@ -133,10 +122,6 @@ std::vector<HeroDefinition> HeroTemplates::Load(const std::string& path) {
     engine::ContentFile::Node list = root["heroes"];
     for (size_t i = 0; i < list.size(); ++i) heroes.push_back(ReadHero(list[i], gravityScale));
     return heroes;
-}
-
-void HeroTemplates::SetKit(int heroIndex, KitBuilder kit) {
-    Kits()[heroIndex] = std::move(kit);
 }
 
 GameObject* HeroTemplates::Build(const HeroDefinition& h, engine::Transform* parent) {
@@ -178,7 +163,7 @@ GameObject* HeroTemplates::Build(const HeroDefinition& h, engine::Transform* par
     collect->ptcCollect = EffectTemplates::AddCollectSparkle(
         TemplateParts::Child(go, "CollectSparkle", {0.3f, 1}, engine::Layer::Effect));
 
-    SkillSystem* skills = AddKit(go, h);
+    SkillSystem* skills = SkillKits::Build(go, static_cast<PlayerName>(h.index));
     skills->skillData = HeroSkillLibrary::Data(static_cast<PlayerName>(h.index));
     skills->playerController = controller;
     skills->baseAttackCollider = AddAttackBox(go);

@@ -30,6 +30,7 @@
 #include "game/scenes/ScenarioRunner.h"
 #include "game/scenes/SceneRegistry.h"
 #include "game/skills/HeroSkillLibrary.h"
+#include "game/ui/menu/MenuSettings.h"
 
 namespace game {
 
@@ -113,6 +114,7 @@ bool GameBoot::Start(const app::AppOptions& given) {
         [] { return GameScripts::DateTime::FromTicks(engine::TrustedClock::Get().NowTicks()); });
     engine::AudioSystem::Start(content / "audio");
     SoundSets::Load(content / "audio" / "sound_sets.json");
+    GameScripts::MenuSettings::Load((content / "ui" / "menu.json").string());
     GameFlags flags;
     if (!GameFlags::Parse(gameFlags, flags)) return false;
     SceneRegistry::Register(options, flags);

@@ -23,6 +23,7 @@
 #include "game/core/MessageManager.h"
 #include "game/player/InputController.h"
 #include "game/progress/PlayerPrefManager.h"
+#include "game/progress/QuestBook.h"
 #include "game/progress/QuestManager.h"
 #include "game/run/GameManager.h"
 #include "game/scenes/GameFlags.h"
@@ -166,7 +167,8 @@ void GameBoot::ResetProcess() {
     engine::EventSystem::Get().Reset();
     engine::Platform::Reset();
     CustomMessage::MessageManager::Cleanup();
-    GameScripts::QuestManager::modifyPropertyValue.Clear();
+    GameScripts::QuestManager::ClearEvents();
+    GameScripts::QuestBook::Reset();
     engine::PlayerPrefs::Close();
     engine::Resources::Clear();
     GameScripts::HeroSkillLibrary::Clear();

@@ -98,7 +98,7 @@ template <typename TState>
 void RunnerMotion<TState>::StepGrounded() {
     if (isJump) {
         ConsumeJumpRequest();
-        if (isCanControlMove) currentState(TState::Jump);
+        if (CanControlMove()) currentState(TState::Jump);
     } else if (!isOnGround) {
         currentState(TState::Fall);
     }
@@ -108,7 +108,7 @@ template <typename TState>
 void RunnerMotion<TState>::StepJump() {
     if (_isCanDoubleJump && isJump) {
         ConsumeJumpRequest();
-        if (isCanControlMove) currentState(TState::DoubleJump);
+        if (CanControlMove()) currentState(TState::DoubleJump);
     } else {
         StepRising();
     }

@@ -8,6 +8,7 @@
 #include "game/scenes/AppSingletons.h"
 #include "game/scenes/BootToRunEntry.h"
 #include "game/scenes/EffectTemplates.h"
+#include "game/scenes/EndSceneBuilder.h"
 #include "game/scenes/GameFlags.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/HeroTemplates.h"
@@ -19,6 +20,7 @@
 #include "game/scenes/RunEntryBuilder.h"
 #include "game/scenes/SceneryDemoBuilder.h"
 #include "game/scenes/StageBuilder.h"
+#include "game/scenes/ZoneLoader.h"
 
 namespace game {
 
@@ -53,6 +55,21 @@ void SceneRegistry::Register(const app::AppOptions&, const GameFlags& flags) {
     engine::SceneManager::Register(SceneIndex::RunEntry, "RunEntry", RunEntryBuilder::Build);
     engine::SceneManager::Register(SceneIndex::FirstStage, "Stage1",
                                    [](engine::Scene&) { StageBuilder::Build(StageBuilder::Stage1()); });
+    ZoneLoader::RegisterStage(SceneIndex::FirstStage);
+    struct Later {
+        int index;
+        const char* name;
+        const char* file;
+    };
+    for (const Later& s : {Later{SceneIndex::SecondStage, "Stage2", "stage2"}, Later{5, "Stage3", "stage3"},
+                           Later{6, "Stage4", "stage4"}, Later{SceneIndex::TutorialStage, "Tutorial", "tutorial"}}) {
+        std::string base = std::string("stages/") + s.file;
+        if (s.index != SceneIndex::TutorialStage) ZoneLoader::RegisterStage(s.index);
+        engine::SceneManager::Register(s.index, s.name, [base](engine::Scene&) {
+            StageBuilder::Build({base + ".json", base + "_scenery.json", base + "_platforms.json"});
+        });
+    }
+    engine::SceneManager::Register(EndSceneBuilder::kBuildIndex, "End", EndSceneBuilder::Build);
     engine::SceneManager::Register(SceneryDemoBuilder::kBuildIndex, "SceneryDemo", SceneryDemoBuilder::Build);
 }
 

@@ -10,6 +10,7 @@
 #include "game/scenes/PlatformBuilder.h"
 #include "game/scenes/StagePools.h"
 #include "game/scenes/StageSceneryBuilder.h"
+#include "game/scenes/StageZones.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void StageBuilder::Build(const Files& files) {
     auto coinGroups = CoinGroupBuilder::RegisterTemplates(
         files.platforms, [](engine::Transform* parent) { return Copy("Items/Coin", parent); });
     StagePools::Build(std::move(coinGroups));
+    StageZones::Build(StageZonesData::Load(files.level));
     engine::GameObject::Create("InputController")->AddComponent<GameScripts::InputController>();
     engine::GameObject::Create("LevelManager")
         ->AddComponent<GameScripts::LevelManager>(GameScripts::LevelSettings::Load(files.level));

@@ -312,7 +312,7 @@ def underworld():
 
 def meadow():
     sun = [ell([10, 3.0], [2.2, 2.2], "#FFF6D020", outline=False, rim=False),
-           ell([10, 3.0], [1.1, 1.1], "#FFF8E0"),
+           ell([10, 3.0], [1.1, 1.1], "#FFF3C4", outline=False, rim=False),
            ell([20, 3.4], [2.8, 0.45], "#FFFFFFE0"), ell([21.5, 3.7], [1.4, 0.5], "#FFFFFFE0"),
            ell([33, 2.6], [2.2, 0.35], "#FFFFFFD0"), ell([34, 2.9], [1.0, 0.4], "#FFFFFFD0")]
     looks = {"sky": sky("#E8F6E8", "#8CC8F0", sun)}

@@ -10,6 +10,7 @@
 #include "game/audio/SoundSets.h"
 #include "game/run/EndGame.h"
 #include "game/scenes/Palette.h"
+#include "game/scenes/StageSceneryBuilder.h"
 
 namespace game {
 
@@ -22,7 +23,8 @@ namespace {
 
 constexpr float kCreditWidth = 900;
 constexpr float kHeadingGap = 78, kLineGap = 46;
-constexpr float kCreditStartY = -260;  // the roll starts with its top just under the title
+constexpr float kCreditStartY = -260;  // the roll starts with its top low in the view
+constexpr float kTitleBand = 180;
 
 RectTransform* Place(engine::Component* c, Vec2 anchor, Vec2 at) {
     auto* rect = c->GetComponent<RectTransform>();
@@ -53,10 +55,13 @@ RectTransform* BuildCredits(const EndSceneText& text, engine::Transform* canvas)
     return column;
 }
 
-void BuildBackdrop() {
+void BuildBackdrop(const std::vector<engine::Shape>& sky) {
     auto* cam = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     cam->gameObject()->tag = "MainCamera";
     cam->backgroundColor = Palette::Get("panelOpaque");
+    auto* shapes = GameObject::Create("Backdrop")->AddComponent<engine::ShapeRenderer>();
+    shapes->SetSortingLayer("sky");
+    shapes->SetShapes(sky);
     auto* music = GameObject::Create("Music")->AddComponent<MusicPlay>();
     music->listAudio = SoundSets::Clips("MusicMenu");
 }
@@ -74,6 +79,7 @@ EndSceneText EndSceneText::Read(engine::ContentFile& file) {
     text.title = root.String("title", "The End");
     text.subtitle = root.String("subtitle", "");
     text.exit = root.String("exit", "Exit");
+    if (root.Has("backdrop")) text.backdrop = StageSceneryBuilder::ReadShapes(root["backdrop"]);
     auto list = root["credits"];
     for (size_t i = 0; i < list.size(); ++i) {
         bool heading = list[i].Has("heading");
@@ -86,9 +92,19 @@ EndSceneText EndSceneText::Read(engine::ContentFile& file) {
 
 void EndSceneBuilder::Build(engine::Scene&) {
     EndSceneText text = EndSceneText::Load(kText);
-    BuildBackdrop();
+    BuildBackdrop(text.backdrop);
     GameObject* canvas = UIFactory::CreateCanvas("EndCanvas");
     auto* end = canvas->AddComponent<GameScripts::EndGame>();
+    end->rtfCredit = BuildCredits(text, &canvas->transform());
+
+    // The credits roll up under the title's band.
+    engine::Image* band = UIFactory::CreateImage(&canvas->transform(), engine::VectorSprite::Rectangle(),
+                                                 Palette::Get("panelOpaque"), {0, kTitleBand}, "TitleBand");
+    auto* bandRect = band->GetComponent<RectTransform>();
+    bandRect->ignoreSafeArea = true;
+    bandRect->SetAnchors({0, 1}, {1, 1});
+    bandRect->pivot = {0.5f, 1};
+    band->raycastTarget = false;
 
     engine::Text* title = UIFactory::CreateText(&canvas->transform(), text.title, UIFactory::TextRole::Title,
                                                 {1100, 70}, engine::TextAnchor::MiddleCenter, "Title");
@@ -97,7 +113,6 @@ void EndSceneBuilder::Build(engine::Scene&) {
     engine::Text* subtitle = UIFactory::CreateText(&canvas->transform(), text.subtitle, UIFactory::TextRole::Body,
                                                    {1100, 40}, engine::TextAnchor::MiddleCenter, "Subtitle");
     Place(subtitle, {0.5f, 1}, {0, -140});
-    end->rtfCredit = BuildCredits(text, &canvas->transform());
 
     engine::Button* exit = UIFactory::CreateButton(&canvas->transform(), text.exit);
     Place(exit, {1, 0}, {-170, 70});

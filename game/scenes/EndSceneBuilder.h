@@ -4,6 +4,7 @@
 
 #include "engine/core/ContentFile.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ShapeRenderer.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ struct EndSceneText {
     };
     std::string title, subtitle, exit = "Exit";
     std::vector<Entry> credits;
+    std::vector<engine::Shape> backdrop;  // the sky behind, in world units around the view's centre
 
     static EndSceneText Load(const std::string& path);
     static EndSceneText Read(engine::ContentFile& file);

@@ -167,4 +167,23 @@ TEST_F(ScenarioPortalTest, APortalToAnUnregisteredSceneEndsTheRunInTheMenuWithAn
     EXPECT_FALSE(Visited(42));
 }
 
+// The bot plays a short first stage; where the boss would fight, the test beats it, and the bot runs on by
+// itself: into the portal, through the bonus zone and into the second stage's waves.
+TEST_F(ScenarioPortalTest, TheBotRunsThroughThePortalAndTheBonusZoneAndPlaysOn) {
+    ASSERT_TRUE(Boot({"--autoplay", "--hero", "3", "--ads=unavailable"}));
+    for (auto& wave : level()->listWaveSetting) wave.currentWaveDuration = 1;
+    ASSERT_TRUE(RunUntilState(GameState::AwakeBoss, 3000));
+    BeatBoss(GameState::BossExplose);
+    ASSERT_TRUE(RunUntilState(GameState::ComeInPortal, kPortalFrames + 600));
+    EXPECT_EQ(ActiveScene(), kSecondStage);
+    const int coinsBefore = run().coinCount;
+    ASSERT_TRUE(ThroughTheBonusZone());
+    EXPECT_GT(run().coinCount, coinsBefore) << "the bot picks up the zone's coins";
+    const float distance = run().metterRun;
+    ASSERT_TRUE(RunUntil([] { return level()->isLevelStarted(); }, 600)) << "the waves place platforms";
+    Seconds(10);
+    EXPECT_GT(run().metterRun, distance + 40) << "and the bot plays on";
+    EXPECT_EQ(Count(GameState::SwitchStage), 1);
+}
+
 }  // namespace

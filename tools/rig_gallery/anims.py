@@ -17,7 +17,7 @@ def pose_keys(a, times, poses, curve="easeInOut"):
     bones = set()
     for p in poses:
         bones |= set(p)
-    for b in bones:
+    for b in sorted(bones):  # a fixed order: the rigs come out the same on every run
         last = (0.0, 0.0) if b == "hipXY" else (1.0, 1.0) if b in ("hipS", "torsoS") else 0.0
         keys = []
         for t, p in zip(times, poses):

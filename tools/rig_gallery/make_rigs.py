@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the hero and pick-up rigs into content/rigs/ from heroes.py.
+"""Writes the hero, pick-up and skill-figure rigs into content/rigs/ from heroes.py.
 
     python3 tools/rig_gallery/make_rigs.py [name...]
 
@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from figures import FIGURES  # noqa: E402
 from heroes import HEROES  # noqa: E402
 from items import ITEMS  # noqa: E402
 
@@ -16,7 +17,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 
 
 def main(names):
-    every = {**HEROES, **ITEMS}
+    every = {**HEROES, **ITEMS, **FIGURES}
     for name in names or sorted(every):
         path = os.path.join(ROOT, "content", "rigs", name + ".json")
         every[name]().write(path)

@@ -12,6 +12,7 @@
 #include "game/skills/SkillEffects.h"
 #include "game/skills/SkillSystem.h"
 #include "game/skills/kenshin/KenshinKit.h"
+#include "game/skills/raven/RavenKit.h"
 #include "tests/game/support/HeroWorldTest.h"
 
 namespace skills_test {
@@ -66,6 +67,7 @@ protected:
         GameScripts::HeroSkillLibrary::Clear();
         GameScripts::SkillEffects::Clear();
         GameScripts::KenshinKit::Clear();
+        GameScripts::RavenKit::Clear();
         GameScripts::InputController::bt0.clear();
         GameScripts::InputController::bt1.clear();
         GameScripts::InputController::bt2.clear();

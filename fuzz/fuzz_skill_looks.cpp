@@ -7,6 +7,7 @@
 #include "game/skills/SkillEffects.h"
 #include "game/skills/kenshin/KenshinKit.h"
 #include "game/skills/raven/RavenKit.h"
+#include "game/skills/thor/ThorKit.h"
 
 namespace {
 using namespace GameScripts;
@@ -23,14 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteFile(root / SkillEffects::kPath, fuzz::Bytes(data, size));
     fuzz::WriteFile(root / KenshinKit::kPath, fuzz::Bytes(data, size));
     fuzz::WriteFile(root / RavenKit::kPath, fuzz::Bytes(data, size));
+    fuzz::WriteFile(root / ThorKit::kPath, fuzz::Bytes(data, size));
     SkillEffects::Clear();
     KenshinKit::Clear();
     RavenKit::Clear();
+    ThorKit::Clear();
     for (int h = 0; h < kPlayerNameCount; ++h)
         SkillEffects::EndSkillEfx(static_cast<PlayerName>(h)).Instantiate();
     SkillEffects::AddHitSparks(engine::GameObject::Create("Target"));
     KenshinKit::ShurikenTemplate().Instantiate();
     RavenKit::ShipTemplate().Instantiate();
+    ThorKit::CloudTemplate(nullptr).Instantiate();
     engine::World::Get().Reset();
     return 0;
 }

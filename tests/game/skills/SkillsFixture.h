@@ -13,6 +13,7 @@
 #include "game/skills/SkillSystem.h"
 #include "game/skills/kenshin/KenshinKit.h"
 #include "game/skills/raven/RavenKit.h"
+#include "game/skills/thor/ThorKit.h"
 #include "tests/game/support/HeroWorldTest.h"
 
 namespace skills_test {
@@ -68,6 +69,7 @@ protected:
         GameScripts::SkillEffects::Clear();
         GameScripts::KenshinKit::Clear();
         GameScripts::RavenKit::Clear();
+        GameScripts::ThorKit::Clear();
         GameScripts::InputController::bt0.clear();
         GameScripts::InputController::bt1.clear();
         GameScripts::InputController::bt2.clear();

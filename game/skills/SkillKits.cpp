@@ -1,27 +1,30 @@
 #include "game/skills/SkillKits.h"
 
+#include <map>
+
 #include "game/skills/SkillEffects.h"
-#include "game/skills/kenshin/KenshinKit.h"
-#include "game/skills/raven/RavenKit.h"
-#include "game/skills/thor/ThorKit.h"
 
 namespace GameScripts {
 
 namespace {
-
-SkillSystem* BuildKit(engine::GameObject* hero, PlayerName name) {
-    switch (name) {
-        case PlayerName::Raven: return RavenKit::Build(hero);
-        case PlayerName::Thor: return ThorKit::Build(hero);
-        case PlayerName::Kenshin: return KenshinKit::Build(hero);
-        default: return hero->AddComponent<SkillSystem>();
-    }
+std::map<PlayerName, SkillKits::Builder>& Kits() {
+    static std::map<PlayerName, SkillKits::Builder> kits;
+    return kits;
 }
-
 }  // namespace
 
+void SkillKits::Register(PlayerName name, Builder builder) {
+    Kits()[name] = std::move(builder);
+}
+
+bool SkillKits::IsRegistered(PlayerName name) {
+    auto kit = Kits().find(name);
+    return kit != Kits().end() && kit->second;
+}
+
 SkillSystem* SkillKits::Build(engine::GameObject* hero, PlayerName name) {
-    SkillSystem* skills = BuildKit(hero, name);
+    SkillSystem* skills = IsRegistered(name) ? Kits()[name](hero) : nullptr;
+    if (!skills) skills = hero->AddComponent<SkillSystem>();
     skills->endSkillEfx = SkillEffects::EndSkillEfx(name);
     return skills;
 }

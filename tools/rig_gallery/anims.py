@@ -14,10 +14,9 @@ def sampled(duration, f, n=12):
 
 def pose_keys(a, times, poses, curve="easeInOut"):
     """poses: list of dicts bone -> angle | (x, y) for hip translate under key 'hipXY' | 'hipS' scale."""
-    bones = set()
-    for p in poses:
-        bones |= set(p)
-    for b in sorted(bones):  # a fixed order: the rigs come out the same on every run
+    # In order of first appearance, so the written rig is the same on every run.
+    bones = list(dict.fromkeys(b for p in poses for b in p))
+    for b in bones:
         last = (0.0, 0.0) if b == "hipXY" else (1.0, 1.0) if b in ("hipS", "torsoS") else 0.0
         keys = []
         for t, p in zip(times, poses):

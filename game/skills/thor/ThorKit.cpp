@@ -167,7 +167,7 @@ Char2Skill1* AddChain(GameObject* hero, const Looks& l, engine::Handle<game::Sou
 GameObject* BuildCloud(engine::Transform* parent, const engine::Handle<game::SoundPlay>& sound) {
     const Looks& l = Read();
     GameObject* go = GameObject::Create("StormCloud", parent);
-    go->layer = engine::Layer::Effect;  // a picture and a search: no body, nothing to touch
+    go->layer = engine::Layer::Ally;  // a helper figure; a picture and a search, with no body to touch anything
     auto* storm = go->AddComponent<Char2Skill2>();
     GameObject* picture = KitParts::Child(go, "Cloud", {}, engine::Layer::Effect);
     auto* anim = picture->AddComponent<engine::anim::SkeletonAnimation>();

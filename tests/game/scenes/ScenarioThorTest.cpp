@@ -19,7 +19,7 @@ using LightningState = Char2Skill1::LightningState;
 
 namespace {
 
-constexpr int kFullHealth = 100;  // enemies that outlive every hit, so each hit can be counted
+constexpr int kToughHealth = 100;  // enemies that outlive every hit, so each hit can be counted
 
 class ScenarioThorTest : public ScenarioTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -48,7 +48,7 @@ protected:
         return levels[std::min<size_t>(static_cast<size_t>(level), levels.size() - 1)]["duration"].get<float>();
     }
     // An enemy of `path` on the ground `ahead` of the hero, too tough to fall unless `health` says otherwise.
-    static EnemyHealth* Put(float ahead, const std::string& path = "Enemies/Enemy_Blazer", int health = kFullHealth) {
+    static EnemyHealth* Put(float ahead, const std::string& path = "Enemies/Enemy_Blazer", int health = kToughHealth) {
         engine::GameObject* go = Place(path, {heroPosition().x + ahead, heroPosition().y});
         auto* enemy = go ? go->GetComponent<EnemyHealth>() : nullptr;
         if (!enemy) return nullptr;
@@ -204,7 +204,7 @@ TEST_F(ScenarioThorTargetsTest, TrapsDyingEnemiesAndEnemiesBackInTheirPoolAreNev
     for (const Hit& hit : hits) EXPECT_NE(hit.enemy->gameObject(), gone);
     EXPECT_NE(hits[0].enemy, hits[1].enemy);
     EXPECT_EQ(trap->currentHealth(), trapHealth);
-    EXPECT_EQ(gone->GetComponent<EnemyHealth>()->currentHealth(), kFullHealth);
+    EXPECT_EQ(gone->GetComponent<EnemyHealth>()->currentHealth(), kToughHealth);
 }
 
 TEST_F(ScenarioThorTargetsTest, ALoneEnemyUnderTheCloudIsStruckOnceAndTheCloudTouchesNothing) {

@@ -12,7 +12,7 @@ constexpr int kMeasuredFrames = 1800;
 
 void Fight(benchmark::State& state, bool draw, int hero) {
     bench::RunBusyFrames(state, draw,
-                         {.coins = 60, .enemies = 12, .shots = 8, .skills = true, .jumps = true, .hero = hero});
+                         {.coins = 60, .enemies = 12, .shots = 8, .skills = true, .hero = hero, .jumps = true});
 }
 
 void BM_BusyFightFrame(benchmark::State& state, bool draw) { Fight(state, draw, 3); }

@@ -20,7 +20,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 echo "Benchmarks (about a minute and a half)..." >&2
 "$build/bench/run/bench_run" --benchmark_format=json --benchmark_out="$out/run.json" >/dev/null 2>"$out/run.log" ||
   { cat "$out/run.log" >&2; exit 1; }
-"$build/bench/fight/bench_fight" --benchmark_format=json --benchmark_out="$out/fight.json" >/dev/null 2>"$out/fight.log" ||
+"$build/bench/fight/bench_fight" --benchmark_filter=BM_BusyFightFrame --benchmark_format=json --benchmark_out="$out/fight.json" >/dev/null 2>"$out/fight.log" ||
   { cat "$out/fight.log" >&2; exit 1; }
 
 # Start-up: the launcher's wall clock against the game's at the end of its first frame. One run first makes the
@@ -104,7 +104,7 @@ for figure, measured, target, met, source in rows:
     print(f"| {figure} | {measured} | {target} | {'-' if met is None else 'yes' if met else 'NO'} | {source} |")
 print(f"\nBusy stage: Kenshin running and jumping, {stage['platforms']:.0f} platforms with their enemies and traps, "
       f"{stage['coins']:.0f} coins in play on average, parallax scenery. Busy fight: Kenshin with his shadow clone out "
-      f"{fight['clone_out_pct']:.0f} % and shurikens out {fight['shurikens_out_pct']:.0f} % of the frames, "
+      f"{fight['skill1_out_pct']:.0f} % and shurikens out {fight['skill2_out_pct']:.0f} % of the frames, "
       f"{fight['enemies']:.0f} enemies ({fight['enemies_standing']:.1f} standing), {fight['shots']:.0f} arrows in "
       f"flight, {fight['coins']:.0f} coins, the in-game display. {bench('BM_BusyStageFrame/drawn')['iterations']} "
       "frames measured each after a 1800-frame warm-up; drawn frames use the software renderer.")

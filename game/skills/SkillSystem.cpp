@@ -95,6 +95,9 @@ void SkillSystem::MakeEndSkillEfx() {
 void SkillSystem::OnGameStateChange(GameState state) {
     switch (state) {
         case GameState::GameRestart: ResetValue(); break;
+        // From here the hero runs into the portal; no skill may hand him the jump back before the next stage.
+        case GameState::ClearStage: _isStageCleared = true; break;
+        case GameState::ComeInPortal: _isStageCleared = false; break;
         case GameState::PlayerDie:
             if (_skill1Duration > 0) OnSkillEnd(1);
             if (_skill2Duration > 0) OnSkillEnd(2);
@@ -110,6 +113,7 @@ void SkillSystem::OnGameStateChange(GameState state) {
 void SkillSystem::ResetValue() {
     _skill1Duration = _skill2Duration = 0;
     _isDisableBaseAttackBySkill = 0;
+    _isStageCleared = false;
     _baseAttackCooldown = skillData->baseAttack.coolDown;
     _currentSkill1Mana = skillData->skill1.manaCost;
     _currentSkill2Mana = skillData->skill2.manaCost;
@@ -217,7 +221,7 @@ void SkillSystem::UseSkill(int index) {
     const bool wasActive = skill.duration > 0;
     skill.duration = skill.info.duration();
     skill.mana = 0;
-    if (playerController) playerController->isCanControlMove = !skill.info.isControlMove;
+    SetControlMove(!skill.info.isControlMove);
     if (!wasActive && skill.duration > 0) {
         if (!skill.info.canUseWithBaseAttack) {
             ++_isDisableBaseAttackBySkill;
@@ -239,12 +243,16 @@ void SkillSystem::EndSkill(int index) {
     if (!IsDead()) OnSkillEndEfx();
     SkillSlot skill = Slot(index);
     skill.duration = 0;
-    if (playerController) playerController->isCanControlMove = true;
+    SetControlMove(true);
     if (!skill.info.canUseWithBaseAttack && _isDisableBaseAttackBySkill > 0) {
         --_isDisableBaseAttackBySkill;
         if (_isDisableBaseAttackBySkill == 0 && _currentBaseAttackCooldown <= 0) _buttons[0].interactable = true;
     }
     if (skill.info.invincibleDuringUse && playerStatus) playerStatus->RemoveEffect(PlayerEffectType::ProtectBySkill);
+}
+
+void SkillSystem::SetControlMove(bool canControl) {
+    if (playerController && !_isStageCleared) playerController->isCanControlMove = canControl;
 }
 
 // ---- mana and time ----

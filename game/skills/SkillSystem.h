@@ -59,6 +59,8 @@ public:
     float skill2Duration() const { return _skill2Duration; }
     float baseAttackCooldown() const { return _currentBaseAttackCooldown; }
     int baseAttackBlockCount() const { return _isDisableBaseAttackBySkill; }
+    // The stage's portal is in view: the hero keeps running without control whatever the skills do.
+    bool isStageCleared() const { return _isStageCleared; }
 
     virtual void OnGameStateChange(GameState state);
     virtual void ResetValue();
@@ -106,6 +108,7 @@ protected:
     float _manaRegenPerSecond = 2;
     float _manaRestorePerHit = 0;
     int _isDisableBaseAttackBySkill = 0;
+    bool _isStageCleared = false;
 
 private:
     struct SkillSlot {
@@ -125,6 +128,7 @@ private:
     void CountDownSkill(int index);
     void CountDownCooldown();
     void ShowMana(int index);
+    void SetControlMove(bool canControl);
     void SetHitBox(bool on);
     void BindButtons(bool bind);
     void MakeEndSkillEfx();

@@ -148,7 +148,7 @@ TCollider* HitArea(GameObject* blade, const char* name, Vec2 at) {
 GameObject* BuildBlade(engine::Transform* parent) {
     const Looks& l = Read();
     GameObject* go = GameObject::Create("EdgerBlade", parent);
-    go->layer = engine::Layer::PlayerProjectile;  // meets enemies, never picks anything up
+    go->layer = engine::Layer::Ally;  // a helper figure: its hit areas meet enemies, it picks nothing up
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     body->SetGravityScale(0);

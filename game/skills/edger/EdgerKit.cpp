@@ -19,7 +19,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-namespace {
+namespace edger_kit {
 
 struct Looks {
     bool loaded = false;
@@ -172,22 +172,22 @@ GameObject* BuildBlade(engine::Transform* parent) {
     return go;
 }
 
-}  // namespace
+}  // namespace edger_kit
 
 engine::Template EdgerKit::BladeTemplate() {
-    return engine::Template("Skills/Edger/Blade", std::make_shared<const engine::Template::Builder>(&BuildBlade));
+    return engine::Template("Skills/Edger/Blade", std::make_shared<const engine::Template::Builder>(&edger_kit::BuildBlade));
 }
 
 Char1SkillSystem* EdgerKit::Build(GameObject* hero) {
-    const Looks& l = Read();
+    const edger_kit::Looks& l = edger_kit::Read();
     auto* kit = hero->AddComponent<Char1SkillSystem>();
     kit->animationAttackSkill1 = l.auraAnimation;
-    kit->gojAttackSkill1 = AddAura(hero, l);
+    kit->gojAttackSkill1 = edger_kit::AddAura(hero, l);
     kit->skill2Template = BladeTemplate();
-    kit->skillSound = AddSound(hero, l);
+    kit->skillSound = edger_kit::AddSound(hero, l);
     return kit;
 }
 
-void EdgerKit::Clear() { Storage() = {}; }
+void EdgerKit::Clear() { edger_kit::Storage() = {}; }
 
 }  // namespace GameScripts

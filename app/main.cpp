@@ -13,5 +13,7 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText(), stdout);
         return 0;
     }
-    return app::MainLoop(std::move(options)).Run();
+    // Static: in the browser the loop goes on after main has returned.
+    static app::MainLoop loop(std::move(options));
+    return loop.Run();
 }

@@ -160,6 +160,10 @@ int MainLoop::End() {
     auto& world = engine::World::Get();
     world.NotifyQuit();
     int code = game::GameBoot::Shutdown();
+    if (int failed = engine::RenderSystem::Get().screenshotFailures(); failed > 0 && code == 0) {
+        engine::Log::Error("{} picture(s) could not be written", failed);
+        code = 1;
+    }
     world.Reset();
     engine::RenderSystem::Get().SetTarget(nullptr);
     _target.reset();

@@ -26,14 +26,14 @@ constexpr int kMostCoins = 64;
 
 void ReadLine(const Node& n, std::vector<Vec2>& out) {
     Vec2 from = n["from"].Vector2(), step = n["step"].Vector2();
-    int count = std::clamp(n["count"].Int(0), 0, kMostCoins);
+    int count = n["count"].Int(engine::ContentFile::Range{0, kMostCoins}, 0);
     for (int i = 0; i < count; ++i) out.push_back(from + step * static_cast<float>(i));
 }
 
 void ReadArc(const Node& n, std::vector<Vec2>& out) {
     Vec2 center = n["center"].Vector2();
     float radius = n["radius"].Float(1), from = n["from"].Float(0), to = n["to"].Float(180);
-    int count = std::clamp(n["count"].Int(0), 0, kMostCoins);
+    int count = n["count"].Int(engine::ContentFile::Range{0, kMostCoins}, 0);
     for (int i = 0; i < count; ++i) {
         float k = count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(count - 1);
         float a = (from + (to - from) * k) * engine::Mathf::Deg2Rad;

@@ -67,6 +67,15 @@ engine::PlatformConfig PlatformSettings(const app::AppOptions& options, std::vec
 
 }  // namespace
 
+std::optional<std::string> GameBoot::CheckFlags(const app::AppOptions& options) {
+    std::vector<std::string> gameArgs;
+    engine::PlatformConfig config = PlatformSettings(options, gameArgs);
+    if (!config.badFlags.empty()) return config.badFlags.front();
+    GameFlags flags;
+    if (!GameFlags::Parse(gameArgs, flags)) return flags.errors.front();
+    return std::nullopt;
+}
+
 bool GameBoot::StartScenario(const app::AppOptions& options) {
     _dumpPath = options.dumpPath;
     if (options.scriptPath.empty()) {

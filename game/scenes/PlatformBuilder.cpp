@@ -34,13 +34,16 @@ CustomPool::PoolKey ReadKey(const Node& n) {
     return key.value_or(CustomPool::PoolKey::None);
 }
 
+// A ledge is at least a step wide and never wider than a view or two.
+constexpr engine::ContentFile::Range kLedgeWidth{0.25, 40};
+constexpr engine::ContentFile::Range kLedgeHeight{-10, 10};
+
 PlatformSet::Ledge ReadLedge(const Node& n) {
     PlatformSet::Ledge ledge;
     ledge.x = n.Float("x", 0);
-    ledge.width = n["width"].Float(0);
-    ledge.height = n["height"].Float(0);
+    ledge.width = n["width"].Float(kLedgeWidth, 0);
+    ledge.height = n["height"].Float(kLedgeHeight, 0);
     ledge.wood = n.String("style", "stone") == "wood";
-    if (ledge.width <= 0) n["width"].Fail("expected a width above 0");
     return ledge;
 }
 
@@ -56,7 +59,7 @@ PlatformSet::ItemSlot ReadSlot(const Node& n) {
 PlatformSet::Layout ReadLayout(const Node& n) {
     PlatformSet::Layout layout;
     layout.name = n["name"].String("Platform");
-    layout.count = std::clamp(n.Int("count", 1), 1, 20);
+    layout.count = n.Int("count", engine::ContentFile::Range{1, 20}, 1);
     Node ledges = n["ledges"];
     for (size_t i = 0; i < ledges.size(); ++i)
         if (auto ledge = ReadLedge(ledges[i]); ledge.width > 0) layout.ledges.push_back(ledge);

@@ -1,5 +1,6 @@
 #include "game/scenes/StageBuilder.h"
 
+#include "engine/core/ContentFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/core/PoolKey.h"
@@ -29,8 +30,11 @@ engine::GameObject* MakeEnemy(CustomPool::PoolKey kind, engine::Transform* paren
 
 }  // namespace
 
-StageBuilder::Files StageBuilder::Stage1() {
-    return {"stages/stage1.json", StageSceneryBuilder::kStage1, PlatformBuilder::kPlatforms};
+StageBuilder::Files StageBuilder::Read(const std::string& levelFile) {
+    engine::ContentFile file = engine::ContentFile::Load(levelFile);
+    engine::ContentFile::Node root = file.Root();
+    return {levelFile, root["scenery"].String(StageSceneryBuilder::kStage1),
+            root["platforms"].String(PlatformBuilder::kPlatforms)};
 }
 
 void StageBuilder::Build(const Files& files) {

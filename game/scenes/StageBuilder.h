@@ -14,7 +14,9 @@ struct StageBuilder {
         std::string platforms;  // platform layouts and coin groups
     };
     static void Build(const Files& files);
-    static Files Stage1();
+    // The files of the stage whose level table is `levelFile`: it names its "scenery" and "platforms" files
+    // (a missing name is logged and the first stage's is used).
+    static Files Read(const std::string& levelFile);
 };
 
 }  // namespace game

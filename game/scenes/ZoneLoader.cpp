@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/LoadingScene.h"
 #include "game/core/SceneIndex.h"
 #include "game/run/GameController.h"
 #include "game/run/GameManager.h"
@@ -24,10 +25,10 @@ void ZoneLoader::Start() { StartCoroutine(Load()); }
 engine::Routine ZoneLoader::Load() {
     int zone = ChooseZone();
     if (!engine::SceneManager::IsRegistered(zone)) {
-        engine::Log::Error("Zone scene {} is not built yet", zone);
-        co_return;
+        engine::Log::Error("Zone scene {} is not built yet: the first stage instead", zone);
+        zone = SceneIndex::FirstStage;
     }
-    _loading = engine::SceneManager::LoadSceneAsync(zone);
+    _loading = engine::SceneManager::LoadSceneAsync(LoadingScene::RegisteredOrMenu(zone));
     co_await _loading;
 }
 

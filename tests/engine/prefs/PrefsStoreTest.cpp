@@ -192,6 +192,7 @@ TEST(PrefsStoreFailureTest, AFailedFlushKeepsTheWritesPendingAndSaysSo) {
     EXPECT_EQ(store.PendingCount(), 1u);
     EXPECT_EQ(store.GetInt("coin"), 9);
     EXPECT_TRUE(log.Contains("prefs:"));
+    EXPECT_FALSE(log.Contains("ROLLBACK")) << "SQLite ended the transaction itself; a second rollback only misleads";
 }
 
 // The browser build copies the data folder to lasting storage on this notice, so it must come after every

@@ -124,7 +124,7 @@ TEST_F(PlatformBuilderTest, BadEntriesAreNamedAndLeftOut) {
         ]
     })");
     PlatformSet set = PlatformSet::Read(file);
-    for (const char* expected : {"platforms.json: platforms[0].ledges[0].width: expected a width above 0",
+    for (const char* expected : {"platforms.json: platforms[0].ledges[0].width: expected a number from 0.25 to 40",
                                  "platforms.json: platforms[0].ledges: expected at least one ledge",
                                  "platforms.json: platforms[1].itemSlots[0].keys[0]: no pool key \"CoinGroup99\"",
                                  "platforms.json: platforms[1].enemies[0].kind: no pool key \"Enemy_Dragon\""})

@@ -45,6 +45,25 @@ async function fieldPoint(page) {
   return { x: box.x + box.width * 0.3, y: box.y + box.height * 0.45 };
 }
 
+// Over a second of play the distance run does not grow.
+async function standsStill(page) {
+  const before = (await dump(page)).run.metterRun;
+  await page.waitForTimeout(1200);
+  const after = (await dump(page)).run.metterRun;
+  if (after !== before) console.log(`     distance went from ${before} to ${after}`);
+  return after === before;
+}
+
+// What the browser does when the tab goes to the background and comes back.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await page.waitForTimeout(300);
+}
+
 async function run() {
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
   const context = await browser.newContext({
@@ -73,6 +92,7 @@ async function run() {
   }
   check(states.has(JUMP) && top > groundY + 0.5, 'a tap makes the hero jump',
         `feet from ${groundY.toFixed(2)} up to ${top.toFixed(2)}, states ${[...states]}`);
+  check(await page.evaluate(() => Module.SDL2.audioContext.state) === 'running', 'the first tap unlocks the sound');
 
   // Keep jumping until coins are picked up, then let the run end so they are banked.
   const end = Date.now() + 90000;
@@ -81,6 +101,7 @@ async function run() {
     await page.waitForTimeout(350);
   }
   check(d.run.coinCount > 0, 'coins picked up', `${d.run.coinCount} coins`);
+  console.log(`     the run: ${JSON.stringify(d.run)}`);
   await page.screenshot({ path: path.join(out, 'web-412x915-run.png') });
   // Banked when the run ends (or restarts): the store's balance grows.
   d = await waitFor(page, 'the coins to be banked', (x) => x.stored.coin > 0, 120000);
@@ -104,6 +125,34 @@ async function run() {
   d = await dump(page);
   check(!d.hero.health.isDeath || d.run.metterRun > 0, 'the run goes on after turning');
   await page.screenshot({ path: path.join(out, 'web-915x412-run.png') });
+
+  // The back gesture is the game's Back key: in a run it opens the pause panel and the run stands still.
+  check(!(await standsStill(page)), 'the run goes on before the back gesture');
+  await page.goBack();
+  check(await standsStill(page), 'the back gesture pauses the run');
+  await page.screenshot({ path: path.join(out, 'web-915x412-back.png') });
+  check(page.url().includes('fivefold.html'), 'and the page stays', page.url());
+
+  // A hidden tab (another app, a locked phone) pauses the run and silences it.
+  await page.reload();
+  await firstFrame(page);
+  await waitFor(page, 'a run', (x) => x.hero && x.run && x.run.metterRun > 3, 60000);
+  await page.touchscreen.tap(at.x, at.y);
+  check(!(await standsStill(page)), 'the run goes on before the page is hidden');
+  await setHidden(page, true);
+  check(await page.evaluate(() => Module.SDL2.audioContext.state) !== 'running', 'a hidden page is silent');
+  await setHidden(page, false);
+  check(await standsStill(page), 'coming back, the run waits on the pause panel');
+  check(await page.evaluate(() => Module.SDL2.audioContext.state) === 'running', 'and the sound is back');
+
+  // Offline: the service worker has the whole game.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await page.reload();
+  const offlineMs = await firstFrame(page);
+  d = await waitFor(page, 'the run offline', (x) => x.hero && x.run && x.run.metterRun > 1, 60000);
+  check(d.stored.coin === banked, 'offline the game starts from the cache with the coins kept', `${offlineMs} ms`);
+  await context.setOffline(false);
 
   check(errors.length === 0, 'no page errors', errors.join('; '));
   await browser.close();

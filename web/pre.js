@@ -5,11 +5,13 @@
   var syncing = false, again = false;
   Module.fivefoldSyncs = 0;  // copies to IndexedDB finished, read by the browser test
 
-  // A few options may come with the address (fivefold.html?hero=3&tutorial-step=Completed); no others.
-  var fromAddress = ['hero', 'seed', 'tutorial-step'];
+  // A few options may come with the address (fivefold.html?hero=3&tutorial-step=Completed&autoplay);
+  // no others.
+  var withValue = ['hero', 'seed', 'tutorial-step'], flags = ['autoplay'];
   Module.arguments = [];
   new URLSearchParams(location.search).forEach(function (value, key) {
-    if (fromAddress.indexOf(key) >= 0) Module.arguments.push('--' + key, value);
+    if (withValue.indexOf(key) >= 0) Module.arguments.push('--' + key, value);
+    else if (flags.indexOf(key) >= 0) Module.arguments.push('--' + key);
   });
 
   Module.preRun = Module.preRun || [];

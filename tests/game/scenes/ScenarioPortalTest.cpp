@@ -112,6 +112,27 @@ TEST_F(ScenarioPortalTest, ThePortalAfterTheBossLeadsThroughTheBonusZoneIntoTheN
     EXPECT_TRUE(_errors.empty()) << _errors.front();
 }
 
+// The start-of-run shop's zone skip, bought before the run: the run starts in the second stage.
+TEST_F(ScenarioPortalTest, AStartWithTheZoneSkipGoesStraightToTheSecondStageThroughItsBonusZone) {
+    auto record = onFrame;
+    bool bought = false;
+    onFrame = [&] {
+        record();
+        if (!bought && GameScripts::GameManager::instance) {
+            GameScripts::GameManager::instance->bonusItem.isSkipZone1 = bought = true;
+        }
+    };
+    ASSERT_TRUE(Boot({"--ads=unavailable"}));
+    EXPECT_EQ(ActiveScene(), kSecondStage);
+    EXPECT_FALSE(GameScripts::GameManager::instance->bonusItem.isSkipZone1) << "spent";
+    EXPECT_EQ(run().level, 1);
+    EXPECT_EQ(Count(GameState::ComeInPortal), 1) << "the second stage starts in its bonus zone";
+    EXPECT_EQ(run().gameSpeed, LevelManager::kPortalGameSpeed);
+    ASSERT_TRUE(ThroughTheBonusZone());
+    EXPECT_EQ(level()->currentState(), LevelManager::LevelState::LevelRun);
+    EXPECT_TRUE(_errors.empty()) << _errors.front();
+}
+
 TEST_F(ScenarioPortalTest, TheFinalBossLeadsToTheEndSceneWhichBanksTheRunsCoinsOnce) {
     Store([] { GameScripts::PlayerPrefManager::SetCoin(kBalance); });
     ASSERT_TRUE(Boot({"--ads=unavailable"}, kLastStage));

@@ -231,6 +231,17 @@ TEST_F(ScenarioPortalTest, TheTutorialStagePlaysThroughToItsPortalWhichEndsTheTu
     EXPECT_TRUE(_errors.empty()) << _errors.front();
 }
 
+// What a player (or the soak) can script from outside until the bosses fight: the boss's end, then the road.
+TEST_F(ScenarioPortalTest, AScriptStandsInForTheBossAndTheRunTakesThePortal) {
+    ASSERT_TRUE(Boot({"--ads=unavailable"}));
+    QuietStage();
+    Play(R"({"steps": [{"broadcast": "KilledBoss"}, {"broadcast": "BossExplose"},
+                       {"until": "ClearStage", "maxFrames": 1500}, {"until": "ComeInPortal", "maxFrames": 1500}]})");
+    EXPECT_EQ(Count(GameState::KilledBoss), 1);
+    EXPECT_EQ(Count(GameState::SwitchStage), 1);
+    EXPECT_EQ(ActiveScene(), kSecondStage);
+}
+
 // The bot plays a short first stage; where the boss would fight, the test beats it, and the bot runs on by
 // itself: into the portal, through the bonus zone and into the second stage's waves.
 TEST_F(ScenarioPortalTest, TheBotRunsThroughThePortalAndTheBonusZoneAndPlaysOn) {

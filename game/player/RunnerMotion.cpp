@@ -62,6 +62,7 @@ template <typename TState>
 void RunnerMotion<TState>::ResetMotion() {
     isAutoMove = true;
     isCanControlMove = true;
+    _currentBulletTime = 0;
     SetBodyVelocity({});
     _runSpeedScale = 1;
     runSpeed = currentSpeed = originSpeed = GameConstant::startGameSpeed;

@@ -23,6 +23,7 @@
 #include "game/core/MessageManager.h"
 #include "game/player/InputController.h"
 #include "game/progress/PlayerPrefManager.h"
+#include "game/progress/QuestBook.h"
 #include "game/progress/QuestManager.h"
 #include "game/run/GameManager.h"
 #include "game/core/SceneIndex.h"
@@ -32,6 +33,7 @@
 #include "game/scenes/SceneRegistry.h"
 #include "game/scenes/ZoneLoader.h"
 #include "game/skills/HeroSkillLibrary.h"
+#include "game/ui/menu/MenuSettings.h"
 
 namespace game {
 
@@ -115,6 +117,7 @@ bool GameBoot::Start(const app::AppOptions& given) {
         [] { return GameScripts::DateTime::FromTicks(engine::TrustedClock::Get().NowTicks()); });
     engine::AudioSystem::Start(content / "audio");
     SoundSets::Load(content / "audio" / "sound_sets.json");
+    GameScripts::MenuSettings::Load((content / "ui" / "menu.json").string());
     GameFlags flags;
     if (!GameFlags::Parse(gameFlags, flags)) return false;
     // The tutorial stage only runs its lessons' mode during the tutorial's game-play step.
@@ -175,7 +178,8 @@ void GameBoot::ResetProcess() {
     engine::EventSystem::Get().Reset();
     engine::Platform::Reset();
     CustomMessage::MessageManager::Cleanup();
-    GameScripts::QuestManager::modifyPropertyValue.Clear();
+    GameScripts::QuestManager::ClearEvents();
+    GameScripts::QuestBook::Reset();
     engine::PlayerPrefs::Close();
     engine::Resources::Clear();
     GameScripts::HeroSkillLibrary::Clear();

@@ -68,6 +68,8 @@ public:
     float skill2Duration() const { return _skill2Duration; }
     float baseAttackCooldown() const { return _currentBaseAttackCooldown; }
     int baseAttackBlockCount() const { return _isDisableBaseAttackBySkill; }
+    // The stage's portal is in view: the hero keeps running without control whatever the skills do.
+    bool isStageCleared() const { return _isStageCleared; }
 
     virtual void OnGameStateChange(GameState state);
     virtual void ResetValue();
@@ -127,6 +129,7 @@ protected:
     float _manaRegenPerSecond = 2;
     float _manaRestorePerHit = 0;
     int _isDisableBaseAttackBySkill = 0;
+    bool _isStageCleared = false;
 
 private:
     struct SkillSlot {
@@ -156,7 +159,6 @@ private:
     void HideEndSkillEfx();
 
     ActionButton _buttons[3];
-    bool _isStageCleared = false;
     engine::Handle<engine::GameObject> _endSkillEfx;
     std::vector<EventSubscription> _eventSubscriptions;
 };

@@ -28,8 +28,9 @@ public:
         int coins = 0;        // at least this many coins in play, the platforms' own included
         int enemies = 0;      // on the ground ahead; a downed one rises again ahead after a second
         int shots = 0;        // enemy arrows in flight
-        bool skills = false;  // the shadow clone kept out, shuriken fans and base attacks whenever ready
+        bool skills = false;  // both skills kept out (Kenshin: the clone and shuriken fans), base attacks when ready
         bool jumps = false;   // a jump and a double jump every second, through the touch input
+        int hero = 3;         // who plays (PlayerName): Kenshin unless a kit's own fight is measured
     };
     // What is in play as a frame starts.
     struct Counts {

@@ -5,10 +5,9 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "game/enemies/EnemyHealth.h"
 #include "game/scenes/Autoplay.h"
 #include "game/skills/worgen/WorgenSkillSystem.h"
-#include "tests/game/scenes/ScenarioFixture.h"
+#include "tests/game/scenes/KitScenarioFixture.h"
 
 using namespace scenario_test;
 using GameScripts::WorgenSkill1;
@@ -17,25 +16,10 @@ using GameScripts::WorgenSkillSystem;
 
 namespace {
 
-constexpr int kStrongEnemy = 100;
-
-class ScenarioWorgenTest : public ScenarioTest {
+class ScenarioWorgenTest : public KitScenarioTest {
 protected:
-    static nlohmann::json Authored(const char* action) {
-        return Content("heroes/skills.json")["heroes"]["Worgen"]["skillData"][action];
-    }
-    static int TopLevel(const char* action) { return static_cast<int>(Authored(action)["upgradeInfo"].size()) - 1; }
-    static nlohmann::json Level(const char* action, int level) { return Authored(action)["upgradeInfo"][level]; }
-
-    [[nodiscard]] bool BootWorgen(int rageLevel = 0, int feastLevel = 0) {
-        Store([&] {
-            engine::PlayerPrefs::SetInt("RAGEupgradeNumber", rageLevel);
-            engine::PlayerPrefs::SetInt("FEASTupgradeNumber", feastLevel);
-        });
-        if (!Boot({"--hero", "4"})) return false;
-        QuietStage();
-        return Landed();
-    }
+    ScenarioWorgenTest() : KitScenarioTest(GameScripts::PlayerName::Worgen) {}
+    [[nodiscard]] bool BootWorgen(int rageLevel = 0, int feastLevel = 0) { return BootAt(rageLevel, feastLevel); }
     static WorgenSkillSystem& kit() { return dynamic_cast<WorgenSkillSystem&>(skills()); }
     static WorgenSkill1& werewolf() { return *kit().skill1; }
     static bool HeroFigureShown() {
@@ -46,14 +30,6 @@ protected:
         int n = 0;
         for (const auto& w : kit().wolves()) n += w && w->isOut();
         return n;
-    }
-    static GameScripts::EnemyHealth* StrongEnemy(float ahead) {
-        engine::GameObject* go = Place("Enemies/Enemy_Blazer", {heroPosition().x + ahead, groundY()});
-        auto* target = go ? go->GetComponent<GameScripts::EnemyHealth>() : nullptr;
-        if (!target) return nullptr;
-        target->health = kStrongEnemy;
-        target->ResetValue();
-        return target;
     }
     // Counts the end-of-skill rings: each one starts small again.
     void CountEndEffects(int& rings) {
@@ -68,9 +44,6 @@ protected:
             if (scale > 0 && (last == 0 || scale < last)) ++rings;
             last = scale;
         };
-    }
-    static void Broadcast(GameState state) {
-        CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameStateChange, state);
     }
 };
 
@@ -141,7 +114,7 @@ TEST_F(ScenarioWorgenTest, InWerewolfFormTheBaseAttackIsTheClawWhoseEventStrikes
     ASSERT_TRUE(RunUntil([] { return kit().gojSkill1AttackCollider->activeSelf(); }, 30)) << "the claw's event";
     EXPECT_FALSE(skills().baseAttackCollider->activeSelf()) << "no plain hit instead";
     Frame(3);
-    EXPECT_EQ(before - target->currentHealth(), Authored("skill1")["originDamage"].get<int>());
+    EXPECT_EQ(before - target->currentHealth(), Damage("skill1"));
     Seconds(0.2f);
     EXPECT_FALSE(kit().gojSkill1AttackCollider->activeSelf());
     const float frames = 3 + 12 + 1;
@@ -237,7 +210,7 @@ TEST_F(ScenarioWorgenTest, WhenTheLastWolfHasBittenFeastEndsThereWithOneEndEffec
     ASSERT_TRUE(RunUntil([] { return WolvesOut() == 0; }, 60 * 3)) << "every wolf bit";
     EXPECT_EQ(skills().skill2Duration(), 0.f) << "ended with the last wolf, well before its time";
     EXPECT_EQ(rings, 1);
-    EXPECT_EQ(kStrongEnemy - prey->currentHealth(), pack * Authored("skill2")["originDamage"].get<int>())
+    EXPECT_EQ(kStrongEnemy - prey->currentHealth(), pack * Damage("skill2"))
         << "one bite each";
     EXPECT_LT(skills().skill1Mana() - mana, 2.f * 3) << "bites pay no mana";
     const int left = prey->currentHealth();
@@ -262,11 +235,9 @@ TEST_F(ScenarioWorgenTest, WolvesLeaveCoinsTakeNoShotsAndAreNeverOnTheHerosLayer
     ASSERT_TRUE(ShootArrow(4));
     ASSERT_TRUE(RunUntil([&] { return health().currentHealth() < health0; }, 90));
     for (const auto& wolf : kit().wolves()) {
-        std::vector<engine::Collider2D*> colliders;
-        wolf->gameObject()->GetComponentsInChildren(colliders, true);
+        const auto colliders = CollidersOf(*wolf->gameObject());
         ASSERT_FALSE(colliders.empty());
-        for (engine::Collider2D* c : colliders)
-            EXPECT_NE(c->gameObject()->layer, engine::Layer::Player) << "damage, portals and zones look for it";
+        for (engine::Collider2D* c : colliders) EXPECT_NE(c->gameObject()->layer, engine::Layer::Player);
     }
 }
 

@@ -32,6 +32,29 @@ BENCHMARK_CAPTURE(BM_RavenFightFrame, drawn, true) FIVEFOLD_FRAMES(kMeasuredFram
 BENCHMARK_CAPTURE(BM_ThorFightFrame, simulated, false) FIVEFOLD_FRAMES(kMeasuredFrames);
 BENCHMARK_CAPTURE(BM_ThorFightFrame, drawn, true) FIVEFOLD_FRAMES(kMeasuredFrames);
 
+// The same fight with another hero's kit out: Edger's whirling aura and a blade for every 2 units run,
+// Worgen in werewolf form with his pack of wolves (renewed as it bites).
+void BM_KitFightFrame(benchmark::State& state, int hero, bool draw) {
+    bench::RunBusyFrames(state, draw,
+                         {.coins = 60, .enemies = 12, .shots = 8, .skills = true, .jumps = true, .hero = hero});
+}
+BENCHMARK_CAPTURE(BM_KitFightFrame, edger_simulated, 1, false)
+    ->UseManualTime()
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KitFightFrame, edger_drawn, 1, true)
+    ->UseManualTime()
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KitFightFrame, worgen_simulated, 4, false)
+    ->UseManualTime()
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KitFightFrame, worgen_drawn, 4, true)
+    ->UseManualTime()
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/audio/MusicPlay.h"
 #include "game/scenes/AppSingletons.h"
 #include "game/scenes/Palette.h"
 #include "game/ui/menu/MainMenuLayout.h"
@@ -12,6 +13,7 @@ void MainMenuBuilder::Build(engine::Scene&) {
     AppSingletons::Build();
     engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->backgroundColor =
         Palette::Get("panelOpaque");
+    MusicPlay::Create("MusicMenu");
     GameScripts::MainMenuLayout::Build();
 }
 

@@ -1,10 +1,8 @@
 #include "game/scenes/ScenarioScript.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 #include "game/core/GameState.h"
 
 namespace game {
@@ -94,15 +92,13 @@ ScenarioScript ScenarioScript::Parse(const std::string& name, const std::string&
 }
 
 ScenarioScript ScenarioScript::Load(const std::string& path, bool* ok) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto file = engine::OutsideFile::Read(path, engine::OutsideFile::kScriptLimit, "Scenario script");
+    if (!file.ok()) {
         engine::Log::Error("{}: cannot be read", path);
         if (ok) *ok = false;
         return {};
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(path, ss.str(), ok);
+    return Parse(path, file.text, ok);
 }
 
 }  // namespace game

@@ -1,20 +1,19 @@
 #include "game/scenes/SceneRegistry.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/core/Registration.h"
 #include "game/core/SceneIndex.h"
 #include "game/run/GameManager.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/GameFlags.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/HeroTemplates.h"
-#include "game/skills/SkillKits.h"
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadingSceneBuilder.h"
 #include "game/scenes/MainMenuBuilder.h"
 #include "game/scenes/PhysicsLayerSetup.h"
 #include "game/scenes/RunEntryBuilder.h"
 #include "game/scenes/SceneryDemoBuilder.h"
-#include "game/scenes/StageBuilder.h"
 
 namespace game {
 
@@ -27,16 +26,11 @@ void SceneRegistry::Register(const app::AppOptions&, const GameFlags& flags) {
     EffectTemplates::Register();
     ItemTemplates::Register();
     EnemyTemplates::Register();
-    for (int hero = 0; hero < GameScripts::kPlayerNameCount; ++hero)
-        HeroTemplates::SetKit(hero, [hero](engine::GameObject* go) {
-            return GameScripts::SkillKits::Build(go, static_cast<GameScripts::PlayerName>(hero));
-        });
+    Registrations::RunAll();  // hero kits, boss kinds and stage scenes, each from its own folder
     HeroTemplates::Register();
     engine::SceneManager::Register(SceneIndex::MainMenu, "MainMenu", MainMenuBuilder::Build);
     engine::SceneManager::Register(SceneIndex::Loading, "Loading", LoadingSceneBuilder::Build);
     engine::SceneManager::Register(SceneIndex::RunEntry, "RunEntry", RunEntryBuilder::Build);
-    engine::SceneManager::Register(SceneIndex::FirstStage, "Stage1",
-                                   [](engine::Scene&) { StageBuilder::Build(StageBuilder::Stage1()); });
     engine::SceneManager::Register(SceneryDemoBuilder::kBuildIndex, "SceneryDemo", SceneryDemoBuilder::Build);
 }
 

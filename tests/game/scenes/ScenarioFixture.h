@@ -109,10 +109,10 @@ protected:
     // ---- the boot ----
 
     // Starts the game with these game flags (--hero N, ...) and plays until the first stage broadcasts
-    // GameStart.
-    [[nodiscard]] bool Boot(std::vector<std::string> flags = {}) {
-        return Launch(std::move(flags), game::SceneIndex::RunEntry) && RunUntilState(GameState::GameStart, 600) &&
-               hero() && run().hero()->activeSelf();
+    // GameStart; `scene` as --scene N (the run entry, or a stage: the run starts there).
+    [[nodiscard]] bool Boot(std::vector<std::string> flags = {}, int scene = game::SceneIndex::RunEntry) {
+        return Launch(std::move(flags), scene) && RunUntilState(GameState::GameStart, 600) && hero() &&
+               run().hero()->activeSelf();
     }
     // Starts the game as a player does, in the menu, and plays until its first screen has settled.
     [[nodiscard]] bool BootMenu(std::vector<std::string> flags = {}) {

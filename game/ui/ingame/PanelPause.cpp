@@ -12,7 +12,7 @@
 #include "game/run/CameraController.h"
 #include "game/run/GameController.h"
 #include "game/run/GameManager.h"
-#include "game/run/VideoAdvertService.h"
+#include "game/run/InterstitialAdvert.h"
 #include "game/ui/ingame/GamePlayUIController.h"
 #include "game/ui/ingame/HudIcons.h"
 #include "game/ui/ingame/PanelWidgets.h"
@@ -93,7 +93,7 @@ void PanelPause::OnClickRestart() {
     if (!_isShowing) return;
     game::AudioController::SoundClickButton();
     ImmediatelyHide();
-    VideoAdvertService::ShowInterstitial();
+    InterstitialAdvert::Show();
     if (GameController::instance) GameController::instance->RestartGame();
 }
 
@@ -101,7 +101,7 @@ void PanelPause::OnClickExit() {
     if (!_isShowing) return;
     game::AudioController::SoundClickButton();
     ImmediatelyHide();
-    VideoAdvertService::ShowInterstitial();
+    InterstitialAdvert::Show();
     if (GameController::instance) GameController::instance->ExitGame();
 }
 

@@ -17,7 +17,7 @@ using engine::Vec2;
 
 namespace {
 
-struct Looks {
+struct RavenLooks {
     bool loaded = false;
     std::string attackSkill1 = "attackSkill1", buffSkill1 = "buffSkill1", attackSkill2 = "attackSkill2";
     KitParts::Box tideBox{{3.0f, 2.0f}, {1.6f, 0.95f}};
@@ -33,12 +33,12 @@ struct Looks {
     Vec2 wakeAt{-1.9f, 0.2f};
 };
 
-Looks& Storage() {
-    static Looks looks;
+RavenLooks& RavenStorage() {
+    static RavenLooks looks;
     return looks;
 }
 
-void ReadHero(const engine::ContentFile::Node& n, Looks& l) {
+void ReadHero(const engine::ContentFile::Node& n, RavenLooks& l) {
     l.attackSkill1 = n.String("animationBaseAttackSkill1", l.attackSkill1);
     l.buffSkill1 = n.String("animationBuffSkill1", l.buffSkill1);
     l.attackSkill2 = n.String("animationAttackSkill2", l.attackSkill2);
@@ -48,7 +48,7 @@ void ReadHero(const engine::ContentFile::Node& n, Looks& l) {
     if (n.Has("offsetSpawnSkill2")) l.offsetSpawnSkill2 = n["offsetSpawnSkill2"].Vector2(l.offsetSpawnSkill2);
 }
 
-void ReadShip(const engine::ContentFile::Node& n, Looks& l) {
+void ReadShip(const engine::ContentFile::Node& n, RavenLooks& l) {
     l.shipRig = n.String("rig", l.shipRig);
     l.shipAlpha = n.Float("alpha", l.shipAlpha);
     l.spawnTime = n.Float("spawnTime", l.spawnTime);
@@ -64,8 +64,8 @@ void ReadShip(const engine::ContentFile::Node& n, Looks& l) {
     if (n["wake"].Has("at")) l.wakeAt = n["wake"]["at"].Vector2(l.wakeAt);
 }
 
-const Looks& Read() {
-    Looks& l = Storage();
+const RavenLooks& ReadRavenLooks() {
+    RavenLooks& l = RavenStorage();
     if (l.loaded) return l;
     l.loaded = true;
     auto file = engine::ContentFile::Load(RavenKit::kPath);
@@ -79,7 +79,7 @@ const Looks& Read() {
     return l;
 }
 
-void AddShipRig(GameObject* go, RavenSkill2& ship, const Looks& l) {
+void AddShipRig(GameObject* go, RavenSkill2& ship, const RavenLooks& l) {
     auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
     if (!anim->SetSkeletonData(l.shipRig)) engine::Log::Error("{}: ship rig '{}' could not be loaded", RavenKit::kPath, l.shipRig);
     anim->SetAlpha(l.shipAlpha);
@@ -93,7 +93,7 @@ void AddShipRig(GameObject* go, RavenSkill2& ship, const Looks& l) {
 }
 
 GameObject* BuildShip(engine::Transform* parent) {
-    const Looks& l = Read();
+    const RavenLooks& l = ReadRavenLooks();
     GameObject* go = GameObject::Create("GhostShip", parent);
     // The hero's attack layer: it meets enemies only, never items, portals, zones or enemy shots.
     go->layer = engine::Layer::PlayerAttack;
@@ -119,7 +119,7 @@ GameObject* BuildShip(engine::Transform* parent) {
     return go;
 }
 
-GameObject* AddTideHitBox(GameObject* hero, const Looks& l) {
+GameObject* AddTideHitBox(GameObject* hero, const RavenLooks& l) {
     GameObject* box = KitParts::TriggerBox(hero, "TideAttack", l.tideBox, engine::Layer::PlayerAttack);
     // A plain damage sender: tide strikes pay no mana.
     box->AddComponent<SendTriggerDamageMessage>()->messageName = DamageMessageType::EnemyTakenDamage;
@@ -135,7 +135,7 @@ engine::Template RavenKit::ShipTemplate() {
 }
 
 RavenSkillSystem* RavenKit::Build(GameObject* hero) {
-    const Looks& l = Read();
+    const RavenLooks& l = ReadRavenLooks();
     auto* kit = hero->AddComponent<RavenSkillSystem>();
     kit->animationBaseAttackSkill1 = l.attackSkill1;
     kit->animationBuffSkill1 = l.buffSkill1;
@@ -148,6 +148,6 @@ RavenSkillSystem* RavenKit::Build(GameObject* hero) {
     return kit;
 }
 
-void RavenKit::Clear() { Storage() = {}; }
+void RavenKit::Clear() { RavenStorage() = {}; }
 
 }  // namespace GameScripts

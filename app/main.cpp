@@ -17,5 +17,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fivefold: %s\n%s", error->c_str(), app::UsageText());
         return 2;
     }
-    return app::MainLoop(std::move(options)).Run();
+    // Static: in the browser the loop goes on after main has returned.
+    static app::MainLoop loop(std::move(options));
+    return loop.Run();
 }

@@ -81,9 +81,20 @@ std::vector<CoinGroupLayout> CoinGroupLayout::Load(const std::string& path) {
     return Read(file);
 }
 
-std::vector<CoinGroupLayout> CoinGroupLayout::Read(ContentFile& file) {
+std::vector<CoinGroupLayout> CoinGroupLayout::Read(ContentFile& file) { return Read(file, true); }
+
+std::vector<CoinGroupLayout> CoinGroupLayout::Read(ContentFile& file, bool mayShare) {
     std::vector<CoinGroupLayout> groups;
     Node list = file.Root()["coinGroups"];
+    // Stages can share one set: "coinGroups": "stages/platforms.json" takes that file's own groups.
+    if (list.raw() && list.raw()->is_string()) {
+        if (!mayShare) {
+            list.Fail("names another file again; a shared set must hold its groups itself");
+            return groups;
+        }
+        ContentFile shared = ContentFile::Load(list.String());
+        return Read(shared, false);
+    }
     for (size_t i = 0; i < list.size(); ++i)
         if (CoinGroupLayout g = ReadGroup(list[i]); g.key != CustomPool::PoolKey::None && !g.layouts.empty())
             groups.push_back(std::move(g));

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/audio/MusicPlay.h"
 #include "game/core/Registration.h"
 #include "game/core/SceneIndex.h"
 #include "game/run/GameManager.h"
@@ -28,6 +29,7 @@ void BuildMenu(engine::Scene&) {
     AppSingletons::Build();
     engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->backgroundColor =
         Palette::Get("panelOpaque");
+    MusicPlay::Create("MusicMenu");
     engine::GameObject::Create("Boot")->AddComponent<BootToRunEntry>();
 }
 

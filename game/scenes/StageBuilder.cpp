@@ -3,6 +3,7 @@
 #include "engine/core/ContentFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/audio/MusicPlay.h"
 #include "game/core/PoolKey.h"
 #include "game/player/InputController.h"
 #include "game/run/LevelManager.h"
@@ -11,6 +12,7 @@
 #include "game/scenes/PlatformBuilder.h"
 #include "game/scenes/StagePools.h"
 #include "game/scenes/StageSceneryBuilder.h"
+#include "game/scenes/StageZones.h"
 
 namespace game {
 
@@ -34,7 +36,7 @@ StageBuilder::Files StageBuilder::Read(const std::string& levelFile) {
     engine::ContentFile file = engine::ContentFile::Load(levelFile);
     engine::ContentFile::Node root = file.Root();
     return {levelFile, root["scenery"].String(StageSceneryBuilder::kStage1),
-            root["platforms"].String(PlatformBuilder::kPlatforms)};
+            root["platforms"].String(PlatformBuilder::kPlatforms), root.String("music", "MusicStage")};
 }
 
 void StageBuilder::Build(const Files& files) {
@@ -43,6 +45,8 @@ void StageBuilder::Build(const Files& files) {
     auto coinGroups = CoinGroupBuilder::RegisterTemplates(
         files.platforms, [](engine::Transform* parent) { return Copy("Items/Coin", parent); });
     StagePools::Build(std::move(coinGroups));
+    MusicPlay::Create(files.music);
+    StageZones::Build(StageZonesData::Load(files.level));
     engine::GameObject::Create("InputController")->AddComponent<GameScripts::InputController>();
     engine::GameObject::Create("LevelManager")
         ->AddComponent<GameScripts::LevelManager>(GameScripts::LevelSettings::Load(files.level));

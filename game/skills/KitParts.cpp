@@ -1,5 +1,6 @@
 #include "game/skills/KitParts.h"
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "game/audio/SoundSets.h"
 
@@ -12,9 +13,33 @@ engine::GameObject* KitParts::Child(engine::GameObject* parent, const char* name
     return go;
 }
 
-game::SoundPlay* KitParts::AddSkillSound(engine::GameObject* hero, const std::string& soundSet) {
-    auto* sound = Child(hero, "SkillSound", {}, engine::Layer::Default)->AddComponent<game::SoundPlay>();
-    sound->listAudio = game::SoundSets::Clips(soundSet);
+KitParts::Box KitParts::ReadBox(const engine::ContentFile::Node& node, Box fallback) {
+    if (node.Has("size")) fallback.size = node["size"].Vector2(fallback.size);
+    if (node.Has("offset")) fallback.offset = node["offset"].Vector2(fallback.offset);
+    return fallback;
+}
+
+engine::GameObject* KitParts::TriggerBox(engine::GameObject* parent, const char* name, const Box& box, int layer) {
+    engine::GameObject* go = Child(parent, name, box.offset, layer);
+    auto* area = go->AddComponent<engine::BoxCollider2D>();
+    area->SetSize(box.size);
+    area->SetIsTrigger(true);
+    return go;
+}
+
+engine::ParticleSystem* KitParts::AddStream(engine::GameObject* go, const BurstLook& look, float perSecond) {
+    engine::ParticleSystem* p = look.AddTo(go);
+    p->SetMaxParticles(static_cast<int>(perSecond * look.lifetime.max) + look.count);
+    p->looping = true;
+    p->bursts.clear();
+    p->rateOverTime = perSecond;
+    return p;
+}
+
+game::SoundPlay* KitParts::AddSound(engine::GameObject* owner, const char* set) {
+    engine::GameObject* go = Child(owner, "SkillSound", {}, engine::Layer::Default);
+    auto* sound = go->AddComponent<game::SoundPlay>();
+    sound->listAudio = game::SoundSets::Clips(set);
     return sound;
 }
 

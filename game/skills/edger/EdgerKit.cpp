@@ -171,7 +171,7 @@ Char1SkillSystem* EdgerKit::Build(GameObject* hero) {
     kit->animationAttackSkill1 = l.auraAnimation;
     kit->gojAttackSkill1 = edger_kit::AddAura(hero, l);
     kit->skill2Template = BladeTemplate();
-    kit->skillSound = KitParts::AddSkillSound(hero, l.soundSet);
+    kit->skillSound = KitParts::AddSound(hero, l.soundSet.c_str());
     return kit;
 }
 

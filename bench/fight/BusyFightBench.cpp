@@ -1,11 +1,11 @@
 // One frame of a busy fight on the first stage: a hero with his skills kept going (Kenshin: the shadow clone
 // out and shuriken fans; Raven: the tide buff and the ghost ship sailing; Thor: chain lightning and the storm
-// cloud; Edger: the blade aura and a blade for every 2 units run; Worgen: the werewolf and his pack of wolves)
-// and base attacks whenever ready, 12 enemies on the ground ahead (a downed one rises again ahead), 8 enemy
-// arrows in flight at him, at least 60 coins and the in-game display; simulated only, and simulated and drawn
-// into an offscreen 1280x720 target (the software renderer). Kenshin's simulated frame is also measured at 4
-// and 16 times the enemies, arrows and coins, to see how its cost grows with the load. Reports the median and
-// 99th percentile frame time and the heap allocations of each frame after a warm-up.
+// cloud; Edger: the whirling aura and a blade for every 2 units run; Worgen: the werewolf form and his
+// pack of wolves) and base attacks whenever ready, 12 enemies on the ground ahead (a downed one rises again ahead), 8
+// enemy arrows in flight at him, at least 60 coins and the in-game display; simulated only, and simulated and
+// drawn into an offscreen 1280x720 target (the software renderer). Kenshin's simulated frame is also measured
+// at 4 and 16 times the enemies, arrows and coins, to see how its cost grows with the load. Reports the median
+// and 99th percentile frame time and the heap allocations of each frame after a warm-up.
 #include "BusyFrames.h"
 
 namespace {
@@ -14,8 +14,8 @@ constexpr int kMeasuredFrames = 1800;
 
 void Fight(benchmark::State& state, bool draw, int hero, int load = 1) {
     bench::RunBusyFrames(state, draw,
-                         {.coins = 60 * load, .enemies = 12 * load, .shots = 8 * load, .skills = true, .hero = hero,
-                          .jumps = true});
+                         {.coins = 60 * load, .enemies = 12 * load, .shots = 8 * load, .skills = true, .jumps = true,
+                          .hero = hero});
     state.counters["load"] = load;
 }
 

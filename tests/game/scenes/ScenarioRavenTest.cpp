@@ -144,7 +144,11 @@ INSTANTIATE_TEST_SUITE_P(FirstAndTopLevel, ScenarioRavenTest, ::testing::Values(
 
 // ---- what the ship must never do ----
 
-class ScenarioRavenShipTest : public ScenarioRavenTest {};
+class ScenarioRavenShipTest : public ScenarioRavenTest {
+protected:
+    static inline int speedMessages = 0;
+    static void CountSpeedMessage(float, bool) { ++speedMessages; }
+};
 
 TEST_F(ScenarioRavenShipTest, TheShipSailsAtItsOwnHeightPicksNothingUpAndMeetsOnlyEnemies) {
     ASSERT_TRUE(BootRaven(0));
@@ -196,6 +200,23 @@ TEST_F(ScenarioRavenShipTest, OnceTheStageIsClearedNoSkillStartOrEndHandsTheCont
     ASSERT_TRUE(RunUntil([] { return skills().skill1Duration() <= 0 && skills().skill2Duration() <= 0; }, 60 * 12));
     EXPECT_FALSE(everControlled);
     EXPECT_FALSE(hero()->isCanControlMove);
+}
+
+TEST_F(ScenarioRavenShipTest, ARestartHidesTheSailingShipAtOnceWithoutASpeedMessage) {
+    ASSERT_TRUE(BootRaven(0));
+    Button(2);
+    ASSERT_TRUE(RunUntil([] { return ship().currentState() == ShipState::Move; }, 120));
+    speedMessages = 0;
+    const CustomMessage::Callback<float, bool> count(&CountSpeedMessage);
+    CustomMessage::MessageManager::AddListener(CustomMessage::MessageName::GameSpeedChange, count);
+    run().RestartGame();
+    ASSERT_TRUE(RunUntilState(GameScripts::GameState::GameStart, 600));
+    EXPECT_FALSE(ship().isShown()) << "hidden by the reset";
+    Seconds(2);
+    EXPECT_EQ(speedMessages, 0) << "the restart resets the hero's speed itself";
+    EXPECT_FALSE(ship().isShown());
+    EXPECT_EQ(skills().skill2Duration(), 0.f);
+    CustomMessage::MessageManager::RemoveListener(CustomMessage::MessageName::GameSpeedChange, count);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
-    CheckBonusZone(data, size);
     return 0;
 }
 

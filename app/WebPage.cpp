@@ -46,7 +46,10 @@ void PushKey(Uint32 type, SDL_Keycode key) {
 void WebPage::Start() {
     // The store commits to the in-memory file system; the page then copies the folder to IndexedDB.
     engine::PrefsStore::SetCommitListener([](const std::filesystem::path& file) {
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"  // EM_ASM names its arguments $0, $1...
         EM_ASM({ Module.fivefoldPersist(UTF8ToString($0)); }, file.c_str());
+#pragma clang diagnostic pop
     });
 }
 

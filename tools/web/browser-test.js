@@ -122,6 +122,9 @@ async function run() {
   await page.waitForTimeout(1500);
   const box = await page.locator('#canvas').boundingBox();
   check(box.width === 915 && box.height === 412, 'sideways the canvas fills the screen', `${box.width}x${box.height}`);
+  const pixels = await page.evaluate(() => [Module.canvas.width, Module.canvas.height, devicePixelRatio]);
+  check(Math.abs(pixels[0] - 915 * pixels[2]) <= 1 && Math.abs(pixels[1] - 412 * pixels[2]) <= 1,
+        'at the screen\'s pixel density', `${pixels[0]}x${pixels[1]} pixels at ${pixels[2]} per point`);
   d = await dump(page);
   check(!d.hero.health.isDeath || d.run.metterRun > 0, 'the run goes on after turning');
   await page.screenshot({ path: path.join(out, 'web-915x412-run.png') });

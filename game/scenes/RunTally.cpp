@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "engine/core/World.h"
 #include "game/core/MessageManager.h"
 #include "game/run/GameController.h"
 #include "game/run/GameManager.h"
+#include "game/run/LevelManager.h"
 #include "game/skills/PlayerName.h"
 
 namespace game {
@@ -49,12 +51,23 @@ void RunTally::OnGameStateChange(GameState state) {
             StartRun();
             break;
         case GameState::PlayerDie: EndRun("death", Now()); break;
-        case GameState::AwakeBoss:
-            EndRun("content-end", Now());
-            _contentOver = true;
+        // The game is over with the last boss; a stage whose boss leaves no portal ends the content too.
+        case GameState::GameEnd: EndContent(); break;
+        case GameState::BossExplose:
+            if (!StageHasPortal()) EndContent();
             break;
         default: break;
     }
+}
+
+void RunTally::EndContent() {
+    EndRun("content-end", Now());
+    _contentOver = true;
+}
+
+bool RunTally::StageHasPortal() {
+    const auto* level = engine::World::Get().FindObjectOfType<GameScripts::LevelManager>();
+    return level && level->tfLevelPortal;
 }
 
 void RunTally::StartRun() {

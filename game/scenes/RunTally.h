@@ -34,6 +34,8 @@ private:
     void OnGameStateChange(GameScripts::GameState state);
     void StartRun();
     void EndRun(const std::string& reason, const Score& score);
+    void EndContent();
+    static bool StageHasPortal();
 
     uint64_t _seed;
     int _runLimit;

@@ -7,6 +7,7 @@
 #include "game/run/GameManager.h"
 #include "game/scenes/AppSingletons.h"
 #include "game/scenes/BootToRunEntry.h"
+#include "game/scenes/BossTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/GameFlags.h"
 #include "game/scenes/EnemyTemplates.h"
@@ -43,6 +44,7 @@ void SceneRegistry::Register(const app::AppOptions&, const GameFlags& flags) {
     EffectTemplates::Register();
     ItemTemplates::Register();
     EnemyTemplates::Register();
+    BossTemplates::Register();
     for (int hero = 0; hero < GameScripts::kPlayerNameCount; ++hero)
         HeroTemplates::SetKit(hero, [hero](engine::GameObject* go) {
             return GameScripts::SkillKits::Build(go, static_cast<GameScripts::PlayerName>(hero));

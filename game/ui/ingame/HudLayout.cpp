@@ -42,6 +42,8 @@ void HudLayout::Read(engine::ContentFile& file) {
     for (size_t i = 0; i < bossPos.size(); ++i) vector(fmt::format("boss{}Pos", i + 1).c_str(), bossPos[i]);
     number("bossIconSize", bossIconSize);
     number("markSize", markSize);
+    number("bossBarY", bossBarY);
+    vector("bossBarSize", bossBarSize);
     vector("pausePos", pausePos);
     number("pauseSize", pauseSize);
     vector("comboPos", comboPos);
@@ -62,6 +64,7 @@ void HudLayout::Read(engine::ContentFile& file) {
     colour("buttonFace", buttonFace);
     colour("ready", ready);
     colour("combo", combo);
+    colour("bossHealth", bossHealth);
 }
 
 }  // namespace GameScripts

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "game/enemies/BossTable.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+// The boss templates from content/enemies/bosses.json, "Bosses/<name>" ("Bosses/HorseMan", ...), with their
+// shots ("Projectiles/<key>", going home to the enemy pool) and their death and contact effects
+// ("Efx/<key>", in the effect pool).
+class BossTemplates {
+public:
+    static constexpr const char* kPathPrefix = "Bosses/";
+
+    static void Register(const std::string& path = GameScripts::BossTable::kPath);
+
+    static engine::GameObject* BuildBoss(const GameScripts::BossTable::Boss& b, engine::Transform* parent);
+    static engine::GameObject* BuildShot(const GameScripts::BossTable::Shot& s, engine::Transform* parent);
+};
+
+}  // namespace game

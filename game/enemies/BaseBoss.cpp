@@ -1,5 +1,7 @@
 #include "game/enemies/BaseBoss.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/MessageManager.h"
@@ -204,6 +206,12 @@ bool BaseBoss::MoveLocalTowards(engine::Vec2 target, float speed) {
 
 void BaseBoss::LeaveCameraRig() {
     transform().SetParent(nullptr, true);
+}
+
+float BaseBoss::ChargeHeight(float worldY) const {
+    const engine::Transform* rig = transform().parent();
+    const float rigY = rig ? rig->position().y : 0.f;
+    return std::clamp(worldY, rigY + rangeOffsetIdlePosY.x, rigY + rangeOffsetIdlePosY.y);
 }
 
 engine::Vec2 BaseBoss::PlayerPosition() const {

@@ -88,6 +88,9 @@ public:
     engine::Vec2 localPosition() const { return transform().localPosition(); }
     // The boss stays where it is in the world and stops riding with the view.
     void LeaveCameraRig();
+    // A world height kept within the idle heights: a boss that stands on the ground does not gallop into the
+    // air after a jumping hero.
+    float ChargeHeight(float worldY) const;
     // The hero's world position; the boss's own when there is no hero.
     engine::Vec2 PlayerPosition() const;
 

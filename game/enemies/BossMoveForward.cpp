@@ -12,7 +12,7 @@ void BossMoveForward::OnEnter() {
 
 void BossMoveForward::OnUpdate() {
     const engine::Vec2 hero = _boss.PlayerPosition();
-    attackPos = {hero.x + _boss.meleAttackOffsetX, hero.y + _boss.meleAttackOffsetY};
+    attackPos = {hero.x + _boss.meleAttackOffsetX, _boss.ChargeHeight(hero.y + _boss.meleAttackOffsetY)};
     const engine::Vec2 at = _boss.transform().position();
     const engine::Vec2 next =
         BaseBoss::StepTowards(at, attackPos, _boss.moveSpeed.forward * engine::Time::deltaTime);

@@ -254,11 +254,14 @@ GameObject* BossTemplates::BuildShot(const BossTable::Shot& s, engine::Transform
     return go;
 }
 
-void BossTemplates::Register(const std::string& path) {
+void BossTemplates::Register(const std::string& path, const std::optional<std::string>& everyBoss) {
     BossTable table = BossTable::Load(path);
+    const BossTable::Boss* stand = everyBoss ? table.Find(*everyBoss) : nullptr;
+    if (everyBoss && !stand) engine::Log::Error("--boss: no boss named {} in {}", *everyBoss, path);
     for (const BossTable::Boss& b : table.bosses)
-        engine::Resources::Register(kPathPrefix + b.name,
-                                    [b](engine::Transform* parent) { return BuildBoss(b, parent); });
+        engine::Resources::Register(kPathPrefix + b.name, [b = stand ? *stand : b](engine::Transform* parent) {
+            return BuildBoss(b, parent);
+        });
     for (const BossTable::Shot& s : table.shots)
         engine::Resources::Register("Projectiles/" + CustomPool::ToString(s.key),
                                     [s](engine::Transform* parent) { return BuildShot(s, parent); });

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "game/enemies/BossTable.h"
@@ -17,7 +18,10 @@ class BossTemplates {
 public:
     static constexpr const char* kPathPrefix = "Bosses/";
 
-    static void Register(const std::string& path = GameScripts::BossTable::kPath);
+    // With `everyBoss`, each boss's path builds that boss instead (a boss tried on any stage); an unknown
+    // name is logged and changes nothing.
+    static void Register(const std::string& path = GameScripts::BossTable::kPath,
+                         const std::optional<std::string>& everyBoss = std::nullopt);
 
     static engine::GameObject* BuildBoss(const GameScripts::BossTable::Boss& b, engine::Transform* parent);
     static engine::GameObject* BuildShot(const GameScripts::BossTable::Shot& s, engine::Transform* parent);

@@ -28,6 +28,8 @@ bool GameFlags::Parse(const std::vector<std::string>& args, GameFlags& out) {
                 engine::Log::Error("--tutorial-step needs one of ClickFight, GamePlay, OpenShop, UpgradeCharacter, Completed");
                 ok = false;
             }
+        } else if (a == "--boss" && hasValue) {
+            out.boss = args[++i];
         } else if (a == "--autoplay") {
             out.autoplay = true;
         } else if (a == "--runs" && hasValue) {

@@ -44,7 +44,7 @@ void SceneRegistry::Register(const app::AppOptions&, const GameFlags& flags) {
     EffectTemplates::Register();
     ItemTemplates::Register();
     EnemyTemplates::Register();
-    BossTemplates::Register();
+    BossTemplates::Register(GameScripts::BossTable::kPath, flags.boss);
     for (int hero = 0; hero < GameScripts::kPlayerNameCount; ++hero)
         HeroTemplates::SetKit(hero, [hero](engine::GameObject* go) {
             return GameScripts::SkillKits::Build(go, static_cast<GameScripts::PlayerName>(hero));

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioLibrary.h"
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
@@ -41,6 +43,12 @@ struct Job {
     std::future<std::vector<float>> samples;
 };
 
+// Deferred clips not yet worked through, in load order (one may have been rendered on a first play).
+std::deque<const AudioClip*>& Waiting() {
+    static std::deque<const AudioClip*> waiting;
+    return waiting;
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> AudioLibrary::Files(const std::filesystem::path& dir, std::string_view kind) {
@@ -52,26 +60,55 @@ std::vector<std::filesystem::path> AudioLibrary::Files(const std::filesystem::pa
     return files;
 }
 
-size_t AudioLibrary::Load(const std::filesystem::path& dir, const AudioSettings& settings) {
+size_t AudioLibrary::Load(const std::filesystem::path& dir, const AudioSettings& settings, Mode mode) {
     using Parser = Render (*)(const nlohmann::json&, const std::string&, const AudioSettings&);
     // Clips are independent and synthesis is pure, so they are rendered side by side.
     std::vector<Job> jobs;
+    size_t added = 0;
     for (const auto& [kind, parse] : {std::pair<const char*, Parser>{"effects", ParseEffect}, {"loops", ParseLoop}}) {
         for (const auto& file : Files(dir, kind)) {
             const auto doc = AudioJson::ReadFile(file.string());
             if (doc.is_null()) continue;
             const std::string name = file.stem().string();
-            jobs.push_back({name, std::async(std::launch::async, parse(doc, name, settings))});
+            if (mode == Mode::Now) {
+                jobs.push_back({name, std::async(std::launch::async, parse(doc, name, settings))});
+                continue;
+            }
+            auto clip = std::make_unique<AudioClip>(name, parse(doc, name, settings), settings.sampleRate);
+            const AudioClip* raw = clip.get();
+            if (Add(std::move(clip)) != raw) continue;
+            Waiting().push_back(raw);
+            ++added;
         }
     }
-    if (jobs.empty()) Log::Warning("Audio: no clips found under {}", dir.string());
-    size_t added = 0;
+    if (jobs.empty() && added == 0) Log::Warning("Audio: no clips found under {}", dir.string());
     for (auto& job : jobs) {
         auto clip = std::make_unique<AudioClip>(job.name, job.samples.get(), settings.sampleRate);
         const AudioClip* raw = clip.get();
         added += Add(std::move(clip)) == raw ? 1 : 0;
     }
     return added;
+}
+
+size_t AudioLibrary::SynthesiseSome(double budgetSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration<double>(budgetSeconds);
+    auto& waiting = Waiting();
+    while (!waiting.empty()) {
+        const AudioClip* next = waiting.front();
+        waiting.pop_front();
+        if (next->realised()) continue;
+        next->Realise();
+        next->Prepare();
+        if (Clock::now() >= end) break;
+    }
+    return PendingCount();
+}
+
+size_t AudioLibrary::PendingCount() {
+    const auto& waiting = Waiting();
+    auto unmade = std::count_if(waiting.begin(), waiting.end(), [](const AudioClip* c) { return !c->realised(); });
+    return static_cast<size_t>(unmade);
 }
 
 const AudioClip* AudioLibrary::Add(std::unique_ptr<AudioClip> clip) {
@@ -105,6 +142,7 @@ void AudioLibrary::PrepareAll() {
 }
 
 void AudioLibrary::Clear() {
+    Waiting().clear();
     Clips().clear();
 }
 

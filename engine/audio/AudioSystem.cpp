@@ -4,6 +4,7 @@
 #include "engine/audio/AudioJson.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -14,6 +15,11 @@ AudioSettings& Current() {
     return settings;
 }
 
+#ifdef __EMSCRIPTEN__
+// Without threads the clips are synthesised between frames, this much wall time a frame.
+constexpr double kSynthesisSliceSeconds = 0.006;
+#endif
+
 }  // namespace
 
 bool AudioSystem::Start(const std::filesystem::path& dir) {
@@ -21,8 +27,13 @@ bool AudioSystem::Start(const std::filesystem::path& dir) {
     Current() = AudioSettings::FromJson(doc.is_null() ? nlohmann::json::object() : doc);
     AudioMixer::Configure(Current());
     const bool live = AudioDevice::Open(Current());
+#ifdef __EMSCRIPTEN__
+    AudioLibrary::Load(dir, Current(), AudioLibrary::Mode::Deferred);
+    World::Get().AddHook(Phase::EndOfFrame, [](float) { AudioLibrary::SynthesiseSome(kSynthesisSliceSeconds); });
+#else
     AudioLibrary::Load(dir, Current());
     AudioLibrary::PrepareAll();
+#endif
     return live;
 }
 

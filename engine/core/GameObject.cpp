@@ -49,9 +49,10 @@ void GameObject::RefreshActivation(bool parentActive) {
     for (size_t i = 0; i < _transform.childCount(); ++i) _transform.GetChild(i)->gameObject()->RefreshActivation(now);
 }
 
+// A moved object keeps its scene: a stage's boss shot hung under the persistent camera rig still leaves with
+// the stage. Only DontDestroyOnLoad moves an object (and everything under it) to another scene.
 void GameObject::OnParentChanged() {
     Transform* p = _transform.parent();
-    if (p) SetSceneRecursive(p->gameObject()->scene());
     RefreshActivation(p ? p->gameObject()->activeInHierarchy() : true);
 }
 

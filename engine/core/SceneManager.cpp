@@ -67,10 +67,15 @@ Scene* World::BuildScene(int buildIndex, bool hold) {
 }
 
 void World::DestroySceneObjects(Scene* scene) {
-    // OnDestroy may create objects in the scene being torn down: they go with it.
+    // OnDestroy may create objects in the scene being torn down: they go with it. So do the scene's objects
+    // hung under another scene's (a persistent rig's) objects, with what hangs under them.
+    auto topOfScene = [scene](const GameObject& go) {
+        const Transform* parent = go._transform.parent();
+        return go._scene == scene && (!parent || parent->gameObject()->_scene != scene);
+    };
     for (std::vector<Handle<GameObject>> roots;; roots.clear()) {
         for (auto& go : _objects)
-            if (go->_scene == scene && !go->_transform.parent()) roots.emplace_back(go.get());
+            if (topOfScene(*go)) roots.emplace_back(go.get());
         if (roots.empty()) break;
         for (auto& h : roots)
             if (GameObject* go = h.get()) DestroyTree(go);

@@ -29,7 +29,8 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
         _active->_loaded = true;
         scene = _active;
     }
-    raw->_scene = scene;
+    // A child belongs where its parent does; moved later, it stays where it was made (see OnParentChanged).
+    raw->_scene = parent ? parent->gameObject()->_scene : scene;
     if (!_holds.empty()) {
         raw->_dormant = true;
         _holds.back().push_back(raw);

@@ -11,7 +11,10 @@ namespace engine {
 //  #  name              used for
 //  0  "Default"         anything not placed elsewhere
 //  1  "Effect"          visual effects that carry a collider only for queries
-//  2  "Ignore Raycast"  left out of the default query mask
+//  2  "Ally"            helper figures beside the hero (his shadow clone, wolves, a ghost ship, a storm cloud,
+//                       blades): they touch ground, platforms and items only and are left out of the
+//                       default query mask, so damage, traps, portals, zones and enemy aims react to the
+//                       hero alone; only a body with an item collector picks items up for him
 //  3  "Ground"          the running floor (ground pieces and their edges)
 //  4  "Platform"        platforms placed ahead of the view
 //  5  "Item"            coins and power-up items
@@ -19,7 +22,7 @@ namespace engine {
 //  7  "Portal"          stage portals and zone ends
 //  8  "PlayerAttack"    the hero's attack hit boxes and skill areas
 //  9  "Enemy"           enemies and traps (traps share the enemy layer)
-// 10  "Player"          the hero's body and ally bodies that collect for him
+// 10  "Player"          the hero's body
 // 11  "Projectile"      shots fired by enemies and bosses
 // 12  "PlayerProjectile" shots fired by the hero and his allies
 // 13  "Deflector"       objects that can knock a barrage shot back
@@ -28,7 +31,9 @@ namespace engine {
 namespace Layer {
 inline constexpr int Default = 0;
 inline constexpr int Effect = 1;
-inline constexpr int IgnoreRaycast = 2;
+// A helper figure's body: `go->layer = engine::Layer::Ally;` (its hit boxes stay on PlayerAttack and
+// PlayerProjectile).
+inline constexpr int Ally = 2;
 inline constexpr int Ground = 3;
 inline constexpr int Platform = 4;
 inline constexpr int Item = 5;
@@ -46,7 +51,7 @@ inline constexpr int Magnet = 15;
 inline constexpr int Count = 16;
 
 inline constexpr std::array<std::string_view, Count> Names = {
-    "Default", "Effect",       "Ignore Raycast", "Ground", "Platform",   "Item",
+    "Default", "Effect",       "Ally",           "Ground", "Platform",   "Item",
     "SoulBox", "Portal",       "PlayerAttack",   "Enemy",  "Player",     "Projectile",
     "PlayerProjectile", "Deflector", "Zone", "Magnet"};
 }  // namespace Layer

@@ -3,7 +3,9 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/Log.h"
 #include "game/audio/AudioController.h"
+#include "game/audio/MusicPlay.h"
 
 namespace game {
 
@@ -12,6 +14,18 @@ MusicManager* MusicManager::Instance() {
         if (auto* found = engine::World::Get().FindObjectOfType<MusicManager>()) found->Register();
     }
     return _instance.get();
+}
+
+bool MusicManager::SwitchMusic(std::string_view tune) {
+    auto* music = engine::World::Get().FindObjectOfType<MusicPlay>();
+    if (!music) {
+        engine::Log::Warning("No music in this scene to switch to {}", tune);
+        return false;
+    }
+    if (music->tune() == tune && music->audioSource() &&
+        (music->audioSource()->isPlaying() || music->audioSource()->isPaused())) return false;
+    music->PlayTune(tune);
+    return true;
 }
 
 // Also reached from Instance() before this manager's own Awake, so it sets everything up itself.

@@ -1,5 +1,6 @@
 #include "game/core/LoadingScene.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/core/SceneIndex.h"
@@ -7,8 +8,14 @@
 namespace game {
 
 void LoadingScene::LoadScene(int nextScene) {
-    loadingScene = nextScene;
+    loadingScene = RegisteredOrMenu(nextScene);
     engine::SceneManager::LoadScene(SceneIndex::Loading);
+}
+
+int LoadingScene::RegisteredOrMenu(int buildIndex) {
+    if (engine::SceneManager::IsRegistered(buildIndex)) return buildIndex;
+    engine::Log::Error("Scene {} is not registered: going to the main menu instead", buildIndex);
+    return SceneIndex::MainMenu;
 }
 
 void LoadingScene::Start() { StartCoroutine(LoadNextScene()); }

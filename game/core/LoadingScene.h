@@ -16,6 +16,9 @@ public:
 
     // Remembers `nextScene` and replaces the current scene with the loading scene.
     static void LoadScene(int nextScene);
+    // `buildIndex` when a scene is registered there; otherwise a log line and the main menu, so a portal or
+    // loader pointing at a scene nobody built never leaves the player on a loading screen.
+    static int RegisteredOrMenu(int buildIndex);
 
     LoadingScene() { _wantsUpdate = false; }
     void Start() override;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/MusicPlay.h"
 #include "engine/core/Time.h"
 #include "game/core/MessageManager.h"
 #include "game/enemies/BossAppearState.h"
@@ -153,7 +156,9 @@ void BaseBoss::StartBattle() {
         bar->Show(true);
         if (health) bar->UpdateHealth(health->currentHealth(), health->health);
     }
-    if (game::MusicPlay* music = battleMusic.get()) music->Play(0, true);
+    if (const game::MusicPlay* music = engine::World::Get().FindObjectOfType<game::MusicPlay>())
+        _stageTune = music->tune();
+    game::MusicManager::SwitchMusic(battleTune);
     MessageManager::Broadcast(MessageName::GameStateChange, GameState::StartBossBattle);
     GetIdleTime();
     MakeAttack();
@@ -242,7 +247,7 @@ void BaseBoss::OnDeath() {
     isBossAlive = false;
     if (engine::ParticleSystem* blood = efxBloodHurt.get()) blood->Play();
     if (game::BossSound* sound = bossSound()) sound->HurtSound();
-    if (game::MusicPlay* music = battleMusic.get()) music->StopSound();
+    if (!_stageTune.empty()) game::MusicManager::SwitchMusic(_stageTune);
     QuestManager::modifyPropertyValue(TrackingPropertyName::KillBossCount, ModifyType::ADD, 1);
     if (GameController* run = GameController::instance.get()) ++run->bossKillCount;
     fsm.ChangeState(gonnaDieState.get());

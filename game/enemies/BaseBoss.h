@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/BossSound.h"
-#include "game/audio/MusicPlay.h"
 #include "game/core/FSMManager.h"
 #include "game/core/GameState.h"
 #include "game/core/SpineBaseState.h"
@@ -47,7 +46,7 @@ public:
     std::string eventAttack = "eventAttack";
     engine::Handle<engine::ParticleSystem> efxBloodHurt;
     engine::Handle<HealthBar> healthBar;       // the display's boss bar unless set
-    engine::Handle<game::MusicPlay> battleMusic;  // plays from the battle's start to the boss's death
+    std::string battleTune = "MusicBoss";  // the scene's music from the battle's start to the boss's death
     BossSpeed moveSpeed;
     engine::Vec2 rangeOffsetIdlePosX{-4, -2};  // min, max; from the right edge of the view
     engine::Vec2 rangeOffsetIdlePosY{-1, 1};
@@ -124,6 +123,7 @@ private:
     void ListenToRig();
 
     engine::Vec2 _camSize{};
+    std::string _stageTune;  // what played before the battle, back after it
     bool _isAwake = false;
     bool _isBattleStarted = false;
     bool _isListening = false;

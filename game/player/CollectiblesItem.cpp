@@ -19,8 +19,11 @@ void CollectiblesItem::OnEnable() {
 
 void CollectiblesItem::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& toucher = *other.gameObject();
-    if (toucher.layer != engine::Layer::Player) return;
-    if (auto* collector = toucher.GetComponent<BaseItemCollect>()) collector->CollectItem(itemType);
+    auto* collector = toucher.GetComponent<BaseItemCollect>();
+    // The hero, or a helper figure that collects for him (the shadow clone); other helpers pass through.
+    bool collects = toucher.layer == engine::Layer::Player || (toucher.layer == engine::Layer::Ally && collector);
+    if (!collects) return;
+    if (collector) collector->CollectItem(itemType);
     SpawnCollectEffect();
     Retire();
 }

@@ -62,6 +62,7 @@ template <typename TState>
 void RunnerMotion<TState>::ResetMotion() {
     isAutoMove = true;
     isCanControlMove = true;
+    _currentBulletTime = 0;
     SetBodyVelocity({});
     _runSpeedScale = 1;
     runSpeed = currentSpeed = originSpeed = GameConstant::startGameSpeed;
@@ -98,7 +99,7 @@ template <typename TState>
 void RunnerMotion<TState>::StepGrounded() {
     if (isJump) {
         ConsumeJumpRequest();
-        if (isCanControlMove) currentState(TState::Jump);
+        if (CanControlMove()) currentState(TState::Jump);
     } else if (!isOnGround) {
         currentState(TState::Fall);
     }
@@ -108,7 +109,7 @@ template <typename TState>
 void RunnerMotion<TState>::StepJump() {
     if (_isCanDoubleJump && isJump) {
         ConsumeJumpRequest();
-        if (isCanControlMove) currentState(TState::DoubleJump);
+        if (CanControlMove()) currentState(TState::DoubleJump);
     } else {
         StepRising();
     }

@@ -82,7 +82,7 @@ void GameController::SaveGameData() {
     int collected = totalCollectedCoin();
     PlayerPrefManager::SetCoin(PlayerPrefManager::GetCoin() + collected - savedCoin);
     savedCoin = collected;
-    QuestManager::Save();
+    if (QuestManager::instance) QuestManager::instance->SaveData();
 }
 
 void GameController::ResetValue() {
@@ -102,6 +102,11 @@ void GameController::ShowDateGatedAdvert() {
     if (PlayerPrefManager::IsPastAdvertStartDay()) VideoAdvertService::ShowDefaultAdvert();
 }
 
+// The death's slow motion ends with the run: the hero that would have ended it is reset or gone.
+void GameController::EndSlowMotion() {
+    engine::Time::timeScale = 1;
+}
+
 void GameController::ClearBonusItem() {
     if (GameManager::instance) GameManager::instance->ClearBonusItem();
 }
@@ -112,6 +117,7 @@ void GameController::RestartGame() {
     ClearBonusItem();
     SaveGameData();
     ResetValue();
+    EndSlowMotion();
     MessageManager::Broadcast(MessageName::GameStateChange, GameState::GameRestart);
     game::LoadingScene::LoadScene(game::SceneIndex::FirstStage);
 }
@@ -129,6 +135,7 @@ void GameController::LeaveRun(std::function<void()> load) {
     ShowDateGatedAdvert();
     ClearBonusItem();
     SaveGameData();
+    EndSlowMotion();
     _isLeaving = true;
     StartCoroutine(UnloadScene([this, load = std::move(load)] {
         TearDown();
@@ -141,6 +148,7 @@ void GameController::EndGame() {
     ClearBonusItem();
     if (GameManager::instance) ++GameManager::instance->playGameCount;
     SaveGameData();
+    EndSlowMotion();
     TearDown();
 }
 

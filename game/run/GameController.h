@@ -69,6 +69,7 @@ private:
     void BuildHero();
     void ShowDateGatedAdvert();
     void ClearBonusItem();
+    static void EndSlowMotion();
     // Leaves the run through an unloaded scene, then `next` (a build index) loaded as `load` does it.
     void LeaveRun(std::function<void()> load);
     void TearDown();

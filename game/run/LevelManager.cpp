@@ -39,8 +39,8 @@ void LevelManager::Awake() {
 void LevelManager::CreateBoss() {
     if (!bossTemplate && !bossTemplatePath.empty()) bossTemplate = engine::Resources::Load(bossTemplatePath);
     if (!bossTemplate) {
-        engine::Log::Info("No boss in this stage{}", bossTemplatePath.empty() ? "" : " (no template at " +
-                                                                                        bossTemplatePath + ")");
+        if (bossTemplatePath.empty()) engine::Log::Info("No boss in this stage");
+        else engine::Log::Error("No boss in this stage: nothing is registered at {} (see BossKinds)", bossTemplatePath);
         return;
     }
     boss = bossTemplate.Instantiate();

@@ -20,7 +20,7 @@ struct LevelSettings {
     engine::Vec2 startGameSpawnPoint;                 // where the hero is put when the stage starts
     float postYSpawnPlatform = 0;                     // height of platforms and soul boxes
     engine::Vec2 rangePosYSpawnItem;                  // (min, max) height of item drops
-    std::string bossTemplatePath;                     // resource path of the stage's boss; empty: no boss
+    std::string bossTemplatePath;                     // of the stage's boss kind ("boss": "HorseMan"); empty: none
     std::string levelPortalName;                      // name of the stage's end portal object; empty: none
     std::vector<GroupItemSetting> listGroupItemSetting;
     std::optional<SpecialItemSetting> specialItemSetting;  // none: the stage has no soul boxes

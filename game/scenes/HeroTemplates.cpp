@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <map>
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/ContentFile.h"
@@ -25,6 +23,7 @@
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/TemplateParts.h"
 #include "game/skills/HeroSkillLibrary.h"
+#include "game/skills/SkillKits.h"
 #include "game/skills/SkillSystem.h"
 
 namespace game {
@@ -42,16 +41,15 @@ constexpr Vec2 kAttackBoxSize{1.4f, 1.5f};
 constexpr int kHurtBlood = 12;
 constexpr int kDeadBlood = 30;
 
-std::map<int, HeroTemplates::KitBuilder>& Kits() {
-    static std::map<int, HeroTemplates::KitBuilder> kits;
-    return kits;
-}
-
 std::vector<std::string> Names(const engine::ContentFile::Node& list) {
     std::vector<std::string> out;
     for (size_t i = 0; i < list.size(); ++i) out.push_back(list[i].String());
     return out;
 }
+
+// A hero that falls like a feather or a stone, or is a point or a house, is a slip in the data.
+constexpr engine::ContentFile::Range kGravityScale{0.1, 10};
+constexpr engine::ContentFile::Range kColliderSide{0.1, 5};
 
 HeroDefinition ReadHero(const engine::ContentFile::Node& n, float gravityScale) {
     HeroDefinition h;
@@ -60,11 +58,11 @@ HeroDefinition ReadHero(const engine::ContentFile::Node& n, float gravityScale) 
     h.rig = n["rig"].String();
     h.jumpVelocity = n["jumpVelocity"].Float();
     h.doubleJumpVelocity = n["doubleJumpVelocity"].Float();
-    h.gravityScale = n.Float("gravityScale", gravityScale);
+    h.gravityScale = n.Float("gravityScale", kGravityScale, gravityScale);
     h.baseAttackAnimations = Names(n["baseAttackAnimations"]);
     h.deathAnimations = Names(n["deathAnimations"]);
     h.rebornAnimation = n.String("rebornAnimation", h.rebornAnimation);
-    h.colliderSize = n["collider"]["size"].Vector2(h.colliderSize);
+    h.colliderSize = n["collider"]["size"].Vector2(kColliderSide, h.colliderSize);
     h.colliderOffset = n["collider"].Has("offset") ? n["collider"]["offset"].Vector2() : h.colliderOffset;
     h.magnetRadius = n.Float("magnetRadius", h.magnetRadius);
     h.soundSet = n.String("soundSet", h.soundSet);
@@ -119,25 +117,16 @@ GameObject* AddAttackBox(GameObject* go) {
     return box;
 }
 
-SkillSystem* AddKit(GameObject* go, const HeroDefinition& h) {
-    auto kit = Kits().find(h.index);
-    return kit != Kits().end() && kit->second ? kit->second(go) : go->AddComponent<SkillSystem>();
-}
-
 }  // namespace
 
 std::vector<HeroDefinition> HeroTemplates::Load(const std::string& path) {
     engine::ContentFile file = engine::ContentFile::Load(path);
     engine::ContentFile::Node root = file.Root();
-    float gravityScale = root.Float("gravityScale", 1);
+    float gravityScale = root.Float("gravityScale", kGravityScale, 1);
     std::vector<HeroDefinition> heroes;
     engine::ContentFile::Node list = root["heroes"];
     for (size_t i = 0; i < list.size(); ++i) heroes.push_back(ReadHero(list[i], gravityScale));
     return heroes;
-}
-
-void HeroTemplates::SetKit(int heroIndex, KitBuilder kit) {
-    Kits()[heroIndex] = std::move(kit);
 }
 
 GameObject* HeroTemplates::Build(const HeroDefinition& h, engine::Transform* parent) {
@@ -179,7 +168,7 @@ GameObject* HeroTemplates::Build(const HeroDefinition& h, engine::Transform* par
     collect->ptcCollect = EffectTemplates::AddCollectSparkle(
         TemplateParts::Child(go, "CollectSparkle", {0.3f, 1}, engine::Layer::Effect));
 
-    SkillSystem* skills = AddKit(go, h);
+    SkillSystem* skills = SkillKits::Build(go, static_cast<PlayerName>(h.index));
     skills->skillData = HeroSkillLibrary::Data(static_cast<PlayerName>(h.index));
     skills->playerController = controller;
     skills->baseAttackCollider = AddAttackBox(go);

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,10 +8,6 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
-
-namespace GameScripts {
-class SkillSystem;
-}
 
 namespace game {
 
@@ -35,16 +30,13 @@ struct HeroDefinition {
 };
 
 // Builds the hero object templates "Players/Player_<index>" from the hero table: body, rig, controller, health,
-// status effects, collector, sounds, effects and the skill system of the hero's kit.
+// status effects, collector, sounds, effects and the skill system of the hero's kit (SkillKits).
 class HeroTemplates {
 public:
     static constexpr const char* kPath = "heroes/heroes.json";
-    using KitBuilder = std::function<GameScripts::SkillSystem*(engine::GameObject*)>;
 
     // Every entry of the table; each problem is logged (by the content reader) and the field falls back.
     static std::vector<HeroDefinition> Load(const std::string& path = kPath);
-    // The skill system a hero's template gets; without one the shared SkillSystem is added.
-    static void SetKit(int heroIndex, KitBuilder kit);
     static void Register(const std::string& path = kPath);
     static engine::GameObject* Build(const HeroDefinition& hero, engine::Transform* parent);
 };

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "engine/core/World.h"
 #include "game/core/MessageManager.h"
+#include "engine/core/World.h"
 #include "game/run/GameController.h"
-#include "game/run/GameManager.h"
 #include "game/run/LevelManager.h"
+#include "game/run/GameManager.h"
 #include "game/skills/PlayerName.h"
 
 namespace game {
@@ -28,6 +28,11 @@ RunTally::~RunTally() {
 }
 
 bool RunTally::BeforeFrame() {
+    // The end scene closes the run: its counters went with the run controller.
+    if (_running && _gameEnded && !GameScripts::GameController::instance) {
+        EndRun("game-end", _lastFrame);
+        _contentOver = true;
+    }
     if (_contentOver || (_runLimit > 0 && _finished >= _runLimit)) return false;
     _lastFrame = Now();
     ++_frame;
@@ -51,27 +56,25 @@ void RunTally::OnGameStateChange(GameState state) {
             StartRun();
             break;
         case GameState::PlayerDie: EndRun("death", Now()); break;
-        // The game is over with the last boss; a stage whose boss leaves no portal ends the content too.
-        case GameState::GameEnd: EndContent(); break;
-        case GameState::BossExplose:
-            if (!StageHasPortal()) EndContent();
+        case GameState::AwakeBoss:
+            // A stage whose boss is not built yet cannot be passed.
+            if (StageHasBoss()) break;
+            EndRun("content-end", Now());
+            _contentOver = true;
             break;
+        case GameState::GameEnd: _gameEnded = true; break;
         default: break;
     }
 }
 
-void RunTally::EndContent() {
-    EndRun("content-end", Now());
-    _contentOver = true;
-}
-
-bool RunTally::StageHasPortal() {
-    const auto* level = engine::World::Get().FindObjectOfType<GameScripts::LevelManager>();
-    return level && level->tfLevelPortal;
+bool RunTally::StageHasBoss() {
+    auto* level = engine::World::Get().FindObjectOfType<GameScripts::LevelManager>();
+    return level && level->boss;
 }
 
 void RunTally::StartRun() {
     _running = true;
+    _gameEnded = false;
     _runStart = _frame;
 }
 

@@ -3,23 +3,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/audio/MusicPlay.h"
+#include "game/core/Registration.h"
 #include "game/core/SceneIndex.h"
 #include "game/run/GameManager.h"
 #include "game/scenes/AppSingletons.h"
 #include "game/scenes/BootToRunEntry.h"
-#include "game/scenes/BossTemplates.h"
+#include "game/scenes/bosses/BossTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/GameFlags.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/HeroTemplates.h"
-#include "game/skills/SkillKits.h"
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadingSceneBuilder.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/PhysicsLayerSetup.h"
 #include "game/scenes/RunEntryBuilder.h"
 #include "game/scenes/SceneryDemoBuilder.h"
-#include "game/scenes/StageBuilder.h"
 
 namespace game {
 
@@ -30,6 +30,7 @@ void BuildMenu(engine::Scene&) {
     AppSingletons::Build();
     engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->backgroundColor =
         Palette::Get("panelOpaque");
+    MusicPlay::Create("MusicMenu");
     engine::GameObject::Create("Boot")->AddComponent<BootToRunEntry>();
 }
 
@@ -44,17 +45,12 @@ void SceneRegistry::Register(const app::AppOptions&, const GameFlags& flags) {
     EffectTemplates::Register();
     ItemTemplates::Register();
     EnemyTemplates::Register();
-    BossTemplates::Register(GameScripts::BossTable::kPath, flags.boss);
-    for (int hero = 0; hero < GameScripts::kPlayerNameCount; ++hero)
-        HeroTemplates::SetKit(hero, [hero](engine::GameObject* go) {
-            return GameScripts::SkillKits::Build(go, static_cast<GameScripts::PlayerName>(hero));
-        });
+    Registrations::RunAll();  // hero kits, boss kinds and stage scenes, each from its own folder
+    if (flags.boss) BossTemplates::Register(GameScripts::BossTable::kPath, flags.boss);
     HeroTemplates::Register();
     engine::SceneManager::Register(SceneIndex::MainMenu, "MainMenu", BuildMenu);
     engine::SceneManager::Register(SceneIndex::Loading, "Loading", LoadingSceneBuilder::Build);
     engine::SceneManager::Register(SceneIndex::RunEntry, "RunEntry", RunEntryBuilder::Build);
-    engine::SceneManager::Register(SceneIndex::FirstStage, "Stage1",
-                                   [](engine::Scene&) { StageBuilder::Build(StageBuilder::Stage1()); });
     engine::SceneManager::Register(SceneryDemoBuilder::kBuildIndex, "SceneryDemo", SceneryDemoBuilder::Build);
 }
 

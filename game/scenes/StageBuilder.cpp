@@ -1,7 +1,9 @@
 #include "game/scenes/StageBuilder.h"
 
+#include "engine/core/ContentFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/audio/MusicPlay.h"
 #include "game/core/PoolKey.h"
 #include "game/player/InputController.h"
 #include "game/run/LevelManager.h"
@@ -10,6 +12,7 @@
 #include "game/scenes/PlatformBuilder.h"
 #include "game/scenes/StagePools.h"
 #include "game/scenes/StageSceneryBuilder.h"
+#include "game/scenes/StageZones.h"
 
 namespace game {
 
@@ -29,8 +32,11 @@ engine::GameObject* MakeEnemy(CustomPool::PoolKey kind, engine::Transform* paren
 
 }  // namespace
 
-StageBuilder::Files StageBuilder::Stage1() {
-    return {"stages/stage1.json", StageSceneryBuilder::kStage1, PlatformBuilder::kPlatforms};
+StageBuilder::Files StageBuilder::Read(const std::string& levelFile) {
+    engine::ContentFile file = engine::ContentFile::Load(levelFile);
+    engine::ContentFile::Node root = file.Root();
+    return {levelFile, root["scenery"].String(StageSceneryBuilder::kStage1),
+            root["platforms"].String(PlatformBuilder::kPlatforms), root.String("music", "MusicStage")};
 }
 
 void StageBuilder::Build(const Files& files) {
@@ -39,6 +45,8 @@ void StageBuilder::Build(const Files& files) {
     auto coinGroups = CoinGroupBuilder::RegisterTemplates(
         files.platforms, [](engine::Transform* parent) { return Copy("Items/Coin", parent); });
     StagePools::Build(std::move(coinGroups));
+    MusicPlay::Create(files.music);
+    StageZones::Build(StageZonesData::Load(files.level));
     engine::GameObject::Create("InputController")->AddComponent<GameScripts::InputController>();
     engine::GameObject::Create("LevelManager")
         ->AddComponent<GameScripts::LevelManager>(GameScripts::LevelSettings::Load(files.level));

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
@@ -11,48 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/GameProcess.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct Played {
-    int code = -1;
-    std::string out, err;
-};
+using app_test::Played;
 
 // Runs the game binary as a person would, each time in a process of its own.
-class ReplayTest : public ::testing::Test {
+class ReplayTest : public app_test::GameProcessTest {
 protected:
-    void SetUp() override {
-        auto pattern = (fs::temp_directory_path() / "fivefold-replay-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        fs::create_directory(dir / "data");
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-
-    Played Play(const std::string& args) const {
-        fs::path errFile = dir / "stderr.txt";
-        std::string command =
-            std::string(FIVEFOLD_BINARY) + " --log-level warning " + args + " 2>" + errFile.string();
-        Played p;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return p;
-        char buffer[4096];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) p.out.append(buffer, n);
-        int status = pclose(pipe);
-        p.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream err(errFile);
-        std::stringstream ss;
-        ss << err.rdbuf();
-        p.err = ss.str();
-        return p;
-    }
-
     // A short bot run of Kenshin (whose skills are built), recorded after an earlier run stored some progress.
     json Record(const std::string& file) const {
         std::string data = " --data-dir " + (dir / "data").string();
@@ -63,18 +31,6 @@ protected:
         std::ifstream in(file);
         return json::parse(in, nullptr, false);
     }
-
-    static std::vector<std::string> Lines(const std::string& text, const std::string& prefix) {
-        std::vector<std::string> out;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind(prefix, 0) == 0) out.push_back(line);
-        return out;
-    }
-
-    void Write(const fs::path& path, const std::string& text) const { std::ofstream(path) << text; }
-
-    fs::path dir;
 };
 
 TEST_F(ReplayTest, ABotRunReplaysToTheSameHashesEveryTime) {

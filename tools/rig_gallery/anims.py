@@ -14,9 +14,8 @@ def sampled(duration, f, n=12):
 
 def pose_keys(a, times, poses, curve="easeInOut"):
     """poses: list of dicts bone -> angle | (x, y) for hip translate under key 'hipXY' | 'hipS' scale."""
-    bones = set()
-    for p in poses:
-        bones |= set(p)
+    # In order of first appearance, so the written rig is the same on every run.
+    bones = list(dict.fromkeys(b for p in poses for b in p))
     for b in bones:
         last = (0.0, 0.0) if b == "hipXY" else (1.0, 1.0) if b in ("hipS", "torsoS") else 0.0
         keys = []

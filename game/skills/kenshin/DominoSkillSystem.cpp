@@ -24,6 +24,12 @@ bool DominoSkillSystem::HasSkill(int index) const {
     return index == 0 || index == 1;
 }
 
+std::vector<SkillSystem::AttackEvent> DominoSkillSystem::AttackEvents() const {
+    std::vector<AttackEvent> events = SkillSystem::AttackEvents();
+    events.push_back({animationAttackSkill2, eventAttackSkill2});
+    return events;
+}
+
 bool DominoSkillSystem::CanReleaseFan() const {
     if (skillData && skillData->skill2.triggerType == SkillInfo::TriggerType::TriggerOnUse) return true;
     const auto* state = HeroAnimation();

@@ -161,7 +161,7 @@ GameObject* BuildClone(const engine::Handle<PlayerController>& heroHandle, const
                        engine::Transform* parent) {
     const Looks& l = Read();
     GameObject* go = GameObject::Create("KenshinClone", parent);
-    go->layer = engine::Layer::Player;  // picks items up for the hero
+    go->layer = engine::Layer::Ally;  // runs beside the hero and picks items up for him, nothing else
     auto* clone = go->AddComponent<DominoSkill1>();
     clone->itemCollect = go->AddComponent<HelpPlayerItemCollect>();
     clone->animationAttackSkill2 = l.cloneThrow;

@@ -146,3 +146,29 @@ TEST_F(SceneTest, DontDestroyOnLoadSurvivesALoad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneTest, AnObjectMovedUnderAPersistentObjectStillLeavesWithItsScene) {
+    SceneManager::LoadScene(10);
+    Frame();
+    GameObject* rig = GameObject::Create("rig");
+    GameObject::DontDestroyOnLoad(rig);
+    GameObject* own = GameObject::Create("rigPart", &rig->transform());  // made under the rig: the rig's
+    GameObject* shot = GameObject::Create("shot");
+    GameObject* trail = GameObject::Create("trail", &shot->transform());
+    shot->transform().SetParent(&rig->transform(), true);
+    EXPECT_EQ(own->scene(), engine::World::Get().persistentScene());
+    EXPECT_EQ(shot->scene(), SceneManager::GetActiveScene()) << "moving it does not move it out of its scene";
+    Handle<GameObject> hRig = rig, hOwn = own, hShot = shot, hTrail = trail;
+
+    SceneManager::LoadScene(11);
+    Frame();
+    EXPECT_FALSE(hShot) << "it went with its scene";
+    EXPECT_FALSE(hTrail);
+    EXPECT_TRUE(hRig);
+    EXPECT_TRUE(hOwn);
+    EXPECT_EQ(rig->transform().childCount(), 1u);
+}
+
+}  // namespace

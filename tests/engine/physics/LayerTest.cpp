@@ -16,7 +16,7 @@ TEST_F(LayerTest, NamesAndNumbersOfTheLayerTable) {
         int layer;
         const char* name;
     };
-    for (Row row : {Row{0, "Default"}, Row{2, "Ignore Raycast"}, Row{3, "Ground"}, Row{9, "Enemy"},
+    for (Row row : {Row{0, "Default"}, Row{2, "Ally"}, Row{3, "Ground"}, Row{9, "Enemy"},
                     Row{10, "Player"}, Row{13, "Deflector"}, Row{15, "Magnet"}}) {
         EXPECT_EQ(LayerMask::NameToLayer(row.name), row.layer);
         EXPECT_EQ(LayerMask::LayerToName(row.layer), row.name);
@@ -31,7 +31,7 @@ TEST_F(LayerTest, NamesAndNumbersOfTheLayerTable) {
     EXPECT_EQ(LayerMask::GetMask({"Player", "Nowhere"}).value, 1024u);
     EXPECT_TRUE(LayerMask(1024).Contains(Layer::Player));
     EXPECT_FALSE(LayerMask(1024).Contains(Layer::Enemy));
-    EXPECT_FALSE(Physics2D::DefaultRaycastLayers & (1u << Layer::IgnoreRaycast));
+    EXPECT_FALSE(Physics2D::DefaultRaycastLayers & (1u << Layer::Ally));
 }
 
 TEST_F(LayerTest, IgnoredLayerPairsNeitherTouchNorCollide) {

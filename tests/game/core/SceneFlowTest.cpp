@@ -77,6 +77,17 @@ TEST_F(SceneFlowTest, LoadingScreenWaitsNoLongerThanNeededWhenTimeIsFrozen) {
     EXPECT_EQ(ActiveIndex(), SceneIndex::FirstStage);
 }
 
+TEST_F(SceneFlowTest, AnUnregisteredSceneIsLoggedAndTheLoadingScreenGoesOnToTheMenu) {
+    engine::LogCapture log;
+    constexpr int kNowhere = 6;
+    ASSERT_FALSE(SceneManager::IsRegistered(kNowhere));
+    LoadingScene::LoadScene(kNowhere);
+    for (int i = 0; i < 8 && ActiveIndex() != SceneIndex::MainMenu; ++i) StepFrame();
+    EXPECT_EQ(ActiveIndex(), SceneIndex::MainMenu) << "never left on the loading screen";
+    EXPECT_NE(engine::World::Get().Find("menu"), nullptr);
+    EXPECT_TRUE(log.Contains("Scene 6 is not registered"));
+}
+
 TEST_F(SceneFlowTest, DestroyOnRestartGameGoesOnRestartOnly) {
     using CustomMessage::MessageManager;
     using CustomMessage::MessageName;

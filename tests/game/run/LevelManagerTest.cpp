@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
+#include "game/run/BossKinds.h"
 #include "game/run/CameraController.h"
 #include "tests/game/run/LevelFixture.h"
 
@@ -242,6 +246,34 @@ TEST_F(LevelManagerTest, AStageWithoutABossSaysSoAndRunsOnEmpty) {
     EXPECT_EQ(Count(GameState::AwakeBoss), 1u);
     Run(2);
     EXPECT_EQ(level->currentState(), LevelState::None);
+}
+
+TEST_F(LevelManagerTest, TheBossKindAStageNamesIsBuiltByItsRegisteredBuilderAndAnUnknownOneIsLogged) {
+    GameScripts::BossKinds::Register("TestRider", [](engine::Transform* parent) {
+        return engine::GameObject::Create("Rider", parent);
+    });
+    struct Case {
+        const char* kind;
+        const char* boss;  // the object built, empty for none
+    };
+    for (const Case& c : {Case{"TestRider", "Rider"}, Case{"NoSuchBoss", ""}}) {
+        SCOPED_TRACE(c.kind);
+        engine::LogCapture log;
+        engine::ContentFile file = engine::ContentFile::FromText(
+            "stages/test.json", fmt::format(R"({{"boss": "{}", "waves": [{{"waveLength": 7, "gameSpeed": 5,
+                                              "distanceBetweenPlatform": [7, 7]}}]}})", c.kind));
+        GameScripts::LevelSettings s = GameScripts::LevelSettings::Read(file);
+        LevelManager* level = MakeLevel(s);
+        ASSERT_EQ(static_cast<bool>(level->boss), *c.boss != 0);
+        if (level->boss) {
+            EXPECT_EQ(level->boss->name(), c.boss);
+            engine::Object::Destroy(level->boss.get());
+        } else {
+            EXPECT_TRUE(log.Contains("nothing is registered at Bosses/NoSuchBoss"));
+        }
+        engine::Object::Destroy(level->gameObject());
+        Frame();
+    }
 }
 
 TEST_F(LevelManagerTest, BossExploseAndGameEndBothPlaceThePortal) {

@@ -1,12 +1,14 @@
 // The stage bosses in the real game: the wake-up and entrance, the battle, the kill with its slow motion and
 // score, the hero falling mid-entrance, and the final boss ending the game.
 #include "engine/core/Time.h"
+#include "game/audio/MusicPlay.h"
 #include "game/enemies/BaseBoss.h"
 #include "game/enemies/BossAppearState.h"
 #include "game/enemies/BossGonnaDie.h"
 #include "game/enemies/BossHorseMan.h"
 #include "game/enemies/BossLilith.h"
 #include "game/enemies/BossWaitState.h"
+#include "game/run/BossKinds.h"
 #include "game/run/GameConstant.h"
 #include "tests/game/scenes/ScenarioFixture.h"
 
@@ -28,7 +30,7 @@ protected:
     // Another stage's boss, made in this stage in place of its own; it waits hidden like the stage's.
     GameScripts::BaseBoss* SwapBoss(const std::string& name) {
         if (engine::GameObject* own = level()->boss.get()) engine::Object::Destroy(own);
-        engine::GameObject* copy = Place("Bosses/" + name, {});
+        engine::GameObject* copy = Place(GameScripts::BossKinds::PathOf(name), {});
         Frame();  // started: hidden in the camera rig, waiting
         return copy ? copy->GetComponent<GameScripts::BaseBoss>() : nullptr;
     }
@@ -38,6 +40,10 @@ protected:
         return RunUntilState(GameState::StartBossBattle, 60 * 8);
     }
     static bool Kill(GameScripts::BaseBoss& boss) { return boss.health->TakenDamage(boss.health->currentHealth()); }
+    static std::string Tune() {
+        const auto* music = engine::World::Get().FindObjectOfType<game::MusicPlay>();
+        return music ? music->tune() : std::string();
+    }
     static bool BossBarShown() { return hud().bossHealthBar && hud().bossHealthBar->gameObject()->activeSelf(); }
 };
 
@@ -83,6 +89,7 @@ TEST_F(ScenarioBossTest, AKillIsWorthAHundredAndSlowsTimeForPointSevenSecondsOfG
     GameScripts::BaseBoss* boss = StageBoss();
     ASSERT_TRUE(boss);
     ASSERT_TRUE(WakeAndWaitForBattle());
+    EXPECT_EQ(Tune(), "MusicBoss") << "the battle has its own tune";
     const int kills = run().bossKillCount;
     const int score = run().GetTotalScore();
     const int combo = run().comboScore();
@@ -93,6 +100,7 @@ TEST_F(ScenarioBossTest, AKillIsWorthAHundredAndSlowsTimeForPointSevenSecondsOfG
     EXPECT_EQ(Count(GameState::KilledBoss), 1) << "at once";
     EXPECT_FLOAT_EQ(engine::Time::timeScale, GameScripts::BossGonnaDie::kBulletTimeScale);
     EXPECT_FALSE(BossBarShown());
+    EXPECT_EQ(Tune(), "MusicStage") << "the stage's tune is back";
     EXPECT_EQ(ReportsOf(TrackingPropertyName::KillBossCount).size(), 1u);
 
     float slowGameTime = 0;

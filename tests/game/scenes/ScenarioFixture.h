@@ -107,10 +107,11 @@ protected:
     // ---- the boot ----
 
     // Starts the game with these game flags (--hero N, ...) and plays until the first stage broadcasts
-    // GameStart.
-    [[nodiscard]] bool Boot(std::vector<std::string> flags = {}) {
+    // GameStart; `scene` as --scene N (a stage: the run starts there).
+    [[nodiscard]] bool Boot(std::vector<std::string> flags = {}, int scene = -1) {
         engine::Random::InitState(kSeed);
         app::AppOptions options;
+        options.scene = scene;
         options.headless = true;
         options.seed = kSeed;
         options.dataDir = dataDir.Path().string();

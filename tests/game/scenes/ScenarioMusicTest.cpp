@@ -1,0 +1,80 @@
+// Every scene plays its tune through the music player, at the stored music volume, held by the pause.
+#include <set>
+
+#include "engine/audio/AudioMixer.h"
+#include "game/audio/AudioController.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/MusicPlay.h"
+#include "game/ui/ingame/PanelPause.h"
+#include "tests/game/scenes/ScenarioFixture.h"
+
+using namespace scenario_test;
+
+namespace {
+
+class ScenarioMusicTest : public ScenarioTest {
+protected:
+    static game::MusicPlay* music() { return engine::World::Get().FindObjectOfType<game::MusicPlay>(); }
+    static std::string ClipPlaying() {
+        game::MusicPlay* m = music();
+        engine::AudioSource* source = m ? m->audioSource() : nullptr;
+        return source && source->isPlaying() && source->clip ? source->clip->name() : std::string();
+    }
+};
+
+TEST_F(ScenarioMusicTest, TheMenuAndTheStagePlayTheirTunesIntoTheMusicGroup) {
+    std::set<std::string> heard;
+    onFrame = [&] {
+        if (std::string clip = ClipPlaying(); !clip.empty()) heard.insert(clip);
+    };
+    ASSERT_TRUE(Boot());
+    Seconds(1);
+    EXPECT_EQ(heard, (std::set<std::string>{"music_menu", "music_stage"})) << "the menu's tune, then the stage's";
+    EXPECT_EQ(ClipPlaying(), "music_stage");
+    EXPECT_TRUE(music()->audioSource()->loop);
+    EXPECT_EQ(music()->audioSource()->outputGroup,
+              engine::AudioMixer::FindGroup(game::AudioController::kMusicGroup));
+}
+
+TEST_F(ScenarioMusicTest, TheStoredMusicVolumeSetsTheMusicGroupAndTheSoundVolumeDoesNot) {
+    Store([] {
+        GameScripts::PlayerPrefManager::SetMusicVolume(0.5f);
+        GameScripts::PlayerPrefManager::SetSoundVolume(0.25f);
+    });
+    ASSERT_TRUE(Boot());
+    float db = 0;
+    ASSERT_TRUE(engine::AudioMixer::GetFloat(game::AudioController::kMusicBGParameter, db));
+    EXPECT_FLOAT_EQ(db, -40.f);
+    const float minus40Db = 0.01f;
+    EXPECT_NEAR(music()->audioSource()->outputGain(), minus40Db * engine::AudioMixer::headroomGain(), 1e-6f)
+        << "the music follows the music volume, not the sound volume's -60 dB";
+}
+
+TEST_F(ScenarioMusicTest, ThePauseHoldsTheMusicAndResumingCarriesOn) {
+    ASSERT_TRUE(Boot());
+    ASSERT_EQ(ClipPlaying(), "music_stage");
+    Touch(hud().btPause);
+    Frame(2);
+    EXPECT_TRUE(music()->audioSource()->isPaused());
+    EXPECT_EQ(ClipPlaying(), "");
+    Seconds(1);
+    EXPECT_TRUE(music()->audioSource()->isPaused()) << "held while the pause shows";
+    auto* pause = engine::World::Get().FindObjectOfType<GameScripts::PanelPause>();
+    ASSERT_NE(pause, nullptr);
+    Touch(pause->btResume);
+    Seconds(1.1f);  // the panel slides away before the game goes on
+    EXPECT_EQ(ClipPlaying(), "music_stage");
+}
+
+TEST_F(ScenarioMusicTest, SwitchingTheTuneChangesWhatTheStagePlaysAndTheSameTuneDoesNotRestartIt) {
+    ASSERT_TRUE(Boot());
+    EXPECT_TRUE(game::MusicManager::SwitchMusic("MusicBoss"));
+    EXPECT_EQ(ClipPlaying(), "music_boss");
+    EXPECT_FALSE(game::MusicManager::SwitchMusic("MusicBoss"));
+    EXPECT_TRUE(game::MusicManager::SwitchMusic("MusicBonus"));
+    EXPECT_EQ(ClipPlaying(), "music_bonus");
+    EXPECT_TRUE(game::MusicManager::SwitchMusic("MusicStage"));
+    EXPECT_EQ(ClipPlaying(), "music_stage");
+}
+
+}  // namespace

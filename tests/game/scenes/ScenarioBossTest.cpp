@@ -1,12 +1,17 @@
 // The stage bosses in the real game: the wake-up and entrance, the battle, the kill with its slow motion and
 // score, the hero falling mid-entrance, and the final boss ending the game.
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "game/audio/MusicPlay.h"
 #include "game/enemies/BaseBoss.h"
 #include "game/enemies/BossAppearState.h"
 #include "game/enemies/BossGonnaDie.h"
 #include "game/enemies/BossHorseMan.h"
 #include "game/enemies/BossLilith.h"
+#include "game/enemies/BossLilithRangeAttackType1.h"
+#include "game/enemies/BossMedusa.h"
+#include "game/enemies/BossSlender.h"
+#include "game/enemies/BossSlenderRangeAttack.h"
 #include "game/enemies/BossWaitState.h"
 #include "game/run/BossKinds.h"
 #include "game/run/GameConstant.h"
@@ -155,6 +160,133 @@ TEST_F(ScenarioBossTest, LilithsDeathEndsTheGameWithoutAnExplosion) {
     EXPECT_EQ(Count(GameState::BossExplose), 0);
     EXPECT_TRUE(lilith->transform().parent()) << "she stays with the view";
     EXPECT_EQ(level()->currentState(), GameScripts::LevelManager::LevelState::WaitSpawnLevelPortal);
+}
+
+TEST_F(ScenarioBossTest, LilithsBarrageGrowsAsHerHealthFallsAndEachVolleyFliesInSideBySide) {
+    ASSERT_TRUE(Boot({"--hero", "3"}));
+    QuietStage();
+    auto* lilith = dynamic_cast<GameScripts::BossLilith*>(SwapBoss("Lilith"));
+    ASSERT_TRUE(lilith);
+    ASSERT_TRUE(WakeAndWaitForBattle());
+    status().ApplyEffect(GameScripts::PlayerEffectType::ProtectBySkill);  // the orbs must not end the run
+    const int full = lilith->health->health;
+    ASSERT_EQ(full, Content("enemies/bosses.json")["bosses"][3]["health"].get<int>());
+    ASSERT_TRUE(lilith->health->TakenDamage(0));
+    EXPECT_EQ(lilith->numberProjectileRangeAttackType1, 5) << "a hit that leaves her at full health changes nothing";
+
+    // One barrage at full size watched from its start: every orb that comes into play, and when.
+    lilith->fsm.ChangeState(lilith->stateRangeAttack1.get());
+    std::vector<std::pair<long, float>> orbs;  // frame, how far beyond the right edge of the view
+    std::vector<engine::GameObject*> seen;
+    onFrame = [&] {
+        const engine::Camera* cam = engine::Camera::main();
+        const float rightEdge = cam->transform().position().x + cam->halfWidth();
+        for (engine::GameObject* orb : ActiveCopies("LilithSkill1"))
+            if (std::find(seen.begin(), seen.end(), orb) == seen.end()) {
+                seen.push_back(orb);
+                orbs.emplace_back(frames(), orb->transform().position().x - rightEdge);
+            }
+    };
+    ASSERT_TRUE(RunUntil([&] { return lilith->fsm.currentState != lilith->stateRangeAttack1.get(); }, 60 * 20));
+    onFrame = nullptr;
+    ASSERT_EQ(orbs.size(), 5u) << "five orbs at full health";
+    const float slack = 0.2f;  // a frame of flight before they are seen
+    for (size_t i = 0; i < orbs.size();) {
+        size_t j = i;
+        while (j < orbs.size() && orbs[j].first == orbs[i].first) ++j;
+        EXPECT_LE(j - i, 3u) << "a volley is 1 to 3 orbs";
+        for (size_t k = i; k < j; ++k) {
+            EXPECT_GT(orbs[k].second, GameScripts::BossLilith::kSpawnBeyondEdge.x - slack) << "beyond the right edge";
+            EXPECT_LT(orbs[k].second, GameScripts::BossLilith::kSpawnBeyondEdge.y +
+                                          GameScripts::BossLilith::kVolleySpacing * static_cast<float>(j - i - 1))
+                << "the volley's orbs side by side, each 0.25 further on";
+        }
+        i = j;
+    }
+
+    // Lower health, bigger barrages: the size is set by the share left after each hit.
+    struct Step {
+        float share;  // of her health left after the hit
+        int barrage;
+    };
+    for (const Step& step : {Step{0.95f, 5}, Step{0.75f, 6}, Step{0.55f, 7}, Step{0.35f, 8}, Step{0.15f, 9}}) {
+        const int left = std::max(1, static_cast<int>(static_cast<float>(full) * step.share));
+        SCOPED_TRACE(left);
+        ASSERT_TRUE(lilith->health->TakenDamage(lilith->health->currentHealth() - left));
+        EXPECT_EQ(lilith->numberProjectileRangeAttackType1, step.barrage);
+    }
+}
+
+TEST_F(ScenarioBossTest, AnOrbKnockedBackByTheHerosSwingFliesBackAndHurtsLilith) {
+    ASSERT_TRUE(Boot({"--hero", "3"}));
+    QuietStage();
+    ASSERT_TRUE(Landed());
+    auto* lilith = dynamic_cast<GameScripts::BossLilith*>(SwapBoss("Lilith"));
+    ASSERT_TRUE(lilith);
+    ASSERT_TRUE(WakeAndWaitForBattle());
+    lilith->fsm.ChangeState(lilith->waitState.get());  // she holds still and sends nothing of her own
+    ASSERT_TRUE(RunUntil([&] { return lilith->IsNearLocal(lilith->localIdlePos); }, 600));
+    const int full = lilith->health->currentHealth();
+    const float heroHealth = health().currentHealth();
+    engine::GameObject* orb =
+        Spawn(CustomPool::PoolName::PoolEnemy, CustomPool::PoolKey::LilithSkill1, heroPosition() + engine::Vec2{5, kChestHeight});
+    ASSERT_TRUE(orb);
+    ASSERT_TRUE(RunUntil([&] { return orb->transform().position().x - heroPosition().x < 1.4f; }, 120));
+    Button(0);
+    ASSERT_TRUE(RunUntil([&] { return lilith->health->currentHealth() < full; }, 240)) << "it reached her";
+    EXPECT_EQ(health().currentHealth(), heroHealth) << "the hero was not hurt by it";
+    EXPECT_FALSE(orb->activeSelf()) << "home to its pool";
+}
+
+TEST_F(ScenarioBossTest, SlenderFiresTwiceInOneRangedAttackAndCountsAfreshNextTime) {
+    ASSERT_TRUE(Boot({"--hero", "3"}));
+    QuietStage();
+    auto* slender = dynamic_cast<GameScripts::BossSlender*>(SwapBoss("Slender"));
+    ASSERT_TRUE(slender);
+    ASSERT_TRUE(WakeAndWaitForBattle());
+    status().ApplyEffect(GameScripts::PlayerEffectType::ProtectBySkill);
+    auto* attack = static_cast<GameScripts::BossSlenderRangeAttack*>(slender->rangeAttackState.get());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<engine::GameObject*> shots;
+        onFrame = [&] {
+            for (engine::GameObject* shot : ActiveCopies("SlenderBossSkill1"))
+                if (std::find(shots.begin(), shots.end(), shot) == shots.end()) shots.push_back(shot);
+        };
+        slender->fsm.ChangeState(attack);
+        ASSERT_TRUE(RunUntil([&] { return slender->fsm.currentState != attack; }, 60 * 6));
+        onFrame = nullptr;
+        EXPECT_EQ(static_cast<int>(shots.size()), slender->numberRangeAttack);
+        EXPECT_EQ(attack->numberAttack, 0) << "leaving resets the count";
+        slender->fsm.ChangeState(slender->waitState.get());
+    }
+}
+
+TEST_F(ScenarioBossTest, MedusasBeamsHurtInTicksWhileTheyTouchTheHero) {
+    ASSERT_TRUE(Boot({"--hero", "3"}));
+    QuietStage();
+    ASSERT_TRUE(Landed());
+    auto* medusa = dynamic_cast<GameScripts::BossMedusa*>(SwapBoss("Medusa"));
+    ASSERT_TRUE(medusa);
+    ASSERT_TRUE(WakeAndWaitForBattle());
+    medusa->fsm.ChangeState(medusa->waitState.get());
+    ASSERT_TRUE(RunUntil([&] { return medusa->IsNearLocal(medusa->localIdlePos); }, 600));
+    const float before = health().currentHealth();
+    std::vector<long> ticks;
+    float last = before;
+    onFrame = [&] {
+        if (health().currentHealth() < last) ticks.push_back(frames());
+        last = health().currentHealth();
+    };
+    const long start = frames();
+    medusa->fsm.ChangeState(medusa->rangeAttackState.get());
+    ASSERT_TRUE(RunUntil([&] { return medusa->fsm.currentState != medusa->rangeAttackState.get(); }, 60 * 4));
+    onFrame = nullptr;
+    ASSERT_GE(ticks.size(), 2u) << "the standing hero is in the beams";
+    EXPECT_NEAR(static_cast<double>(ticks[0] - start), 0.15 * 60, 1.5) << "the first tick 0.15 s after contact";
+    EXPECT_NEAR(static_cast<double>(ticks[1] - ticks[0]), medusa->rangeAttackDelayDmg * 60, 1.5);
+    EXPECT_NEAR(before - health().currentHealth(), static_cast<float>(ticks.size()) * medusa->rangeAttackDmg, 1e-3f);
+    EXPECT_FLOAT_EQ(medusa->rangeAttackLazer1->startColor.a, 0) << "the beams are gone once it is over";
 }
 
 }  // namespace

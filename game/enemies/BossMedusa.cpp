@@ -39,7 +39,7 @@ void BossMedusa::PulseBeams(float dt) {
     currentTimeChangeLazerSizel += static_cast<float>(pingPongDirect) * dt;
     if (currentTimeChangeLazerSizel >= timeChangeLazerSizel) pingPongDirect = -1;
     else if (currentTimeChangeLazerSizel <= 0) pingPongDirect = 1;
-    const float width = beamWidth();
+    const float width = beamBaseWidth * beamWidth();
     for (const auto& beam : {rangeAttackLazer1, rangeAttackLazer2})
         if (engine::LineRenderer* line = beam.get()) line->startWidth = line->endWidth = width;
 }

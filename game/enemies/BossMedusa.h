@@ -27,10 +27,12 @@ public:
     float rangeAttackTime = 1.5f;
     float rangeAttackDelayDmg = 0.25f;
     float rangeAttackDmg = 0.75f;
+    float beamBaseWidth = 1;  // the beams' width before the pulse multiplies it
     float currentTimeChangeLazerSizel = 0;
     int pingPongDirect = 1;
 
-    // One frame of the width pulse: both beams between 0.35 and 0.45 wide, up and down every 0.25 s.
+    // One frame of the width pulse: both beams between 0.35 and 0.45 times their base width, up and down every
+    // 0.25 s.
     void PulseBeams(float dt);
     void SetBeamColours(engine::Color start, engine::Color end) const;
     float beamWidth() const;

@@ -96,6 +96,7 @@ void ReadTypeA(const Node& n, BossTable::Boss& b) {
         b.beamPoints.assign(2, b.shotPoint);
     }
     if (n.Has("beamColour")) b.beamColour = n["beamColour"].Colour(b.beamColour);
+    b.beamWidth = ReadPositive(n, "beamWidth", b.beamWidth);
     b.rangeAttackTime = ReadPositive(n, "rangeAttackTime", b.rangeAttackTime);
     b.rangeAttackDelayDmg = ReadPositive(n, "rangeAttackDelayDmg", b.rangeAttackDelayDmg);
     b.rangeAttackDmg = std::max(0.f, n.Float("rangeAttackDmg", b.rangeAttackDmg));

@@ -41,6 +41,7 @@ struct BossTable {
         // Medusa.
         std::vector<engine::Vec2> beamPoints;  // her eyes: the two beams start here
         engine::Color beamColour{0.5f, 1, 0.55f, 1};
+    float beamWidth = 1;
         float rangeAttackTime = 1.5f, rangeAttackDelayDmg = 0.25f, rangeAttackDmg = 0.75f;
         // Slender.
         int numberRangeAttack = 2;

@@ -128,6 +128,7 @@ engine::LineRenderer* AddBeam(GameObject* go, const char* name, Vec2 at, engine:
 void BuildMedusa(GameObject* go, GameScripts::BossMedusa& boss, const BossTable::Boss& b) {
     boss.rangeAttackLazer1 = AddBeam(go, "Beam1", b.beamPoints[0], b.beamColour);
     boss.rangeAttackLazer2 = AddBeam(go, "Beam2", b.beamPoints[1], b.beamColour);
+    boss.beamBaseWidth = b.beamWidth;
     boss.rangeAttackTime = b.rangeAttackTime;
     boss.rangeAttackDelayDmg = b.rangeAttackDelayDmg;
     boss.rangeAttackDmg = b.rangeAttackDmg;

@@ -12,15 +12,18 @@ namespace game {
 
 namespace {
 
-// True when the object's path ends with `name`'s parts ("A/B": B, under an A).
-bool PathEndsWith(const engine::GameObject* go, std::string_view name) {
-    const engine::Transform* t = &go->transform();
-    while (!name.empty()) {
-        if (!t) return false;
-        size_t slash = name.rfind('/');
+// True when the object is named as `name`'s last part and the parts before it name objects above it, in order
+// ("A/B": a B somewhere under an A).
+bool PathMatches(const engine::GameObject* go, std::string_view name) {
+    size_t slash = name.rfind('/');
+    if (go->name() != (slash == std::string_view::npos ? name : name.substr(slash + 1))) return false;
+    const engine::Transform* t = go->transform().parent();
+    while (slash != std::string_view::npos) {
+        name = name.substr(0, slash);
+        slash = name.rfind('/');
         std::string_view part = slash == std::string_view::npos ? name : name.substr(slash + 1);
-        if (t->gameObject()->name() != part) return false;
-        name = slash == std::string_view::npos ? std::string_view{} : name.substr(0, slash);
+        while (t && t->gameObject()->name() != part) t = t->parent();
+        if (!t) return false;
         t = t->parent();
     }
     return true;
@@ -32,7 +35,7 @@ engine::Selectable* Search(engine::GameObject* go, std::string_view name) {
         if ((*it)->gameObject()->activeSelf())
             if (auto* found = Search((*it)->gameObject(), name)) return found;
     auto* s = go->GetComponent<engine::Selectable>();
-    return s && s->IsInteractable() && !go->destroyRequested() && PathEndsWith(go, name) ? s : nullptr;
+    return s && s->IsInteractable() && !go->destroyRequested() && PathMatches(go, name) ? s : nullptr;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ class Selectable;
 namespace game {
 
 // Finds the interface's controls by name, as a script or the bot names them: "btFight", or with the names of
-// objects above it, "PanelShop/btBack" (the last names of its path). Only controls that take a press now count
+// objects above it, "PanelShop/btBack" (a btBack somewhere under PanelShop). Only controls that take a press now count
 // (active, interactable), topmost canvas first, and within a canvas the ones drawn last first.
 class InterfaceControls {
 public:

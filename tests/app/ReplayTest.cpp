@@ -21,12 +21,13 @@ using app_test::Played;
 // Runs the game binary as a person would, each time in a process of its own.
 class ReplayTest : public app_test::GameProcessTest {
 protected:
-    // A short bot run of Kenshin (whose skills are built), recorded after an earlier run stored some progress.
+    // A short bot session of Kenshin (whose skills are built), from the menu into a run, recorded after an earlier
+    // session stored some progress.
     json Record(const std::string& file) const {
         std::string data = " --data-dir " + (dir / "data").string();
-        Played earlier = Play("--headless --frames 240 --seed 4 --hero 3 --autoplay" + data);
+        Played earlier = Play("--headless --frames 540 --seed 4 --hero 3 --autoplay" + data);
         EXPECT_EQ(earlier.code, 0) << earlier.err;
-        Played recorded = Play("--headless --frames 420 --seed 21 --hero 3 --autoplay --record " + file + data);
+        Played recorded = Play("--headless --frames 720 --seed 21 --hero 3 --autoplay --record " + file + data);
         EXPECT_EQ(recorded.code, 0) << recorded.err;
         std::ifstream in(file);
         return json::parse(in, nullptr, false);
@@ -39,7 +40,7 @@ TEST_F(ReplayTest, ABotRunReplaysToTheSameHashesEveryTime) {
     ASSERT_TRUE(rec.is_object());
     EXPECT_EQ(rec["seed"], 21);
     EXPECT_EQ(rec["hero"], 3);
-    EXPECT_EQ(rec["frames"], 420);
+    EXPECT_EQ(rec["frames"], 720);
     EXPECT_TRUE(rec["prefs"].contains("coin")) << "the earlier run's coins are part of the snapshot";
     bool tapped = false, pressed = false;
     for (auto& in : rec["inputs"]) {
@@ -52,8 +53,8 @@ TEST_F(ReplayTest, ABotRunReplaysToTheSameHashesEveryTime) {
     std::vector<std::string> expected;
     for (auto& h : rec["hashes"])
         expected.push_back("replay: frame " + std::to_string(h[0].get<int>()) + " hash " + h[1].get<std::string>());
-    expected.push_back("replay: frame 420 hash " + rec["finalHash"].get<std::string>());
-    ASSERT_EQ(expected.size(), 7u);
+    expected.push_back("replay: frame 720 hash " + rec["finalHash"].get<std::string>());
+    ASSERT_EQ(expected.size(), 12u);
 
     Played first = Play("--replay " + file), second = Play("--replay " + file);
     EXPECT_EQ(first.code, 0) << first.err;

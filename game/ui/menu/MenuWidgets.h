@@ -1,5 +1,9 @@
 #pragma once
 #include <string>
+#include <type_traits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 
 #include "engine/core/Math.h"
 #include "engine/ui/UIFactory.h"
@@ -16,6 +20,20 @@ class Transform;
 }  // namespace engine
 
 namespace GameScripts {
+
+// Where elements hang on their parent (0..1, y up).
+namespace MenuAnchors {
+inline constexpr engine::Vec2 kTop{0.5f, 1}, kMiddle{0.5f, 0.5f}, kBottom{0.5f, 0}, kLeft{0, 0.5f}, kRight{1, 0.5f};
+inline constexpr engine::Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
+}  // namespace MenuAnchors
+
+// Shows or hides what a handle holds, when it still lives.
+template <typename T>
+void SetShown(const engine::Handle<T>& h, bool on) {
+    if (!h) return;
+    if constexpr (std::is_same_v<T, engine::GameObject>) h->SetActive(on);
+    else h->gameObject()->SetActive(on);
+}
 
 // The pieces every menu panel and popup is made of, in the game's interface style, sized for a phone held
 // sideways (reference pixels at 720p).

@@ -25,12 +25,12 @@ using engine::Transform;
 using engine::UIFactory;
 using engine::Vec2;
 using W = MenuWidgets;
+using namespace MenuAnchors;
 using Role = UIFactory::TextRole;
 using Kind = UIFactory::ButtonKind;
 
 namespace {
 
-constexpr Vec2 kTop{0.5f, 1}, kMiddle{0.5f, 0.5f}, kBottom{0.5f, 0};
 
 engine::VectorSprite Star() {
     return engine::VectorSprite::Icon([](engine::Canvas& canvas, const engine::Rect& r, engine::Color tint) {

@@ -9,13 +9,9 @@ namespace {
 
 using Node = engine::ContentFile::Node;
 using CustomPool::PoolKey;
-
-std::optional<PoolKey> ReadKey(const Node& n) {
-    std::optional<PoolKey> key = CustomPool::PoolKeyFromString(n.String());
-    if (key && *key != PoolKey::None) return key;
-    n.Fail("is not a pool key");
-    return std::nullopt;
-}
+constexpr auto ReadBox = &EnemyTable::ReadBox;
+constexpr auto ReadAtLeast = &EnemyTable::ReadAtLeast;
+constexpr auto ReadKey = &EnemyTable::ReadKey;
 
 PoolKey ReadOptionalKey(const Node& n) {
     if (!n.exists()) return PoolKey::None;
@@ -36,25 +32,6 @@ float ReadPositive(const Node& parent, const char* field, float fallback) {
     if (v > 0) return v;
     parent[field].Fail("expected a number above 0");
     return fallback;
-}
-
-int ReadAtLeast(const Node& parent, const char* field, int min, int fallback) {
-    int v = parent.Int(field, fallback);
-    if (v >= min) return v;
-    parent[field].Fail("expected " + std::to_string(min) + " or more");
-    return fallback;
-}
-
-EnemyTable::Box ReadBox(const Node& n) {
-    EnemyTable::Box box;
-    if (!n.exists()) return box;
-    box.size = n["size"].Vector2(box.size);
-    if (box.size.x <= 0 || box.size.y <= 0) {
-        n["size"].Fail("expected a width and a height above 0");
-        box.size = {1, 1};
-    }
-    if (n.Has("offset")) box.offset = n["offset"].Vector2();
-    return box;
 }
 
 std::vector<engine::Vec2> ReadPoints(const Node& list) {

@@ -9,29 +9,15 @@ namespace {
 
 using Node = engine::ContentFile::Node;
 using CustomPool::PoolKey;
-
-std::optional<PoolKey> ReadKey(const Node& n) {
-    std::string text = n.String();
-    std::optional<PoolKey> key = CustomPool::PoolKeyFromString(text);
-    if (!key || *key == PoolKey::None) {
-        n.Fail("'" + text + "' is not a pool key; the entry is skipped");
-        return std::nullopt;
-    }
-    return key;
-}
+constexpr auto ReadBox = &EnemyTable::ReadBox;
+constexpr auto ReadAtLeast = &EnemyTable::ReadAtLeast;
+constexpr auto ReadKey = &EnemyTable::ReadKey;
 
 CustomPool::PoolName ReadPool(const Node& n, CustomPool::PoolName fallback) {
     if (!n.exists()) return fallback;
     std::optional<CustomPool::PoolName> name = CustomPool::PoolNameFromString(n.String());
     if (!name) n.Fail("is not a pool name");
     return name.value_or(fallback);
-}
-
-int ReadAtLeast(const Node& parent, const std::string& field, int min, int fallback) {
-    int v = parent.Int(field, fallback);
-    if (v >= min) return v;
-    parent[field].Fail("expected " + std::to_string(min) + " or more");
-    return fallback;
 }
 
 // A size must be above 0 both ways: a flat box would never touch anything.
@@ -41,14 +27,6 @@ engine::Vec2 ReadSize(const Node& n, engine::Vec2 fallback) {
     if (v.x > 0 && v.y > 0) return v;
     n.Fail("expected a width and a height above 0");
     return fallback;
-}
-
-EnemyTable::Box ReadBox(const Node& n) {
-    EnemyTable::Box box;
-    if (!n.exists()) return box;
-    box.size = ReadSize(n["size"], box.size);
-    if (n.Has("offset")) box.offset = n["offset"].Vector2();
-    return box;
 }
 
 std::vector<std::string> ReadNames(const Node& list) {
@@ -150,6 +128,31 @@ const T* FindIn(const std::vector<T>& list, PoolKey key) {
 }
 
 }  // namespace
+
+std::optional<PoolKey> EnemyTable::ReadKey(const Node& n) {
+    std::string text = n.String();
+    std::optional<PoolKey> key = CustomPool::PoolKeyFromString(text);
+    if (!key || *key == PoolKey::None) {
+        n.Fail("'" + text + "' is not a pool key; the entry is skipped");
+        return std::nullopt;
+    }
+    return key;
+}
+
+int EnemyTable::ReadAtLeast(const Node& parent, const std::string& field, int min, int fallback) {
+    int v = parent.Int(field, fallback);
+    if (v >= min) return v;
+    parent[field].Fail("expected " + std::to_string(min) + " or more");
+    return fallback;
+}
+
+EnemyTable::Box EnemyTable::ReadBox(const Node& n) {
+    EnemyTable::Box box;
+    if (!n.exists()) return box;
+    box.size = ReadSize(n["size"], box.size);
+    if (n.Has("offset")) box.offset = n["offset"].Vector2();
+    return box;
+}
 
 EnemyTable EnemyTable::Load(const std::string& path) {
     engine::ContentFile file = engine::ContentFile::Load(path);

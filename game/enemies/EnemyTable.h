@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,12 @@ struct EnemyTable {
 
     static EnemyTable Load(const std::string& path = kPath);
     static EnemyTable Parse(engine::ContentFile& file);
+
+    // Readers the boss table shares: a box (a flat size is reported and defaulted), an int field of at least
+    // `min`, and a pool key other than None (reported and empty otherwise).
+    static Box ReadBox(const engine::ContentFile::Node& n);
+    static int ReadAtLeast(const engine::ContentFile::Node& parent, const std::string& field, int min, int fallback);
+    static std::optional<CustomPool::PoolKey> ReadKey(const engine::ContentFile::Node& n);
 
     const Enemy* FindEnemy(CustomPool::PoolKey key) const;
     const Trap* FindTrap(CustomPool::PoolKey key) const;

@@ -97,11 +97,6 @@ def death(rig, root, fall=(-0.4, -0.2), turn=-70, duration=1.4):
     return a
 
 
-def flame(base, height, width, lean, colour, **flags):
-    """A licking flame from `base` upwards, its tip pushed sideways by `lean`."""
-    from riglib import poly
-    bx, by = base
-    pts = [(bx - width / 2, by), (bx - width * 0.55, by + height * 0.35), (bx - width * 0.2 + lean * 0.5, by + height * 0.7),
-           (bx + lean, by + height), (bx + width * 0.25 + lean * 0.4, by + height * 0.6), (bx + width * 0.55, by + height * 0.3),
-           (bx + width / 2, by)]
-    return poly(pts, colour, **flags)
+def pulse(a, bone, k, period):
+    a.scale(bone, sampled_pairs(a.duration, lambda t: (1 + k * math.sin(2 * math.pi * t / period),
+                                                       1 + k * math.sin(2 * math.pi * t / period))))

@@ -248,7 +248,7 @@ TEST_F(ScenarioPortalTest, TheBotRunsThroughThePortalAndTheBonusZoneAndPlaysOn) 
     ASSERT_TRUE(Boot({"--autoplay", "--hero", "3", "--ads=unavailable"}));
     for (auto& wave : level()->listWaveSetting) wave.currentWaveDuration = 1;
     ASSERT_TRUE(RunUntilState(GameState::AwakeBoss, 3000));
-    BeatBoss(GameState::BossExplose);
+    ASSERT_TRUE(RunUntilState(GameState::BossExplose, 60 * 120)) << "the bot beats the stage's boss";
     ASSERT_TRUE(RunUntilState(GameState::ComeInPortal, kPortalFrames + 600));
     EXPECT_EQ(ActiveScene(), kSecondStage);
     const int coinsBefore = run().coinCount;

@@ -125,4 +125,3 @@ def animate(rig, tail, hair):
     death(rig, "root", fall=(-0.2, -0.3), turn=-60, duration=1.6)
 
 
-BOSS = {"boss_medusa": build}

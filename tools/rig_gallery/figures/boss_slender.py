@@ -118,4 +118,3 @@ def animate(rig, tatters):
     a.scale("body", [(0, 1, 1), (1.6, 1.4, 0.2, "easeIn")])
 
 
-BOSS = {"boss_slender": build}

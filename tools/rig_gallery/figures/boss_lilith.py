@@ -138,4 +138,3 @@ def animate(rig, hair, hem):
     pose(a, "wingF", [(0, 0), (1.0, -45)])
 
 
-BOSS = {"boss_lilith": build}

@@ -2,8 +2,8 @@
 other. He charges with the lance ("meleAttack") and hurls the pumpkin ("rangeAttack")."""
 import math
 
-from boss_common import BossRig, bob, chain_wave, death, flame, gonna_die, hurt, pose, sampled, sampled_pairs, wave
-from riglib import cap, circ, ell, poly, rect
+from boss_common import BossRig, bob, chain_wave, death, gonna_die, hurt, pose, sampled, sampled_pairs, wave
+from riglib import cap, circ, ell, flame, poly, rect
 
 HORSE, HORSE2, MANE = "#17151C", "#2A2633", "#3B2F4A"
 ARMOUR, ARMOUR2, CAPE = "#2E2F3D", "#4A4C5E", "#4A1F5C"
@@ -171,4 +171,3 @@ def animate(rig, tail, cape):
     death(rig, "root", fall=(-0.6, -0.1), turn=-25, duration=1.5)
 
 
-BOSS = {"boss_horseman": build}

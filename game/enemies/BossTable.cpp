@@ -141,20 +141,12 @@ std::optional<BossTable::Effect> ReadEffect(const Node& n) {
     if (!key) return std::nullopt;
     BossTable::Effect e;
     e.key = *key;
-    Node colours = n["colours"];
-    if (colours.size() > 0) e.colourA = e.colourB = colours[0].Colour();
-    if (colours.size() > 1) e.colourB = colours[1].Colour();
+    EnemyTable::ReadColours(n["colours"], e.colourA, e.colourB);
     e.count = ReadAtLeast(n, "count", 1, e.count);
     e.lifetime = ReadPositive(n, "lifetime", e.lifetime);
     e.speed = ReadPositive(n, "speed", e.speed);
     e.radius = std::max(0.f, n.Float("radius", e.radius));
     return e;
-}
-
-template <typename T, typename Read>
-void ReadList(const Node& list, std::vector<T>& out, Read read) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (auto item = read(list[i])) out.push_back(std::move(*item));
 }
 
 }  // namespace
@@ -167,9 +159,9 @@ BossTable BossTable::Load(const std::string& path) {
 BossTable BossTable::Parse(engine::ContentFile& file) {
     BossTable table;
     Node root = file.Root();
-    ReadList(root["bosses"], table.bosses, ReadBoss);
-    ReadList(root["shots"], table.shots, ReadShot);
-    ReadList(root["effects"], table.effects, ReadEffect);
+    EnemyTable::ReadList(root["bosses"], table.bosses, ReadBoss);
+    EnemyTable::ReadList(root["shots"], table.shots, ReadShot);
+    EnemyTable::ReadList(root["effects"], table.effects, ReadEffect);
     return table;
 }
 

@@ -46,9 +46,7 @@ engine::ParticleLook ReadLook(const Node& n) {
 EnemyTable::DeathEffect ReadDeath(const Node& n) {
     EnemyTable::DeathEffect d;
     if (!n.exists()) return d;
-    Node colours = n["colours"];
-    if (colours.size() > 0) d.colourA = d.colourB = colours[0].Colour();
-    if (colours.size() > 1) d.colourB = colours[1].Colour();
+    EnemyTable::ReadColours(n["colours"], d.colourA, d.colourB);
     d.count = n.Int("count", engine::ContentFile::Range{0, 200}, d.count);
     if (n.Has("look")) d.look = ReadLook(n["look"]);
     if (n.Has("speed")) d.speed = n["speed"].Vector2(d.speed);
@@ -115,12 +113,6 @@ std::optional<EnemyTable::Projectile> ReadProjectile(const Node& n) {
     return p;
 }
 
-template <typename T, typename Read>
-void ReadList(const Node& list, std::vector<T>& out, Read read) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (auto item = read(list[i])) out.push_back(std::move(*item));
-}
-
 template <typename T>
 const T* FindIn(const std::vector<T>& list, PoolKey key) {
     auto it = std::find_if(list.begin(), list.end(), [key](const T& t) { return t.key == key; });
@@ -154,6 +146,11 @@ EnemyTable::Box EnemyTable::ReadBox(const Node& n) {
     return box;
 }
 
+void EnemyTable::ReadColours(const Node& n, engine::Color& a, engine::Color& b) {
+    if (n.size() > 0) a = b = n[0].Colour();
+    if (n.size() > 1) b = n[1].Colour();
+}
+
 EnemyTable EnemyTable::Load(const std::string& path) {
     engine::ContentFile file = engine::ContentFile::Load(path);
     return Parse(file);
@@ -168,9 +165,9 @@ EnemyTable EnemyTable::Parse(engine::ContentFile& file) {
         table.hitFlash.burstMin = ReadAtLeast(h, "burstMin", 0, table.hitFlash.burstMin);
         table.hitFlash.burstMax = ReadAtLeast(h, "burstMax", table.hitFlash.burstMin, table.hitFlash.burstMax);
     }
-    ReadList(root["enemies"], table.enemies, ReadEnemy);
-    ReadList(root["traps"], table.traps, ReadTrap);
-    ReadList(root["projectiles"], table.projectiles, ReadProjectile);
+    EnemyTable::ReadList(root["enemies"], table.enemies, ReadEnemy);
+    EnemyTable::ReadList(root["traps"], table.traps, ReadTrap);
+    EnemyTable::ReadList(root["projectiles"], table.projectiles, ReadProjectile);
     return table;
 }
 

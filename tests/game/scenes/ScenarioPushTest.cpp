@@ -4,6 +4,8 @@
 #include "game/services/PushNotifyManager.h"
 #include "tests/game/scenes/ScenarioFixture.h"
 
+using namespace scenario_test;
+
 namespace {
 
 using GameScripts::PushNotifyManager;

@@ -20,6 +20,7 @@
 #include "game/ui/menu/PanelStartGameShop.h"
 #include "game/ui/menu/ShopLayout.h"
 #include "game/ui/menu/TopAreaLayout.h"
+#include "game/ui/menu/testGdpr.h"
 #include "game/ui/ingame/HudIcons.h"
 
 namespace GameScripts {
@@ -104,6 +105,23 @@ PanelMainMenu* BuildMainPanel(Transform* screen, Transform* autoCenter, engine::
     return panel;
 }
 
+// The advert consent over everything but the popups; it shows until the player accepts, once per device.
+void BuildConsent(Transform* canvas) {
+    RectTransform* holder = UIFactory::CreateElement("Consent", canvas, {0, 0});
+    holder->Stretch();
+    auto* consent = holder->gameObject()->AddComponent<testGdpr>();
+    auto parts = W::Popup(&holder->transform(), "Gdpr", {760, 420});
+    Transform* box = &parts.box->transform();
+    W::Label(box, "ADVERTS", Role::Title, {560, 60}, kTop, {0, -52}, "txtTitle");
+    engine::Text* text = W::Label(box,
+                                  "Fivefold shows video adverts, some chosen for you. Watch them when you like for "
+                                  "rewards. Your choice is kept on this device.",
+                                  Role::Body, {640, 150}, kMiddle, {0, 20}, "txtContent");
+    text->fontSize = 26;
+    consent->btAcceptPrivacy = W::Button(box, "btAcceptPrivacy", "ACCEPT", {260, 80}, kBottom, {0, 70});
+    consent->Gdpr = parts.root;
+}
+
 }  // namespace
 
 MainMenuUIController* MainMenuLayout::Build() {
@@ -133,6 +151,7 @@ MainMenuUIController* MainMenuLayout::Build() {
     menu->pnlShop = ShopLayout::BuildShop(&shop->transform(), addMoney);
     HeroRowLayout::Build(*panel, &main->transform(), root);
     panel->pnlStartGameShop = ShopLayout::BuildStartShop(root);
+    BuildConsent(root);
     // At start-up the top area (with the introduction screen) is in view, unless a run has been played.
     container->anchoredPosition = {0, MainMenuUIController::kTopMenuY};
     shop->gameObject()->SetActive(false);

@@ -208,7 +208,7 @@ void PanelUpgrade::Unlock(int balance, bool gems) {
 }
 
 void PanelUpgrade::OnClickUnlockHeroByCoin() {
-    if (!isSettled() || info().isDeveloping || IsUnlocked(info()) || !_pay.Accept()) return;
+    if (!isSettled() || info().isDeveloping || IsUnlocked(info()) || !_payUnlock.Accept()) return;
     game::AudioController::SoundClickButton();
     const int coin = PlayerPrefManager::GetCoin();
     if (coin < info().unlockPrice) {
@@ -220,7 +220,7 @@ void PanelUpgrade::OnClickUnlockHeroByCoin() {
 }
 
 void PanelUpgrade::OnClickUnlockHeroByGem() {
-    if (!isSettled() || info().isDeveloping || IsUnlocked(info()) || !_pay.Accept()) return;
+    if (!isSettled() || info().isDeveloping || IsUnlocked(info()) || !_payUnlock.Accept()) return;
     game::AudioController::SoundClickButton();
     const int gem = PlayerPrefManager::GetGem();
     if (gem < info().unlockPrice) {
@@ -231,7 +231,9 @@ void PanelUpgrade::OnClickUnlockHeroByGem() {
 }
 
 void PanelUpgrade::OnUpgradeClick(int skillIndex) {
-    if (!isSettled() || skillIndex < 0 || skillIndex >= kRows || !IsUnlocked(info()) || !_pay.Accept()) return;
+    if (!isSettled() || skillIndex < 0 || skillIndex >= kRows || !IsUnlocked(info()) ||
+        !_payRow[static_cast<size_t>(skillIndex)].Accept())
+        return;
     PlayerUpgradeInfo& hero = info();
     const int coin = PlayerPrefManager::GetCoin();
     const int h = PlayerPrefManager::GetCurrentHealth(currentHeroIndex);

@@ -67,7 +67,8 @@ private:
     void Unlock(int balance, bool gems);
 
     bool _isOpen = false, _settled = false;
-    PressGuard _pay;
+    PressGuard _payUnlock;
+    std::array<PressGuard, kRows> _payRow;
 };
 
 }  // namespace GameScripts

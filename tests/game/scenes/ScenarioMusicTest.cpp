@@ -27,7 +27,7 @@ TEST_F(ScenarioMusicTest, TheMenuAndTheStagePlayTheirTunesIntoTheMusicGroup) {
     onFrame = [&] {
         if (std::string clip = ClipPlaying(); !clip.empty()) heard.insert(clip);
     };
-    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(BootThroughMenu());
     Seconds(1);
     EXPECT_EQ(heard, (std::set<std::string>{"music_menu", "music_stage"})) << "the menu's tune, then the stage's";
     EXPECT_EQ(ClipPlaying(), "music_stage");

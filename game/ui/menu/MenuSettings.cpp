@@ -62,6 +62,13 @@ void MenuSettings::Read(engine::ContentFile& file) {
         for (size_t i = 0; i < lines.size(); ++i) read.push_back(lines[i].String());
         if (!read.empty()) credits = read;
     }
+    if (root.Has("story")) {
+        auto pages = root["story"];
+        std::vector<std::string> read;
+        for (size_t i = 0; i < pages.size(); ++i) read.push_back(pages[i].String());
+        if (read.size() == story.size()) story = read;
+        else pages.Fail("expected three captions");
+    }
 }
 
 }  // namespace GameScripts

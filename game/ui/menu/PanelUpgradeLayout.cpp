@@ -125,6 +125,8 @@ void BuildHeroTabs(PanelUpgrade& panel, Transform* root) {
 
 void PanelUpgradeLayout::Build(PanelChooseCharacter& row, PanelMainMenu& main, Transform* canvas) {
     engine::GameObject* root = W::Screen(canvas, "PanelUpgrade", true);
+    // Opaque: the balances along the top of the main panel stay in view otherwise.
+    root->transform().Find("Veil")->gameObject()->GetComponent<engine::Image>()->color = {0.06f, 0.05f, 0.11f, 0.98f};
     auto* panel = root->AddComponent<PanelUpgrade>();
     panel->m_cvg = root->GetComponent<engine::CanvasGroup>();
     panel->cvgMainMenu = main.cvg;

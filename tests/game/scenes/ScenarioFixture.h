@@ -111,8 +111,8 @@ protected:
     // Starts the game with these game flags (--hero N, ...) and plays until the first stage broadcasts
     // GameStart; `scene` as --scene N (the run entry, or a stage: the run starts there).
     [[nodiscard]] bool Boot(std::vector<std::string> flags = {}, int scene = game::SceneIndex::RunEntry) {
-        return Launch(std::move(flags), scene) && RunUntilState(GameState::GameStart, 600) && hero() &&
-               run().hero()->activeSelf();
+        return Launch(std::move(flags), scene) && SkipStory() && RunUntilState(GameState::GameStart, 600) &&
+               hero() && run().hero()->activeSelf();
     }
     // Starts the game as a player does, in the menu, accepts the advert consent (a fresh data folder asks for it)
     // and plays until its first screen has settled.
@@ -123,12 +123,19 @@ protected:
         if (GameScripts::UIPanel::FindSettled("Consent")) Play(R"({"steps": [{"press": "btAcceptPrivacy"}, {"run": 2}]})");
         return !GameScripts::UIPanel::FindSettled("Consent");
     }
+    // Taps the story's Skip once it shows (the story is on every run's entry); false when it never shows.
+    bool SkipStory() {
+        if (!RunUntil([] { return GameScripts::UIPanel::FindSettled("LoadingStory") != nullptr; }, 120)) return false;
+        Play(R"({"steps": [{"press": "LoadingStory/btSkip"}]})");
+        return true;
+    }
     // Starts the game in the menu and taps into a run as a player does (no bonus item), until GameStart.
     [[nodiscard]] bool BootThroughMenu(std::vector<std::string> flags = {}) {
         if (!BootMenu(std::move(flags))) return false;
         Play(R"({"steps": [{"press": "btTouchToPlay"}, {"until": "PanelMainMenu", "maxFrames": 300},
                            {"press": "PanelMainMenu/btFight"}, {"until": "PanelStartGameShop", "maxFrames": 60},
-                           {"press": "PanelStartGameShop/btFight"}, {"until": "GameStart", "maxFrames": 900}]})");
+                           {"press": "PanelStartGameShop/btFight"}, {"until": "LoadingStory", "maxFrames": 120},
+                           {"press": "LoadingStory/btSkip"}, {"until": "GameStart", "maxFrames": 600}]})");
         return hero() && run().hero()->activeSelf();
     }
     bool Launch(std::vector<std::string> flags, int scene) {

@@ -10,6 +10,8 @@
 #include "game/ui/menu/PanelStartGameShop.h"
 #include "game/ui/menu/PopupController.h"
 #include "game/scenes/InterfaceControls.h"
+#include "game/scenes/ZoneLoader.h"
+#include "game/ui/menu/LoadingStory.h"
 #include "tests/game/scenes/ScenarioFixture.h"
 
 using namespace scenario_test;
@@ -281,6 +283,58 @@ TEST_F(ScenarioMenuTest, TheVolumeIsAppliedWhileTheSliderMovesAndStoredWhenItIsL
     EXPECT_NEAR(PlayerPrefManager::GetMusicVolume(), 0.25f, 0.02f) << "stored when let go";
     Press("tgVibration");
     EXPECT_FALSE(PlayerPrefManager::isVibrateEnable());
+}
+
+}  // namespace
+
+namespace {
+
+using GameScripts::LoadingStory;
+
+class ScenarioStoryTest : public ScenarioMenuTest {
+protected:
+    static LoadingStory* story() { return engine::World::Get().FindObjectOfType<LoadingStory>(); }
+};
+
+TEST_F(ScenarioStoryTest, ThePagesTurnOnTheirOwnAndTheZoneComesInAfterTheLast) {
+    ASSERT_TRUE(Launch({}, game::SceneIndex::RunEntry));
+    Frame();
+    ASSERT_TRUE(story());
+    EXPECT_EQ(story()->page(), 1);
+    Seconds(3.5f);
+    EXPECT_EQ(story()->page(), 2);
+    Seconds(2.5f);
+    EXPECT_EQ(story()->page(), 3);
+    EXPECT_EQ(Count(GameState::GameStart), 0) << "the zone waits for the story";
+    ASSERT_TRUE(RunUntilState(GameState::GameStart, 240)) << "and comes in after the last fade";
+    EXPECT_FALSE(story()) << "the story left with the entry scene";
+}
+
+TEST_F(ScenarioStoryTest, ThreeNextsLetTheZoneInAtOnce) {
+    ASSERT_TRUE(Launch({}, game::SceneIndex::RunEntry));
+    Frame(2);
+    Press("btNext");
+    EXPECT_EQ(story()->page(), 2);
+    Press("btNext");
+    EXPECT_EQ(story()->page(), 3);
+    Press("btNext");
+    ASSERT_TRUE(RunUntil([this] { return Count(GameState::GameStart) == 1; }, 60)) << "the zone comes in at once";
+    EXPECT_LT(frames(), 120);
+}
+
+TEST_F(ScenarioStoryTest, TheZoneSkipStartsTheRunInTheSecondZoneOnceAndIsUsedUp) {
+    Store([] { PlayerPrefManager::SetCoin(500); });
+    ASSERT_TRUE(ToMainPanel());
+    Press("PanelMainMenu/btFight");
+    ASSERT_TRUE(Until("PanelStartGameShop", 60));
+    Press("tgSkipZone1");
+    Play(R"({"steps": [{"press": "PanelStartGameShop/btFight"}, {"until": "LoadingStory", "maxFrames": 120},
+                       {"press": "LoadingStory/btSkip"}, {"until": "ComeInPortal", "maxFrames": 600}]})");
+    ASSERT_TRUE(GameScripts::GameController::instance);
+    EXPECT_EQ(run().level, 1) << "the run starts in the second zone";
+    EXPECT_EQ(PlayerPrefManager::GetCoin(), 0);
+    EXPECT_FALSE(GameScripts::GameManager::instance->bonusItem.isSkipZone1) << "used up";
+    EXPECT_EQ(game::ZoneLoader::ChooseZone(), game::SceneIndex::FirstStage) << "the next run starts in the first";
 }
 
 }  // namespace

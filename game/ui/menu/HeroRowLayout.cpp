@@ -48,11 +48,11 @@ void BuildCard(PanelChooseCharacter& row, Transform* parent, engine::ToggleGroup
     toggle->SetGroup(group);
     row.listTgChooseHero[i] = toggle;
 
-    engine::Image* frame = UIFactory::CreateImage(&card->transform(), engine::VectorSprite::Rounded(18, 4, engine::UIStyle::Current().primary),
-                                                  Color::Clear(), {0, 0}, "Selected");
-    frame->type = engine::Image::Type::Sliced;
+    // The chosen card's mark: a gold bar along its top.
+    engine::Image* frame = UIFactory::CreateImage(&card->transform(), engine::VectorSprite::Rounded(5),
+                                                  engine::UIStyle::Current().primary, {kCard.x - 36, 10}, "Selected");
     frame->raycastTarget = false;
-    frame->GetComponent<RectTransform>()->Stretch(-6);
+    W::Place(frame, kTop, {0, -4});
     row.listSelectedInfoHero[i] = frame->gameObject();
 
     engine::Image* face = UIFactory::CreateImage(&card->transform(), HeroPortraits::Portrait(hero), Color::White(),

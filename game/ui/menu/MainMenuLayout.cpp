@@ -67,10 +67,10 @@ engine::Button* SideButton(Transform* parent, const char* name, const char* labe
 
 void BuildSideMenu(PanelMainMenu& panel, Transform* root) {
     engine::Toggle* toggle = UIFactory::CreateToggle(root, "MENU", {150, 56}, "tgMenu");
-    W::Place(toggle, kTopRight, {-95, -48});
+    W::Place(toggle, kTopRight, {-115, -48});
     panel.tgMenu = toggle;
     RectTransform* side = UIFactory::CreateElement("SideMenu", root, {280, 240});
-    W::Place(side, kTopRight, {-20, -90}, {1, 1});
+    W::Place(side, kTopRight, {-40, -90}, {1, 1});
     UIFactory::CreatePanel(&side->transform(), {0, 0}, "Frame")->GetComponent<RectTransform>()->Stretch();
     panel.sideMenu = side;
     panel.btSetting = SideButton(&side->transform(), "btSetting", "SETTINGS", 0);
@@ -150,6 +150,7 @@ MainMenuUIController* MainMenuLayout::Build() {
     panel->pnlTopMenu = topMenu;
     menu->pnlShop = ShopLayout::BuildShop(&shop->transform(), addMoney);
     HeroRowLayout::Build(*panel, &main->transform(), root);
+    panel->sideMenu->transform().SetAsLastSibling();  // folds out over the hero row
     panel->pnlStartGameShop = ShopLayout::BuildStartShop(root);
     BuildConsent(root);
     // At start-up the top area (with the introduction screen) is in view, unless a run has been played.

@@ -100,7 +100,7 @@ engine::Button* MenuWidgets::CloseCross(Transform* parent, const std::string& na
 }
 
 engine::Button* MenuWidgets::BackArrow(Transform* parent, const std::string& name) {
-    return RoundButton(parent, name, false, {0, 1}, {48, -48});
+    return RoundButton(parent, name, false, {0, 1}, {64, -50});
 }
 
 engine::Text* MenuWidgets::Amount(Transform* parent, engine::VectorSprite icon, const std::string& name, Vec2 anchor,

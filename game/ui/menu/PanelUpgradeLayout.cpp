@@ -102,7 +102,7 @@ RectTransform* UpgradePage(Transform* parent, const char* name) {
 
 void BuildHeroTabs(PanelUpgrade& panel, Transform* root) {
     RectTransform* tabs = UIFactory::CreateElement("HeroTabs", root, {400, 76});
-    W::Place(tabs, {0.5f, 0}, {-300, 64});
+    W::Place(tabs, kBottomLeft, {230, 64});
     auto* group = tabs->gameObject()->AddComponent<engine::ToggleGroup>();
     for (int i = 0; i < kPlayerNameCount; ++i) {
         auto hero = static_cast<PlayerName>(i);
@@ -111,11 +111,11 @@ void BuildHeroTabs(PanelUpgrade& panel, Transform* root) {
         W::Place(tab, kMiddle, {(static_cast<float>(i) - 2.f) * 78.f, 0});
         auto* toggle = tab->gameObject()->AddComponent<engine::Toggle>();
         toggle->SetGroup(group);
-        engine::Image* ring = UIFactory::CreateImage(&tab->transform(), engine::VectorSprite::Rounded(33, 4, engine::UIStyle::Current().primary),
-                                                     Color::Clear(), {0, 0}, "On");
-        ring->type = engine::Image::Type::Sliced;
+        // The chosen hero's mark: a gold bar under his face.
+        engine::Image* ring = UIFactory::CreateImage(&tab->transform(), engine::VectorSprite::Rounded(4),
+                                                     engine::UIStyle::Current().primary, {52, 8}, "On");
         ring->raycastTarget = false;
-        ring->GetComponent<RectTransform>()->Stretch(-4);
+        W::Place(ring, kBottom, {0, -8});
         toggle->graphic = ring;
         panel.listTgChooseHero[static_cast<size_t>(i)] = toggle;
     }
@@ -135,9 +135,9 @@ void PanelUpgradeLayout::Build(PanelChooseCharacter& row, PanelMainMenu& main, T
     safe->Stretch();
     Transform* s = &safe->transform();
     panel->btBack = W::BackArrow(s);
-    engine::Image* showcase = UIFactory::CreateImage(s, HeroPortraits::Portrait(PlayerName::Raven), Color::White(), {300, 300}, "Showcase");
+    engine::Image* showcase = UIFactory::CreateImage(s, HeroPortraits::Portrait(PlayerName::Raven), Color::White(), {280, 280}, "Showcase");
     showcase->raycastTarget = false;
-    W::Place(showcase, kMiddle, {-300, 40});
+    W::Place(showcase, kLeft, {200, 40});
     panel->imgShowcase = showcase;
     panel->txtCoin = W::Amount(s, HudIcons::Coin(), "Coins", kTopLeft, {200, -48});
     panel->txtGem = W::Amount(s, HudIcons::Gem(), "Gems", kTopLeft, {390, -48}, 140);

@@ -13,6 +13,7 @@
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/ingame/HeroPortraits.h"
 #include "game/ui/ingame/HudIcons.h"
+#include "game/ui/menu/HeroFigure.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelChooseCharacter.h"
 #include "game/ui/menu/PanelStartGameShop.h"
@@ -55,10 +56,9 @@ void BuildCard(PanelChooseCharacter& row, Transform* parent, engine::ToggleGroup
     W::Place(frame, kTop, {0, -4});
     row.listSelectedInfoHero[i] = frame->gameObject();
 
-    engine::Image* face = UIFactory::CreateImage(&card->transform(), HeroPortraits::Portrait(hero), Color::White(),
-                                                 {120, 120}, "Portrait");
-    face->raycastTarget = false;
-    W::Place(face, kTop, {0, -74});
+    RectTransform* figure = UIFactory::CreateElement("Figure", &card->transform(), {140, 150});
+    W::Place(figure, kTop, {0, -88});
+    row.listAnimHero[i] = HeroFigure::Add(figure->gameObject(), hero);
     W::Label(&card->transform(), name, Role::Button, {150, 36}, kBottom, {0, 62}, "txtName")->fontSize = 24;
 
     const auto info = HeroSkillLibrary::Get(hero);

@@ -12,7 +12,6 @@
 #include "game/run/GameConstant.h"
 #include "game/run/GameManager.h"
 #include "game/skills/HeroSkillLibrary.h"
-#include "game/ui/ingame/HeroPortraits.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/PanelChooseCharacter.h"
 #include "game/ui/menu/PanelPopupBuyCoin.h"
@@ -138,7 +137,7 @@ void PanelUpgrade::ShowBalances() {
 
 void PanelUpgrade::UpdateInfo() {
     PlayerUpgradeInfo& hero = info();
-    if (imgShowcase) imgShowcase->sprite = HeroPortraits::Portrait(currentHeroIndex);
+    for (size_t i = 0; i < listHeroImg.size(); ++i) SetShown(listHeroImg[i], i == static_cast<size_t>(currentHeroIndex));
     SetText(txtHeroName, std::string(EnumName(currentHeroIndex)));
     SetShown(gojPnlCommingSoon, hero.isDeveloping);
     if (hero.isDeveloping) {
@@ -204,7 +203,12 @@ void PanelUpgrade::Unlock(int balance, bool gems) {
     ShowBalances();
     UpdateInfo();
     if (pnlChooseHero) pnlChooseHero->OnHeroChoosed(true, static_cast<int>(currentHeroIndex));
+    PlayShowcase();
     PopupController::ShowToast("SUCCESS!", ToastPost::Top);
+}
+
+void PanelUpgrade::PlayShowcase() {
+    if (auto* figure = listHeroImg[static_cast<size_t>(currentHeroIndex)].get()) figure->PlayAnim();
 }
 
 void PanelUpgrade::OnClickUnlockHeroByCoin() {
@@ -259,6 +263,7 @@ void PanelUpgrade::OnUpgradeClick(int skillIndex) {
     else PlayerPrefManager::SetCurrentHealth(currentHeroIndex, h + 1);
     ShowBalances();
     UpdateInfoSkill(skillIndex);
+    PlayShowcase();
     PopupController::ShowToast("SUCCESS!", ToastPost::Top);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/UIStyle.h"
 #include "game/ui/ingame/HeroPortraits.h"
 #include "game/ui/ingame/HudIcons.h"
+#include "game/ui/menu/HeroFigure.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelChooseCharacter.h"
 #include "game/ui/menu/PanelMainMenu.h"
@@ -135,10 +136,12 @@ void PanelUpgradeLayout::Build(PanelChooseCharacter& row, PanelMainMenu& main, T
     safe->Stretch();
     Transform* s = &safe->transform();
     panel->btBack = W::BackArrow(s);
-    engine::Image* showcase = UIFactory::CreateImage(s, HeroPortraits::Portrait(PlayerName::Raven), Color::White(), {280, 280}, "Showcase");
-    showcase->raycastTarget = false;
-    W::Place(showcase, kLeft, {200, 40});
-    panel->imgShowcase = showcase;
+    for (int i = 0; i < kPlayerNameCount; ++i) {
+        RectTransform* figure = UIFactory::CreateElement("Showcase" + std::string(EnumName(static_cast<PlayerName>(i))), s,
+                                                         {300, 380});
+        W::Place(figure, kLeft, {200, 30});
+        panel->listHeroImg[static_cast<size_t>(i)] = HeroFigure::Add(figure->gameObject(), static_cast<PlayerName>(i));
+    }
     panel->txtCoin = W::Amount(s, HudIcons::Coin(), "Coins", kTopLeft, {200, -48});
     panel->txtGem = W::Amount(s, HudIcons::Gem(), "Gems", kTopLeft, {390, -48}, 140);
     BuildHeroTabs(*panel, s);

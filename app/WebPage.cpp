@@ -45,8 +45,9 @@ void PushKey(Uint32 type, SDL_Keycode key) {
 
 void WebPage::Start() {
     // The store commits to the in-memory file system; the page then copies the folder to IndexedDB.
-    engine::PrefsStore::SetCommitListener(
-        [](const std::filesystem::path&) { EM_ASM({ Module.fivefoldPersist(); }); });
+    engine::PrefsStore::SetCommitListener([](const std::filesystem::path& file) {
+        EM_ASM({ Module.fivefoldPersist(UTF8ToString($0)); }, file.c_str());
+    });
 }
 
 void WebPage::FrameDone(double workMs) {

@@ -5,9 +5,11 @@
 #include "engine/core/World.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/skills/SkillEffects.h"
+#include "game/skills/edger/EdgerKit.h"
 #include "game/skills/kenshin/KenshinKit.h"
 #include "game/skills/raven/RavenKit.h"
 #include "game/skills/thor/ThorKit.h"
+#include "game/skills/worgen/WorgenKit.h"
 
 namespace {
 using namespace GameScripts;
@@ -25,16 +27,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteFile(root / KenshinKit::kPath, fuzz::Bytes(data, size));
     fuzz::WriteFile(root / RavenKit::kPath, fuzz::Bytes(data, size));
     fuzz::WriteFile(root / ThorKit::kPath, fuzz::Bytes(data, size));
+    fuzz::WriteFile(root / EdgerKit::kPath, fuzz::Bytes(data, size));
+    fuzz::WriteFile(root / WorgenKit::kPath, fuzz::Bytes(data, size));
     SkillEffects::Clear();
     KenshinKit::Clear();
     RavenKit::Clear();
     ThorKit::Clear();
+    EdgerKit::Clear();
+    WorgenKit::Clear();
     for (int h = 0; h < kPlayerNameCount; ++h)
         SkillEffects::EndSkillEfx(static_cast<PlayerName>(h)).Instantiate();
     SkillEffects::AddHitSparks(engine::GameObject::Create("Target"));
     KenshinKit::ShurikenTemplate().Instantiate();
     RavenKit::ShipTemplate().Instantiate();
     ThorKit::CloudTemplate(nullptr).Instantiate();
+    EdgerKit::BladeTemplate().Instantiate();
+    WorgenKit::WolfTemplate().Instantiate();
     engine::World::Get().Reset();
     return 0;
 }

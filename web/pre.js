@@ -26,15 +26,20 @@
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
   });
 
-  // After each flush: one copy at a time, and one more if a flush came in meanwhile.
-  Module.fivefoldPersist = function () {
+  // After each commit to `file`: one copy at a time, and one more if a commit came in meanwhile. The copy
+  // takes only files whose time changed, and two commits in one millisecond would share a time, so each
+  // commit moves the file's time on by at least a millisecond.
+  var lastStamp = 0;
+  Module.fivefoldPersist = function (file) {
+    lastStamp = Math.max(Date.now(), lastStamp + 1);
+    try { FS.utime(file, lastStamp, lastStamp); } catch (e) { console.warn('fivefold: ' + file + ': ' + e); }
     if (syncing) { again = true; return; }
     syncing = true;
     FS.syncfs(false, function (err) {
       syncing = false;
       if (err) console.warn('fivefold: the store could not be copied to IndexedDB: ' + err);
       else Module.fivefoldSyncs++;
-      if (again) { again = false; Module.fivefoldPersist(); }
+      if (again) { again = false; Module.fivefoldPersist(file); }
     });
   };
 

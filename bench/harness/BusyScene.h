@@ -29,8 +29,8 @@ public:
         int enemies = 0;      // on the ground ahead; a downed one rises again ahead after a second
         int shots = 0;        // enemy arrows in flight
         bool skills = false;  // skill 1 kept going, skill 2 used again as soon as it ends, base attacks whenever ready
-        int hero = 3;         // whose kit (Kenshin: the shadow clone kept out and shuriken fans)
         bool jumps = false;   // a jump and a double jump every second, through the touch input
+        int hero = 3;         // who plays (PlayerName): Kenshin unless a kit's own fight is measured
     };
     // What is in play as a frame starts.
     struct Counts {

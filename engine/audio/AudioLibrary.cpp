@@ -49,6 +49,23 @@ std::deque<const AudioClip*>& Waiting() {
     return waiting;
 }
 
+// Background clips with the synthesis each waits for.
+struct Synthesising {
+    const AudioClip* clip;
+    std::shared_future<std::vector<float>> samples;
+};
+std::vector<Synthesising>& InFlight() {
+    static std::vector<Synthesising> inFlight;
+    return inFlight;
+}
+
+// The clip's rendering is its thread's result: asked for early, it waits for that thread alone.
+std::unique_ptr<AudioClip> StartInBackground(const std::string& name, Render render, int sampleRate,
+                                             std::shared_future<std::vector<float>>& samples) {
+    samples = std::async(std::launch::async, std::move(render)).share();
+    return std::make_unique<AudioClip>(name, [samples] { return samples.get(); }, sampleRate);
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> AudioLibrary::Files(const std::filesystem::path& dir, std::string_view kind) {
@@ -74,10 +91,14 @@ size_t AudioLibrary::Load(const std::filesystem::path& dir, const AudioSettings&
                 jobs.push_back({name, std::async(std::launch::async, parse(doc, name, settings))});
                 continue;
             }
-            auto clip = std::make_unique<AudioClip>(name, parse(doc, name, settings), settings.sampleRate);
+            std::shared_future<std::vector<float>> samples;
+            auto clip = mode == Mode::Background
+                            ? StartInBackground(name, parse(doc, name, settings), settings.sampleRate, samples)
+                            : std::make_unique<AudioClip>(name, parse(doc, name, settings), settings.sampleRate);
             const AudioClip* raw = clip.get();
             if (Add(std::move(clip)) != raw) continue;
-            Waiting().push_back(raw);
+            if (mode == Mode::Background) InFlight().push_back({raw, samples});
+            else Waiting().push_back(raw);
             ++added;
         }
     }
@@ -105,9 +126,22 @@ size_t AudioLibrary::SynthesiseSome(double budgetSeconds) {
     return PendingCount();
 }
 
+size_t AudioLibrary::PrepareReady() {
+    auto& inFlight = InFlight();
+    std::erase_if(inFlight, [](const Synthesising& s) {
+        if (s.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        s.clip->Realise();
+        s.clip->Prepare();
+        return true;
+    });
+    return inFlight.size();
+}
+
 size_t AudioLibrary::PendingCount() {
     const auto& waiting = Waiting();
     auto unmade = std::count_if(waiting.begin(), waiting.end(), [](const AudioClip* c) { return !c->realised(); });
+    const auto& inFlight = InFlight();
+    unmade += std::count_if(inFlight.begin(), inFlight.end(), [](const Synthesising& s) { return !s.clip->realised(); });
     return static_cast<size_t>(unmade);
 }
 
@@ -143,6 +177,7 @@ void AudioLibrary::PrepareAll() {
 
 void AudioLibrary::Clear() {
     Waiting().clear();
+    InFlight().clear();
     Clips().clear();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <utility>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioJson.h"
 #include "engine/audio/AudioLibrary.h"
@@ -31,8 +33,11 @@ bool AudioSystem::Start(const std::filesystem::path& dir) {
     AudioLibrary::Load(dir, Current(), AudioLibrary::Mode::Deferred);
     World::Get().AddHook(Phase::EndOfFrame, [](float) { AudioLibrary::SynthesiseSome(kSynthesisSliceSeconds); });
 #else
-    AudioLibrary::Load(dir, Current());
-    AudioLibrary::PrepareAll();
+    // The first frame does not wait for sound: clips finish on their threads while the game starts.
+    AudioLibrary::Load(dir, Current(), AudioLibrary::Mode::Background);
+    static bool hooked = false;  // the hook touches static state only, so it outlives World::Reset
+    if (!std::exchange(hooked, true))
+        World::Get().AddHook(Phase::EndOfFrame, [](float) { AudioLibrary::PrepareReady(); });
 #endif
     return live;
 }

@@ -25,18 +25,23 @@ bool TrackingProperty::IsComplete() const {
     return false;
 }
 
-void TrackingProperty::ModifyValue(TrackingPropertyName p, ModifyType t, int v) {
-    if (p != name) return;
+namespace {
+
+// `current` after a report of `v`; `setAdds`: a SET adds to it as an ADD does (lifetime totals).
+int Modified(int current, ModifyType t, int v, bool setAdds) {
     switch (t) {
-        case ModifyType::ADD: currentValue = SaturatingAdd(currentValue, v); break;
-        case ModifyType::SET: currentValue = v; break;
-        case ModifyType::HIGHEST:
-            if (v > currentValue) currentValue = v;
-            break;
-        case ModifyType::LOWEST:
-            if (v < currentValue) currentValue = v;
-            break;
+        case ModifyType::ADD: return SaturatingAdd(current, v);
+        case ModifyType::SET: return setAdds ? SaturatingAdd(current, v) : v;
+        case ModifyType::HIGHEST: return v > current ? v : current;
+        case ModifyType::LOWEST: return v < current ? v : current;
     }
+    return current;
+}
+
+}  // namespace
+
+void TrackingProperty::ModifyValue(TrackingPropertyName p, ModifyType t, int v) {
+    if (p == name) currentValue = Modified(currentValue, t, v, false);
 }
 
 void TrackingProperty::ForceCompleted() {
@@ -50,17 +55,7 @@ void TrackingProperty::ForceCompleted() {
 }
 
 void PropertyTotalValueTracking::ModifyValue(TrackingPropertyName p, ModifyType t, int v) {
-    if (p != name) return;
-    switch (t) {
-        case ModifyType::ADD:
-        case ModifyType::SET: currentValue = SaturatingAdd(currentValue, v); break;
-        case ModifyType::HIGHEST:
-            if (v > currentValue) currentValue = v;
-            break;
-        case ModifyType::LOWEST:
-            if (v < currentValue) currentValue = v;
-            break;
-    }
+    if (p == name) currentValue = Modified(currentValue, t, v, true);
 }
 
 void PropertyTotalValueTracking::SaveData() const { PlayerPrefManager::SetTotalValue(name, currentValue); }

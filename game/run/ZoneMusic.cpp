@@ -16,8 +16,10 @@ void ZoneMusic::OnGameStateChange(GameState state) {
     switch (state) {
         case GameState::GameStart:
         case GameState::GameRestart:
-        case GameState::ComeOutPortal: Play(kStageTune); break;
+        case GameState::ComeOutPortal:
+        case GameState::KilledBoss: Play(kStageTune); break;
         case GameState::ComeInPortal: Play(kBonusTune); break;
+        case GameState::StartBossBattle: Play(kBossTune); break;
         default: break;
     }
 }

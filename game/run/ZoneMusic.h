@@ -10,11 +10,12 @@ class MusicPlay;
 namespace GameScripts {
 
 // A stage's music: the stage tune while the waves run, the bonus tune in the bonus zone that opens the
-// later stages. `music` holds the stage tune as clip 0 and the bonus tune as clip 1.
+// later stages, the boss tune while the boss fights. `music` holds them as clips 0, 1 and 2.
 class ZoneMusic : public engine::Component {
 public:
     static constexpr int kStageTune = 0;
     static constexpr int kBonusTune = 1;
+    static constexpr int kBossTune = 2;
 
     engine::Handle<game::MusicPlay> music;
 

@@ -76,6 +76,10 @@ void ScenarioRunner::StartStep() {
             PlayerCommands::Give(PlayerCommand::Restart);
             _framesLeft = 1;
             break;
+        case Kind::Broadcast:
+            if (auto state = GameScripts::GameStateFromName(s.state))
+                CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameStateChange, *state);
+            break;
         case Kind::Run:
         case Kind::Until:
         case Kind::UntilPanel: break;

@@ -20,11 +20,7 @@ std::optional<engine::KeyCode> KeyFromName(const std::string& name) {
 
 namespace {
 
-bool IsGameStateName(const std::string& name) {
-    for (int i = 0; i < GameScripts::kGameStateCount; ++i)
-        if (GameScripts::EnumName(static_cast<GameScripts::GameState>(i)) == name) return true;
-    return false;
-}
+bool IsGameStateName(const std::string& name) { return GameScripts::GameStateFromName(name).has_value(); }
 
 bool ParseStep(const engine::ContentFile::Node& n, ScenarioStep& step) {
     using Kind = ScenarioStep::Kind;
@@ -73,7 +69,13 @@ bool ParseStep(const engine::ContentFile::Node& n, ScenarioStep& step) {
         step.seconds = n["clock"].Float(0);
         return true;
     }
-    n.Fail("expected one of run, tap, key, button, restart, until, press, clock");
+    if (n.Has("broadcast")) {
+        step.kind = Kind::Broadcast;
+        step.state = n["broadcast"].String();
+        if (!IsGameStateName(step.state)) n["broadcast"].Fail("expected a game state");
+        return IsGameStateName(step.state);
+    }
+    n.Fail("expected one of run, tap, key, button, restart, until, press, clock, broadcast");
     return false;
 }
 

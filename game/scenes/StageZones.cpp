@@ -77,8 +77,11 @@ void BuildMusic() {
     GameObject* go = GameObject::Create("ZoneMusic");
     auto* music = go->AddComponent<MusicPlay>();
     music->isPlayOnEnable = false;
-    music->listAudio = SoundSets::Clips("MusicStage");
-    for (const engine::AudioClip* clip : SoundSets::Clips("MusicBonus")) music->listAudio.push_back(clip);
+    // One slot per tune, kept in place when a tune is missing (the player warns when asked for it).
+    for (const char* tune : {"MusicStage", "MusicBonus", "MusicBoss"}) {
+        auto clips = SoundSets::Clips(tune);
+        music->listAudio.push_back(clips.empty() ? nullptr : clips.front());
+    }
     go->AddComponent<GameScripts::ZoneMusic>()->music = music;
 }
 

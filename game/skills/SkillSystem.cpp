@@ -95,6 +95,10 @@ void SkillSystem::MakeEndSkillEfx() {
     HideEndSkillEfx();
 }
 
+void SkillSystem::ReportMissingFigure(const char* what) const {
+    engine::Log::Error("SkillSystem on {}: no {} could be made from its template", gameObject()->name(), what);
+}
+
 void SkillSystem::OnGameStateChange(GameState state) {
     switch (state) {
         case GameState::GameRestart: ResetValue(); break;

@@ -104,6 +104,18 @@ public:
     void OnDestroy() override;
 
 protected:
+    // The one copy of a kit's figure for the run (next to the hero, under his parent), as its component T;
+    // null, logged with `what`, when the template is missing or does not make a T.
+    template <typename T>
+    T* MakeFigure(const engine::Template& figure, const char* what) {
+        engine::GameObject* copy = figure ? figure.Instantiate(transform().parent()) : nullptr;
+        T* component = copy ? copy->GetComponent<T>() : nullptr;
+        if (!component) {
+            ReportMissingFigure(what);
+            if (copy) engine::Object::Destroy(copy);
+        }
+        return component;
+    }
     bool IsDead() const;
     engine::anim::AnimationState* HeroAnimation() const;
     // HandleEvent also hears this skeleton's events (until destruction).
@@ -143,6 +155,7 @@ private:
     void SetHitBox(bool on);
     void BindButtons(bool bind);
     void MakeEndSkillEfx();
+    void ReportMissingFigure(const char* what) const;
     void HideEndSkillEfx();
 
     ActionButton _buttons[3];

@@ -16,7 +16,9 @@ void Char1SkillSystem::Awake() {
 }
 
 void Char1SkillSystem::Start() {
-    _poolSkill2.Init(skill2Template, kBladesMadeInAdvance, true, transform().parent() ? transform().parent()->gameObject() : nullptr);
+    // The blades are the run's: beside the hero, under the game controller.
+    engine::GameObject* owner = transform().parent() ? transform().parent()->gameObject() : nullptr;
+    _poolSkill2.Init(skill2Template, kBladesMadeInAdvance, true, owner);
     for (const auto& copy : _poolSkill2.listObjects())
         if (auto* blade = copy ? copy->GetComponent<Char1Skill2>() : nullptr) SetUpBlade(*blade);
     SkillSystem::Start();

@@ -9,8 +9,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/audio/SoundSets.h"
 #include "game/skills/BurstLook.h"
+#include "game/skills/KitParts.h"
 #include "game/skills/SkillEffects.h"
 
 namespace GameScripts {
@@ -77,15 +77,8 @@ const Looks& Read() {
     return l;
 }
 
-GameObject* Child(GameObject* parent, const char* name, Vec2 at, int layer) {
-    GameObject* go = GameObject::Create(name, &parent->transform());
-    go->transform().SetLocalPosition(at);
-    go->layer = layer;
-    return go;
-}
-
 GameObject* AddAura(GameObject* hero, const Looks& l) {
-    GameObject* go = Child(hero, "FuryAura", l.auraCentre, engine::Layer::PlayerAttack);
+    GameObject* go = KitParts::Child(hero, "FuryAura", l.auraCentre, engine::Layer::PlayerAttack);
     auto* ring = go->AddComponent<engine::CircleCollider2D>();
     ring->SetRadius(l.auraRadius);
     ring->SetIsTrigger(true);
@@ -93,13 +86,6 @@ GameObject* AddAura(GameObject* hero, const Looks& l) {
     SkillEffects::AddHitSparks(go);
     go->SetActive(false);
     return go;
-}
-
-game::SoundPlay* AddSound(GameObject* hero, const Looks& l) {
-    GameObject* go = Child(hero, "SkillSound", {}, engine::Layer::Default);
-    auto* sound = go->AddComponent<game::SoundPlay>();
-    sound->listAudio = game::SoundSets::Clips(l.soundSet);
-    return sound;
 }
 
 // ---- the blade: drawn from its point (the origin) up to the pommel ----
@@ -131,14 +117,14 @@ void AddBladeLook(GameObject* go, const Looks& l, Char1Skill2& blade) {
     shape->SetShapes(BladeShapes(l));
     shape->SetSortingLayer(l.trailLayer);
     blade.trail = trail;
-    GameObject* blast = Child(go, "Blast", {0, 0.1f}, engine::Layer::Effect);
+    GameObject* blast = KitParts::Child(go, "Blast", {0, 0.1f}, engine::Layer::Effect);
     blade.ptcsExplosion = l.blast.AddTo(blast);
 }
 
 // A hit area of the blade on a child, off until the blade needs it; the blade's damage sender hears it.
 template <typename TCollider>
 TCollider* HitArea(GameObject* blade, const char* name, Vec2 at) {
-    GameObject* go = Child(blade, name, at, engine::Layer::PlayerProjectile);
+    GameObject* go = KitParts::Child(blade, name, at, engine::Layer::PlayerProjectile);
     auto* area = go->AddComponent<TCollider>();
     area->SetIsTrigger(true);
     go->SetActive(false);
@@ -175,7 +161,8 @@ GameObject* BuildBlade(engine::Transform* parent) {
 }  // namespace edger_kit
 
 engine::Template EdgerKit::BladeTemplate() {
-    return engine::Template("Skills/Edger/Blade", std::make_shared<const engine::Template::Builder>(&edger_kit::BuildBlade));
+    return engine::Template("Skills/Edger/Blade",
+                            std::make_shared<const engine::Template::Builder>(&edger_kit::BuildBlade));
 }
 
 Char1SkillSystem* EdgerKit::Build(GameObject* hero) {
@@ -184,7 +171,7 @@ Char1SkillSystem* EdgerKit::Build(GameObject* hero) {
     kit->animationAttackSkill1 = l.auraAnimation;
     kit->gojAttackSkill1 = edger_kit::AddAura(hero, l);
     kit->skill2Template = BladeTemplate();
-    kit->skillSound = edger_kit::AddSound(hero, l);
+    kit->skillSound = KitParts::AddSound(hero, l.soundSet.c_str());
     return kit;
 }
 

@@ -1,7 +1,6 @@
 #include "game/skills/raven/RavenSkillSystem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/player/DamageMessage.h"
 
@@ -15,16 +14,11 @@ void RavenSkillSystem::Awake() {
 }
 
 void RavenSkillSystem::MakeShip() {
-    engine::GameObject* copy = projectileSkill2 ? projectileSkill2.Instantiate(transform().parent()) : nullptr;
-    auto* ship = copy ? copy->GetComponent<RavenSkill2>() : nullptr;
-    if (!ship) {
-        engine::Log::Error("RavenSkillSystem on {}: the ship template has no RavenSkill2", gameObject()->name());
-        if (copy) engine::Object::Destroy(copy);
-        return;
-    }
+    auto* ship = MakeFigure<RavenSkill2>(projectileSkill2, "RavenSkill2");
+    if (!ship) return;
     ship->totalDuration = skillData->skill2.duration();
     ship->damage = skillData->skill2.damage();
-    copy->SetActive(false);
+    ship->gameObject()->SetActive(false);
     _ship = ship;
 }
 

@@ -1,7 +1,6 @@
 #include "game/skills/thor/Char2SkillSystem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 
 namespace GameScripts {
 
@@ -12,13 +11,8 @@ void Char2SkillSystem::Awake() {
 }
 
 void Char2SkillSystem::MakeCloud() {
-    engine::GameObject* copy = skill2Template ? skill2Template.Instantiate(transform().parent()) : nullptr;
-    auto* storm = copy ? copy->GetComponent<Char2Skill2>() : nullptr;
-    if (!storm) {
-        engine::Log::Error("Char2SkillSystem on {}: the cloud template has no Char2Skill2", gameObject()->name());
-        if (copy) engine::Object::Destroy(copy);
-        return;
-    }
+    auto* storm = MakeFigure<Char2Skill2>(skill2Template, "Char2Skill2");
+    if (!storm) return;
     storm->durationTime = skillData->skill2.duration();
     storm->damage = skillData->skill2.damage();
     _skill2 = storm;

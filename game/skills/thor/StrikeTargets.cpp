@@ -15,7 +15,7 @@ namespace GameScripts {
 bool StrikeTargets::IsStrikeable(const engine::GameObject* enemy) {
     if (!enemy || !enemy->activeInHierarchy() || enemy->GetComponent<Trap>()) return false;
     const auto* health = enemy->GetComponent<EnemyHealth>();
-    return health && !health->isDead();
+    return health && !health->isDead() && !health->isImmuneDamage;
 }
 
 int StrikeTargets::Find(engine::Vec2 center, engine::Vec2 size, std::span<engine::GameObject*> out,

@@ -6,7 +6,8 @@
 
 namespace GameScripts {
 
-// Who Thor's lightning may strike: an enemy still out (not back in its pool), alive, and not a trap. The
+// Who Thor's lightning may strike: an enemy still out (not back in its pool), alive, not immune, and not a
+// trap. The
 // enemy layer's box search also finds traps and enemies in their death animation; a bolt spent on them
 // would hit nothing.
 class StrikeTargets {

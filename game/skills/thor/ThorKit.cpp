@@ -64,6 +64,7 @@ BoltLook ReadBolt(const engine::ContentFile::Node& n, BoltLook b) {
     const auto width = n["widthOverTime"];
     b.widthTime = width.Float("duration", b.widthTime);
     const auto keys = width["keys"];
+    if (width.Has("keys")) b.width.keys.clear();  // its own curve, not the one it falls back on
     for (size_t i = 0; i < keys.size(); ++i) {
         const Vec2 k = keys[i].Vector2({0, 1});
         if (!b.width.keys.empty() && k.x < b.width.keys.back().time) {

@@ -7,10 +7,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/audio/SoundSets.h"
 #include "game/player/PlayerController.h"
 #include "game/player/SendTriggerDamageMessage.h"
 #include "game/skills/BurstLook.h"
+#include "game/skills/KitParts.h"
 #include "game/skills/SkillEffects.h"
 
 namespace GameScripts {
@@ -77,13 +77,6 @@ const Looks& Read() {
     return l;
 }
 
-GameObject* Child(GameObject* parent, const char* name, Vec2 at, int layer) {
-    GameObject* go = GameObject::Create(name, &parent->transform());
-    go->transform().SetLocalPosition(at);
-    go->layer = layer;
-    return go;
-}
-
 engine::anim::SkeletonAnimation* AddFigure(GameObject* go, const std::string& rig, int order) {
     auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
     if (!anim->SetSkeletonData(rig)) engine::Log::Error("{}: rig '{}' could not be loaded", go->name(), rig);
@@ -113,7 +106,7 @@ void CopyMotion(const PlayerController& hero, WorgenSkill1& form) {
 }
 
 WorgenSkill1* AddWerewolf(GameObject* hero, const Looks& l) {
-    GameObject* figure = Child(hero, "Werewolf", {}, engine::Layer::Default);
+    GameObject* figure = KitParts::Child(hero, "Werewolf", {}, engine::Layer::Default);
     auto* form = hero->AddComponent<WorgenSkill1>();
     form->skeletonAnimation = AddFigure(figure, l.werewolfRig, 0);
     form->figure = figure;
@@ -129,20 +122,13 @@ WorgenSkill1* AddWerewolf(GameObject* hero, const Looks& l) {
 }
 
 GameObject* AddClaws(GameObject* hero, const Looks& l) {
-    GameObject* go = Child(hero, "Claws", {}, engine::Layer::PlayerAttack);
+    GameObject* go = KitParts::Child(hero, "Claws", {}, engine::Layer::PlayerAttack);
     AddBox(go, l.claws, true);
     // A plain damage sender: the claws pay no mana.
     go->AddComponent<SendTriggerDamageMessage>()->messageName = DamageMessageType::EnemyTakenDamage;
     SkillEffects::AddHitSparks(go);
     go->SetActive(false);
     return go;
-}
-
-game::SoundPlay* AddSound(GameObject* hero, const Looks& l) {
-    GameObject* go = Child(hero, "SkillSound", {}, engine::Layer::Default);
-    auto* sound = go->AddComponent<game::SoundPlay>();
-    sound->listAudio = game::SoundSets::Clips(l.soundSet);
-    return sound;
 }
 
 // ---- a wolf ----
@@ -176,7 +162,7 @@ GameObject* BuildWolf(engine::Transform* parent) {
     wolf->backOffsetX = l.backOffsetX;
     wolf->vanishTemplate = VanishTemplate(l.vanish);
 
-    GameObject* jaws = Child(go, "Bite", {}, engine::Layer::PlayerAttack);
+    GameObject* jaws = KitParts::Child(go, "Bite", {}, engine::Layer::PlayerAttack);
     AddBox(jaws, l.wolfBite, true);
     auto* bite = jaws->AddComponent<FeastBite>();
     bite->wolf = wolf;
@@ -188,7 +174,8 @@ GameObject* BuildWolf(engine::Transform* parent) {
 }  // namespace worgen_kit
 
 engine::Template WorgenKit::WolfTemplate() {
-    return engine::Template("Skills/Worgen/Wolf", std::make_shared<const engine::Template::Builder>(&worgen_kit::BuildWolf));
+    return engine::Template("Skills/Worgen/Wolf",
+                            std::make_shared<const engine::Template::Builder>(&worgen_kit::BuildWolf));
 }
 
 WorgenSkillSystem* WorgenKit::Build(GameObject* hero) {
@@ -196,9 +183,10 @@ WorgenSkillSystem* WorgenKit::Build(GameObject* hero) {
     auto* kit = hero->AddComponent<WorgenSkillSystem>();
     kit->skill1 = worgen_kit::AddWerewolf(hero, l);
     kit->gojSkill1AttackCollider = worgen_kit::AddClaws(hero, l);
-    kit->ptcsEfxSkillSpawnAndDespawn = l.transformation.AddTo(worgen_kit::Child(hero, "RageEfx", {0, 0.9f}, engine::Layer::Effect));
+    kit->ptcsEfxSkillSpawnAndDespawn =
+        l.transformation.AddTo(KitParts::Child(hero, "RageEfx", {0, 0.9f}, engine::Layer::Effect));
     kit->skill2Template = WolfTemplate();
-    kit->skillSound = worgen_kit::AddSound(hero, l);
+    kit->skillSound = KitParts::AddSound(hero, l.soundSet.c_str());
     return kit;
 }
 

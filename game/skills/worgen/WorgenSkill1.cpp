@@ -11,7 +11,8 @@ void WorgenSkill1::Spawn() {
     if (figure) figure->SetActive(true);
     SetEnabled(true);
     ResetValue();
-    if (skeletonAnimation) SkillSystem::PlayOnce(skeletonAnimation->AnimationState(), SkillSystem::kSkill2Track, animRageTransform);
+    if (skeletonAnimation)
+        SkillSystem::PlayOnce(skeletonAnimation->AnimationState(), SkillSystem::kSkill2Track, animRageTransform);
 }
 
 void WorgenSkill1::Despawn() {

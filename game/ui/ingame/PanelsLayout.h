@@ -20,6 +20,7 @@ struct PanelsLayout {
     float questLineHeight = 34;
     float questStripSlideX = -1000;
     float questStripSlideTime = 12;
+    float questStripHoldTime = 3;  // the strip stays put this long before it drifts off
     // Pop-ups hang from the bottom centre; a finished one goes below the screen.
     std::array<float, 3> textanchoredPosY{{560, 510, 460}};
     float popupHiddenY = -100;

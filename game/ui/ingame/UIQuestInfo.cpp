@@ -71,6 +71,7 @@ void UIQuestInfo::ShowCurrentQuestInfo() {
                                      [strip](float x) { strip->anchoredPosition.x = x; }, l.questStripSlideX,
                                      l.questStripSlideTime)
                        .SetTarget(strip)
+                       .SetDelay(l.questStripHoldTime)
                        .OnComplete([this] { ShowCurrentQuestComplete(); });
 }
 

@@ -12,6 +12,7 @@
 #include "game/scenes/GameBoot.h"
 #include "game/scenes/SceneRegistry.h"
 #include "game/scenes/StageBuilder.h"
+#include "game/skills/HeroSkillLibrary.h"
 #include "game/skills/SkillKits.h"
 
 namespace {
@@ -44,6 +45,18 @@ TEST_F(RegistrationTest, AHeroWithoutARegisteredKitGetsTheSharedSkillSystem) {
         EXPECT_EQ(hero->GetComponent<GameScripts::SkillSystem>(), skills);
     }
     engine::World::Get().Reset();
+}
+
+TEST_F(RegistrationTest, AHeroIsOfferedExactlyWhenHisKitHasLandedAndRavenTheFirstHeroAlways) {
+    game::Registrations::RunAll();
+    ASSERT_TRUE(GameScripts::HeroSkillLibrary::Load());
+    for (int i = 0; i < GameScripts::kPlayerNameCount; ++i) {
+        const auto hero = static_cast<PlayerName>(i);
+        SCOPED_TRACE(i);
+        const bool offered = hero == PlayerName::Raven || SkillKits::IsRegistered(hero);
+        EXPECT_EQ(GameScripts::HeroSkillLibrary::Get(hero)->isDeveloping, !offered)
+            << "content/heroes/skills.json: isDeveloping goes false when the hero's kit lands";
+    }
 }
 
 TEST_F(RegistrationTest, AStageFileNamesItsSceneryAndPlatformsAndAMissingNameIsLoggedWithTheFirstStagesFile) {

@@ -5,9 +5,8 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "game/enemies/EnemyHealth.h"
 #include "game/skills/edger/Char1SkillSystem.h"
-#include "tests/game/scenes/ScenarioFixture.h"
+#include "tests/game/scenes/KitScenarioFixture.h"
 
 using namespace scenario_test;
 using GameScripts::Char1Skill2;
@@ -15,29 +14,11 @@ using GameScripts::Char1SkillSystem;
 
 namespace {
 
-constexpr int kStrongEnemy = 100;  // health of an enemy that counts hits instead of dying
-
-class ScenarioEdgerTest : public ScenarioTest {
+class ScenarioEdgerTest : public KitScenarioTest {
 protected:
-    static nlohmann::json Authored(const char* action) {
-        return Content("heroes/skills.json")["heroes"]["Edger"]["skillData"][action];
-    }
-    static int TopLevel(const char* action) { return static_cast<int>(Authored(action)["upgradeInfo"].size()) - 1; }
-    static float Duration(const char* action, int level) {
-        return Authored(action)["upgradeInfo"][level]["duration"].get<float>();
-    }
-    static int Damage(const char* action) { return Authored(action)["originDamage"].get<int>(); }
-
-    // Edger at these stored levels of FURY and FLASH, landed on a stage that places nothing more.
-    [[nodiscard]] bool BootEdger(int furyLevel = 0, int flashLevel = 0) {
-        Store([&] {
-            engine::PlayerPrefs::SetInt("FURYupgradeNumber", furyLevel);
-            engine::PlayerPrefs::SetInt("FLASHupgradeNumber", flashLevel);
-        });
-        if (!Boot({"--hero", "1"})) return false;
-        QuietStage();
-        return Landed();
-    }
+    ScenarioEdgerTest() : KitScenarioTest(GameScripts::PlayerName::Edger) {}
+    float Duration(const char* action, int level) const { return Level(action, level)["duration"].get<float>(); }
+    [[nodiscard]] bool BootEdger(int furyLevel = 0, int flashLevel = 0) { return BootAt(furyLevel, flashLevel); }
     static Char1SkillSystem& kit() { return dynamic_cast<Char1SkillSystem&>(skills()); }
     static GameScripts::SkillInfo& info(int skill) {
         return skill == 1 ? kit().skillData->skill1 : kit().skillData->skill2;
@@ -52,18 +33,6 @@ protected:
         for (const auto& blade : kit().blades())
             if (blade && (!outOnly || blade->gameObject()->activeSelf())) out.push_back(blade.get());
         return out;
-    }
-    // An enemy of the stage's own kind that takes many hits, standing on the ground `ahead` of the hero.
-    static GameScripts::EnemyHealth* StrongEnemy(float ahead) {
-        engine::GameObject* go = Place("Enemies/Enemy_Blazer", {heroPosition().x + ahead, groundY()});
-        auto* target = go ? go->GetComponent<GameScripts::EnemyHealth>() : nullptr;
-        if (!target) return nullptr;
-        target->health = kStrongEnemy;
-        target->ResetValue();
-        return target;
-    }
-    static int HitsTaken(const GameScripts::EnemyHealth* target, int damage) {
-        return (kStrongEnemy - target->currentHealth()) / damage;
     }
     // Counts blade drops: a blade that starts falling.
     void CountDrops(int& drops) {
@@ -80,9 +49,6 @@ protected:
     static float BladeSpacing() {
         const float perFrame = run().gameSpeed * kFrame;
         return (std::floor(Char1SkillSystem::kDistanceSpawnSkill2 / perFrame) + 1) * perFrame;
-    }
-    static void Broadcast(GameState state) {
-        CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameStateChange, state);
     }
 };
 
@@ -237,11 +203,9 @@ TEST_F(ScenarioEdgerTest, ABladeLandingOnACoinLeavesItAndIsNoTargetForEnemyShots
     const float health0 = health().currentHealth();
     ASSERT_TRUE(RunUntil([&] { return !arrow->activeInHierarchy(); }, 120));
     EXPECT_LT(health().currentHealth(), health0) << "it flew on to the hero";
-    std::vector<engine::Collider2D*> colliders;
-    blade->gameObject()->GetComponentsInChildren(colliders, true);
+    const auto colliders = CollidersOf(*blade->gameObject());
     ASSERT_FALSE(colliders.empty());
-    for (engine::Collider2D* c : colliders)
-        EXPECT_NE(c->gameObject()->layer, engine::Layer::Player) << "portals and zone ends look for that layer";
+    for (engine::Collider2D* c : colliders) EXPECT_NE(c->gameObject()->layer, engine::Layer::Player);
 }
 
 // ---- both ----

@@ -22,14 +22,20 @@ protected:
     }
 };
 
-TEST_F(ScenarioMusicTest, TheMenuAndTheStagePlayTheirTunesIntoTheMusicGroup) {
+TEST_F(ScenarioMusicTest, TheMenuPlaysItsTune) {
+    ASSERT_TRUE(BootMenu());
+    Seconds(0.5f);
+    EXPECT_EQ(ClipPlaying(), "music_menu");
+}
+
+TEST_F(ScenarioMusicTest, TheStagePlaysItsTuneIntoTheMusicGroup) {
     std::set<std::string> heard;
     onFrame = [&] {
         if (std::string clip = ClipPlaying(); !clip.empty()) heard.insert(clip);
     };
     ASSERT_TRUE(BootThroughMenu());
     Seconds(1);
-    EXPECT_EQ(heard, (std::set<std::string>{"music_menu", "music_stage"})) << "the menu's tune, then the stage's";
+    EXPECT_EQ(heard, (std::set<std::string>{"music_stage"})) << "the stage's tune only";
     EXPECT_EQ(ClipPlaying(), "music_stage");
     EXPECT_TRUE(music()->audioSource()->loop);
     EXPECT_EQ(music()->audioSource()->outputGroup,

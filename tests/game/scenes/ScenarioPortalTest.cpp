@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/run/EndGame.h"
 #include "game/run/LevelPortal.h"
+#include "game/scenes/StageScenes.h"
 #include "game/skills/kenshin/DominoSkill1.h"
 #include "tests/game/scenes/ScenarioFixture.h"
 
@@ -111,6 +112,27 @@ TEST_F(ScenarioPortalTest, ThePortalAfterTheBossLeadsThroughTheBonusZoneIntoTheN
     EXPECT_TRUE(_errors.empty()) << _errors.front();
 }
 
+// The start-of-run shop's zone skip, bought before the run: the run starts in the second stage.
+TEST_F(ScenarioPortalTest, AStartWithTheZoneSkipGoesStraightToTheSecondStageThroughItsBonusZone) {
+    auto record = onFrame;
+    bool bought = false;
+    onFrame = [&] {
+        record();
+        if (!bought && GameScripts::GameManager::instance) {
+            GameScripts::GameManager::instance->bonusItem.isSkipZone1 = bought = true;
+        }
+    };
+    ASSERT_TRUE(Boot({"--ads=unavailable"}));
+    EXPECT_EQ(ActiveScene(), kSecondStage);
+    EXPECT_FALSE(GameScripts::GameManager::instance->bonusItem.isSkipZone1) << "spent";
+    EXPECT_EQ(run().level, 1);
+    EXPECT_EQ(Count(GameState::ComeInPortal), 1) << "the second stage starts in its bonus zone";
+    EXPECT_EQ(run().gameSpeed, LevelManager::kPortalGameSpeed);
+    ASSERT_TRUE(ThroughTheBonusZone());
+    EXPECT_EQ(level()->currentState(), LevelManager::LevelState::LevelRun);
+    EXPECT_TRUE(_errors.empty()) << _errors.front();
+}
+
 TEST_F(ScenarioPortalTest, TheFinalBossLeadsToTheEndSceneWhichBanksTheRunsCoinsOnce) {
     Store([] { GameScripts::PlayerPrefManager::SetCoin(kBalance); });
     ASSERT_TRUE(Boot({"--ads=unavailable"}, kLastStage));
@@ -167,6 +189,57 @@ TEST_F(ScenarioPortalTest, APortalToAnUnregisteredSceneEndsTheRunInTheMenuWithAn
     EXPECT_NE(_errors.front().find("42"), std::string::npos) << _errors.front();
     EXPECT_EQ(StoredCoinsOnDisk(), kBalance + 6) << "the run's coins are kept";
     EXPECT_FALSE(Visited(42));
+}
+
+TEST_F(ScenarioPortalTest, AStageWhoseFileDoesNotReadSaysSoAndEndsTheRunInTheMenu) {
+    constexpr int kBrokenStage = 9;
+    ASSERT_TRUE(Boot({"--ads=unavailable"}));
+    game::StageScenes::Register(kBrokenStage, "Broken", "stages/no-such-stage.json");
+    QuietStage();
+    ASSERT_TRUE(Landed());
+    Portal()->nextZone = kBrokenStage;
+    BeatBoss(GameState::BossExplose);
+    ASSERT_TRUE(RunUntilState(GameState::SwitchStage, kPortalFrames));
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == kBrokenStage; }, 60));
+    _scenes.clear();
+    ASSERT_TRUE(RunUntil([&] { return Visited(0); }, 400)) << "back to the menu";
+    ASSERT_FALSE(_errors.empty());
+    EXPECT_TRUE(std::any_of(_errors.begin(), _errors.end(), [](const std::string& e) {
+        return e.find("no-such-stage.json") != std::string::npos;
+    }));
+}
+
+// The lessons are another part's; what the last one does (the tutorial's step moves on) is done here.
+TEST_F(ScenarioPortalTest, TheTutorialStagePlaysThroughToItsPortalWhichEndsTheTutorialRunInTheMenu) {
+    constexpr int kTutorialStage = 8;
+    Store([] { GameScripts::PlayerPrefManager::SetCoin(kBalance); });
+    ASSERT_TRUE(Boot({"--ads=unavailable"}, kTutorialStage));
+    EXPECT_EQ(ActiveScene(), kTutorialStage);
+    EXPECT_EQ(level()->currentState(), LevelManager::LevelState::TutorialMode);
+    ASSERT_TRUE(RunUntil([] { return level()->isLevelStarted(); }, 600)) << "the meadow places its platforms";
+    Seconds(8);
+    EXPECT_EQ(level()->currentState(), LevelManager::LevelState::TutorialMode) << "no portal during the lessons";
+    EXPECT_EQ(Count(GameState::ClearStage), 0);
+
+    GameScripts::GameManager::instance->tutorialStep(GameScripts::TutorialStep::OpenShop);
+    ASSERT_TRUE(RunUntilState(GameState::ClearStage, kPortalFrames + 600));
+    ASSERT_TRUE(RunUntilState(GameState::SwitchStage, kPortalFrames));
+    EXPECT_EQ(ReportsOf(TrackingPropertyName::RunThroughPortalCount).size(), 1u);
+    _scenes.clear();
+    ASSERT_TRUE(RunUntil([&] { return Visited(0); }, 300)) << "the tutorial run ends in the menu";
+    EXPECT_EQ(StoredCoinsOnDisk(), kBalance) << "coins of the tutorial are not paid out";
+    EXPECT_TRUE(_errors.empty()) << _errors.front();
+}
+
+// What a player (or the soak) can script from outside until the bosses fight: the boss's end, then the road.
+TEST_F(ScenarioPortalTest, AScriptStandsInForTheBossAndTheRunTakesThePortal) {
+    ASSERT_TRUE(Boot({"--ads=unavailable"}));
+    QuietStage();
+    Play(R"({"steps": [{"broadcast": "KilledBoss"}, {"broadcast": "BossExplose"},
+                       {"until": "ClearStage", "maxFrames": 1500}, {"until": "ComeInPortal", "maxFrames": 1500}]})");
+    EXPECT_EQ(Count(GameState::KilledBoss), 1);
+    EXPECT_EQ(Count(GameState::SwitchStage), 1);
+    EXPECT_EQ(ActiveScene(), kSecondStage);
 }
 
 // The bot plays a short first stage; where the boss would fight, the test beats it, and the bot runs on by

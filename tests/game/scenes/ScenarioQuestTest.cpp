@@ -69,11 +69,13 @@ TEST_F(ScenarioQuestTest, TheStripShowsTheTrackedQuestAndDriftsOffToTheLeft) {
     EXPECT_EQ(ticker().txtQuest[2]->text, "<s>Double jump (30/30) </s>") << "a step already done is struck through";
     EXPECT_FALSE(ticker().txtQuest[3]->gameObject()->activeSelf()) << "no fourth step";
     const float x0 = strip->anchoredPosition.x;
+    Seconds(layout().questStripHoldTime - 0.1f);
+    EXPECT_FLOAT_EQ(strip->anchoredPosition.x, x0) << "held still to be read";
     Seconds(2);
     EXPECT_LT(strip->anchoredPosition.x, x0);
     EXPECT_GT(strip->anchoredPosition.x, layout().questStripSlideX);
-    Seconds(10.2f);
-    EXPECT_FALSE(strip->gameObject()->activeSelf()) << "gone after the 12 s slide";
+    Seconds(layout().questStripSlideTime - 1.8f);
+    EXPECT_FALSE(strip->gameObject()->activeSelf()) << "gone after the slide";
 }
 
 TEST_F(ScenarioQuestTest, CompletedStepsPopUpAndTheQuestPaysItsBonusIntoTheRunsCoins) {

@@ -3,7 +3,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "game/enemies/EnemyHealth.h"
-#include "game/progress/PlayerPrefManager.h"
 #include "game/skills/raven/RavenSkillSystem.h"
 #include "tests/game/scenes/ScenarioFixture.h"
 
@@ -22,24 +21,15 @@ class ScenarioRavenTest : public ScenarioTest, public ::testing::WithParamInterf
 protected:
     // Raven with both skills at `level` (as stored by the upgrade panel), on a stage that places nothing more.
     [[nodiscard]] bool BootRaven(int level) {
-        Store([&] {
-            GameScripts::PlayerPrefManager::SetUpgradeNumber(SkillName::TIDE, level);
-            GameScripts::PlayerPrefManager::SetUpgradeNumber(SkillName::GHOSTSHIP, level);
-        });
+        StoreSkillLevels(SkillName::TIDE, SkillName::GHOSTSHIP, level);
         if (!Boot({"--hero", "0"})) return false;
         QuietStage();
         return Landed();
     }
     static RavenSkillSystem& kit() { return static_cast<RavenSkillSystem&>(skills()); }
     static RavenSkill2& ship() { return *kit().ship(); }
-    static nlohmann::json Authored(const char* action) {
-        return Content("heroes/skills.json")["heroes"]["Raven"]["skillData"][action];
-    }
-    // The authored duration of `action` at `level` (the last entry for levels beyond it).
-    static float Duration(const char* action, int level) {
-        const nlohmann::json levels = Authored(action)["upgradeInfo"];
-        return levels[std::min<size_t>(static_cast<size_t>(level), levels.size() - 1)]["duration"].get<float>();
-    }
+    static nlohmann::json Authored(const char* action) { return AuthoredAction("Raven", action); }
+    static float Duration(const char* action, int level) { return AuthoredDuration("Raven", action, level); }
     // An enemy standing `ahead` of the hero, too tough to fall, so every hit it takes shows.
     static GameScripts::EnemyHealth* Dummy(float ahead) {
         engine::GameObject* go = Place("Enemies/Enemy_Blazer", {heroPosition().x + ahead, groundY()});

@@ -89,6 +89,8 @@ TEST_F(ScenarioStepsTest, StepsParseIntoTheirKindsAndBadOnesAreRefused) {
         {R"({"steps": [{"until": "PanelShop"}]})", true, ScenarioStep::Kind::UntilPanel},
         {R"({"steps": [{"until": "GameStart"}]})", true, ScenarioStep::Kind::Until},
         {R"({"steps": [{"clock": 300}]})", true, ScenarioStep::Kind::Clock},
+        {R"({"steps": [{"broadcast": "BossExplose"}]})", true, ScenarioStep::Kind::Broadcast},
+        {R"({"steps": [{"broadcast": "NoSuchState"}]})", false, ScenarioStep::Kind::Run},
         {R"({"steps": [{"press": ""}]})", false, ScenarioStep::Kind::Run},
         {R"({"steps": [{"until": ""}]})", false, ScenarioStep::Kind::Run},
     };

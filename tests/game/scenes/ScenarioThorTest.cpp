@@ -4,7 +4,6 @@
 
 #include "engine/physics/Collider2D.h"
 #include "game/enemies/EnemyHealth.h"
-#include "game/progress/PlayerPrefManager.h"
 #include "game/run/CameraController.h"
 #include "game/skills/thor/Char2SkillSystem.h"
 #include "tests/game/scenes/ScenarioFixture.h"
@@ -26,10 +25,7 @@ protected:
     // Thor with both skills at `level`, standing still on a stage that places nothing more, so what is placed
     // stays where it is in the view.
     [[nodiscard]] bool BootThor(int level) {
-        Store([&] {
-            GameScripts::PlayerPrefManager::SetUpgradeNumber(SkillName::CHAIN, level);
-            GameScripts::PlayerPrefManager::SetUpgradeNumber(SkillName::WRATH, level);
-        });
+        StoreSkillLevels(SkillName::CHAIN, SkillName::WRATH, level);
         if (!Boot({"--hero", "2"})) return false;
         QuietStage();
         if (!Landed()) return false;
@@ -40,13 +36,8 @@ protected:
     static Char2SkillSystem& kit() { return static_cast<Char2SkillSystem&>(skills()); }
     static Char2Skill1& chain() { return *kit().skill1; }
     static Char2Skill2& cloud() { return *kit().cloud(); }
-    static nlohmann::json Authored(const char* action) {
-        return Content("heroes/skills.json")["heroes"]["Thor"]["skillData"][action];
-    }
-    static float Duration(const char* action, int level) {
-        const nlohmann::json levels = Authored(action)["upgradeInfo"];
-        return levels[std::min<size_t>(static_cast<size_t>(level), levels.size() - 1)]["duration"].get<float>();
-    }
+    static nlohmann::json Authored(const char* action) { return AuthoredAction("Thor", action); }
+    static float Duration(const char* action, int level) { return AuthoredDuration("Thor", action, level); }
     // An enemy of `path` on the ground `ahead` of the hero, too tough to fall unless `health` says otherwise.
     static EnemyHealth* Put(float ahead, const std::string& path = "Enemies/Enemy_Blazer", int health = kToughHealth) {
         engine::GameObject* go = Place(path, {heroPosition().x + ahead, heroPosition().y});

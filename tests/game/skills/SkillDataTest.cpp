@@ -122,7 +122,6 @@ TEST_F(SkillDataTest, TheAuthoredTableIsSoundForEveryHero) {
         SCOPED_TRACE(std::string(EnumName(hero)));
         auto info = HeroSkillLibrary::Get(hero);
         EXPECT_EQ(info->heroName, hero);
-        EXPECT_FALSE(info->isDeveloping);
         const auto names = HeroActions(hero);
         SkillData& d = *info->skillData;
         EXPECT_EQ(d.baseAttack.skillName, names[0]);

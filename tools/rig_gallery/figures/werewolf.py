@@ -1,7 +1,7 @@
 """Worgen's werewolf form (RAGE): a larger, hunched wolf-man with a dark mane, long claws and amber eyes."""
-from anims import attack, double_jump, fall, idle, jump, pose_keys, run
+from anims import build_attacks, build_motion, motion_mixes, pose_keys
 from body import Body, along, build_skeleton, chain
-from figures.worgen import claws
+from figures.worgen import claws, tail_slots
 from hero_parts import BACK, Hero, leg_slots, limb_slots, side_of, slash_slots
 from riglib import circ, crescent, ell, hexa, poly, rect
 
@@ -50,10 +50,7 @@ def build():
     manes = chain(rig, "mane", "torso", (neck[0] - 0.22, neck[1] - 0.02), [200, 222], [0.22, 0.22])
     H = Hero(chains=[(tail, side_of(rig, tail)), (manes, side_of(rig, manes))], run_chain=[-30, 6], run_lean=-10,
              attack_lean=-6, run_arm=12)
-    for i, n in enumerate(tail):
-        x, y, a = rig.world[n]
-        c = along((x, y), a, [(0.13, 0.0)])[0]
-        rig.slot(n, n, ell(c[0], c[1], 0.34 - 0.04 * i, 0.18 - 0.02 * i, FUR if i < 2 else MANE, rotation=a))
+    tail_slots(rig, tail, 0.34, 0.18, [FUR, FUR, MANE], reach=0.13)
     jB = limb_slots(rig, "B", (FUR, 0.2), (FUR, 0.18), None, tint=BACK)
     hb = (jB["wrist"][0], jB["wrist"][1] - 0.06)
     claws(rig, "handB", hb, 285, CLAW)
@@ -87,22 +84,13 @@ def build():
                    "armB1": (40, -40, -45), "torso": (10, -22, -24), "head": (6, -12, -12)},
          "slashes": [("slash", "rake0"), ("slashB", "rake1"), ("slashC", "rake2")]},
     ]
-    motion(rig, H)
+    # The form's controller plays the running model and the claw; it never dies or is reborn (the hero is, in
+    # his own figure).
+    build_motion(rig, H)
+    build_attacks(rig, H)
+    motion_mixes(rig)
     roar(rig, H)
     return rig
-
-
-def motion(rig, H):
-    """What the form's controller plays: the hero's running model and the claw strike; it never dies or is
-    reborn (the hero is, in his own figure)."""
-    for make in (idle, run, jump, double_jump, fall):
-        make(rig, H)
-    for spec in H.attacks:
-        attack(rig, H, spec)
-    rig.mix("Run", "Jump", 0.04)
-    rig.mix("Jump", "Fall", 0.2)
-    rig.mix("DoubleJump", "Fall", 0.15)
-    rig.mix("Fall", "Run", 0.06)
 
 
 def roar(rig, H):

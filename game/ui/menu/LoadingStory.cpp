@@ -7,6 +7,7 @@
 #include "game/audio/AudioController.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/SceneIndex.h"
+#include "game/ui/menu/MenuWidgets.h"
 
 namespace GameScripts {
 
@@ -34,15 +35,9 @@ void LoadingStory::TurnPage(const engine::Handle<engine::GameObject>& from, cons
 
 void LoadingStory::Awake() {
     engine::Handle<LoadingStory> self(this);
-    if (btNext) btNext->onClick.AddListener([self] {
-        if (self) self->OnClickNext();
-    });
-    if (btSkip) {
-        btSkip->onClick.AddListener([self] {
-            if (self) self->OnClickSkip();
-        });
-        btSkip->gameObject()->SetActive(false);
-    }
+    WireClick(btNext, this, &LoadingStory::OnClickNext);
+    WireClick(btSkip, this, &LoadingStory::OnClickSkip);
+    SetShown(btSkip, false);
     if (!imgOverlay) return;
     arrTweener[0] = FadeOverlay(0, 0.9f, Ease::OutCubic, 0.1f);
     arrTweener[1] = FadeOverlay(1, 0.75f, Ease::InCubic, 2.5f).OnComplete([self] {

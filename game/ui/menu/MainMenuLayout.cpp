@@ -40,10 +40,10 @@ namespace {
 
 // A dusk sky behind every screen, drawn across the whole screen.
 void Backdrop(Transform* canvas) {
-    auto sky = engine::VectorSprite::Icon([](engine::Canvas& canvas, const engine::Rect& r, Color tint) {
-        canvas.FillGradientRect(r, Color{0.10f, 0.07f, 0.20f, 1} * tint, Color{0.55f, 0.26f, 0.22f, 1} * tint);
+    auto sky = engine::VectorSprite::Icon([](engine::Canvas& c, const engine::Rect& r, Color tint) {
+        c.FillGradientRect(r, Color{0.10f, 0.07f, 0.20f, 1} * tint, Color{0.55f, 0.26f, 0.22f, 1} * tint);
         const float ground = r.y + r.h * 0.78f;
-        canvas.FillRect({r.x, ground, r.w, r.h - (ground - r.y)}, Color{0.07f, 0.05f, 0.10f, 1} * tint);
+        c.FillRect({r.x, ground, r.w, r.h - (ground - r.y)}, Color{0.07f, 0.05f, 0.10f, 1} * tint);
     });
     engine::Image* image = UIFactory::CreateImage(canvas, sky, Color::White(), {0, 0}, "Backdrop");
     image->raycastTarget = false;

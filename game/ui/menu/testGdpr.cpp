@@ -3,15 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Adverts.h"
 #include "game/audio/AudioController.h"
+#include "game/ui/menu/MenuWidgets.h"
 
 namespace GameScripts {
 
 void testGdpr::Awake() {
     _wantsUpdate = false;
-    engine::Handle<testGdpr> self(this);
-    if (btAcceptPrivacy) btAcceptPrivacy->onClick.AddListener([self] {
-        if (self) self->AcceptPrivacy();
-    });
+    WireClick(btAcceptPrivacy, this, &testGdpr::AcceptPrivacy);
 }
 
 void testGdpr::StartAdverts() {

@@ -24,9 +24,15 @@ class ScenarioMenuTest : public ScenarioTest {
 protected:
     // Taps the named control through a script and lets two frames pass.
     void Press(const std::string& control) { Play(R"({"steps": [{"press": ")" + control + R"("}, {"run": 2}]})"); }
-    // Two taps on it in a row, the second while the first is being answered.
+    // Two taps on the same spot in a row, the second while the first is being answered (the control may be gone or
+    // no longer take presses by then: the tap lands all the same).
     void DoubleTap(const std::string& control) {
-        Play(R"({"steps": [{"press": ")" + control + R"("}, {"press": ")" + control + R"("}, {"run": 2}]})");
+        auto at = game::InterfaceControls::PressPoint(control);
+        ASSERT_TRUE(at) << control;
+        for (int i = 0; i < 2; ++i) {
+            Touch(*at);
+            Frame(2);
+        }
     }
     // Waits until the panel has settled on screen.
     bool Until(const std::string& panel, int maxFrames = 400) {
@@ -191,8 +197,8 @@ TEST_F(ScenarioMenuTest, StartItemsArePaidAndGivenAndAShortfallOffersTheDeficitF
     Back();
     Seconds(1);
     PlayerPrefManager::SetCoin(1200);
-    Play(R"({"steps": [{"press": "PanelStartGameShop/btFight"}, {"press": "PanelStartGameShop/btFight"},
-                       {"until": "GameStart", "maxFrames": 600}]})");
+    DoubleTap("PanelStartGameShop/btFight");
+    Play(R"({"steps": [{"until": "GameStart", "maxFrames": 600}]})");
     ASSERT_TRUE(hero());
     EXPECT_EQ(PlayerPrefManager::GetCoin(), 200) << "two items at 500, paid once";
     EXPECT_TRUE(PlayerPrefManager::GetLastBonusItemChoosed(GameScripts::StartBonusItemType::Shield));

@@ -33,13 +33,24 @@ TEST_F(ScenarioMusicTest, TheStagePlaysItsTuneIntoTheMusicGroup) {
     onFrame = [&] {
         if (std::string clip = ClipPlaying(); !clip.empty()) heard.insert(clip);
     };
-    ASSERT_TRUE(BootThroughMenu());
+    ASSERT_TRUE(Boot());
     Seconds(1);
     EXPECT_EQ(heard, (std::set<std::string>{"music_stage"})) << "the stage's tune only";
     EXPECT_EQ(ClipPlaying(), "music_stage");
     EXPECT_TRUE(music()->audioSource()->loop);
     EXPECT_EQ(music()->audioSource()->outputGroup,
               engine::AudioMixer::FindGroup(game::AudioController::kMusicGroup));
+}
+
+TEST_F(ScenarioMusicTest, OnTheWayIntoARunTheMenusTuneGivesWayToTheStages) {
+    std::set<std::string> heard;
+    onFrame = [&] {
+        if (std::string clip = ClipPlaying(); !clip.empty()) heard.insert(clip);
+    };
+    ASSERT_TRUE(BootThroughMenu());
+    Seconds(1);
+    EXPECT_EQ(heard, (std::set<std::string>{"music_menu", "music_stage"})) << "the menu's tune, then the stage's";
+    EXPECT_EQ(ClipPlaying(), "music_stage");
 }
 
 TEST_F(ScenarioMusicTest, TheStoredMusicVolumeSetsTheMusicGroupAndTheSoundVolumeDoesNot) {

@@ -31,7 +31,7 @@ namespace {
 engine::GameObject* StoryPage(Transform* root, const char* name, const std::string& caption) {
     RectTransform* page = UIFactory::CreateElement(name, root, {0, 0});
     page->Stretch();
-    engine::Text* text = W::Label(&page->transform(), caption, Role::Title, {1000, 120}, kBottom, {0, 170}, "txtCaption");
+    engine::Text* text = W::Label(&page->transform(), caption, Role::Title, {860, 120}, kBottom, {0, 170}, "txtCaption");
     text->fontSize = 36;
     text->outlineWidth = 3;
     return page->gameObject();

@@ -16,7 +16,7 @@ MenuSettings& Mutable() {
 const MenuSettings& MenuSettings::Current() { return Mutable(); }
 
 void MenuSettings::Load(const std::string& path) {
-    if (!std::filesystem::exists(path)) return;
+    if (!std::filesystem::exists(std::filesystem::path(engine::ContentFile::contentRoot()) / path)) return;
     engine::ContentFile file = engine::ContentFile::Load(path);
     MenuSettings settings;
     settings.Read(file);

@@ -31,7 +31,7 @@ struct MenuSettings {
                                    "Run, fight, and bring down what rules the road!"};
 
     static const MenuSettings& Current();
-    // Reads content/ui/menu.json (a missing file keeps the defaults silently).
+    // Reads a file of the content folder, ui/menu.json (a missing file keeps the defaults silently).
     static void Load(const std::string& path);
     void Read(engine::ContentFile& file);
 };

@@ -88,6 +88,7 @@ const std::vector<OptionSpec>& Options() {
         {"tutorial-step", "ClickFight, GamePlay, OpenShop, UpgradeCharacter or Completed", PassOn("tutorial-step")},
         {"autoplay", "", [](auto, AppOptions& o) { return o.passThrough.emplace_back("--autoplay"), true; }},
         {"runs", "a number of runs of 1 or more", PassOn("runs")},
+        {"boss", "HorseMan, Medusa, Slender or Lilith", PassOn("boss")},
         {"ads", "available, unavailable, slow or close-early", PassOnJoined("ads")},
         {"signin", "ok or fail", PassOnJoined("signin")},
         {"clock", "a local time such as 2026-12-23T08:00:00", PassOnJoined("clock")},
@@ -132,7 +133,7 @@ const char* UsageText() {
            "[--every N]]\n"
            "                [--script FILE] [--dump FILE] [--record FILE | --replay FILE] [--data-dir DIR] "
            "[--log-level debug|info|warning|error] [--size WxH]\n"
-           "                [--hero N] [--tutorial-step NAME] [--autoplay [--runs N]] [--ads=...] "
+           "                [--hero N] [--tutorial-step NAME] [--autoplay [--runs N]] [--boss NAME] [--ads=...] "
            "[--signin=ok|fail]\n"
            "                [--clock=TIME] [--platform-settings=FILE]\n"
            "Every option takes its value as --option VALUE or --option=VALUE.\n";

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "engine/audio/AudioLibrary.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/scenes/ScenarioDump.h"
@@ -46,7 +47,10 @@ void PushKey(Uint32 type, SDL_Keycode key) {
 void WebPage::Start() {
     // The store commits to the in-memory file system; the page then copies the folder to IndexedDB.
     engine::PrefsStore::SetCommitListener([](const std::filesystem::path& file) {
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"  // EM_ASM names its arguments $0, $1...
         EM_ASM({ Module.fivefoldPersist(UTF8ToString($0)); }, file.c_str());
+#pragma clang diagnostic pop
     });
 }
 
@@ -74,11 +78,12 @@ EMSCRIPTEN_KEEPALIVE const char* fivefold_dump() {
     return app::Reply().c_str();
 }
 
-// Frames done, frames per second over the kept frames, and the median and 99th-percentile work per frame.
+// Frames done, clips still to synthesise, frames per second over the kept frames, and the median and
+// 99th-percentile work per frame.
 EMSCRIPTEN_KEEPALIVE const char* fivefold_frame_stats() {
     const auto& s = app::Stats();
     size_t n = std::min(s.count, app::FrameStats::kFrames);
-    nlohmann::json j{{"frames", s.count}};
+    nlohmann::json j{{"frames", s.count}, {"clipsWaiting", engine::AudioLibrary::PendingCount()}};
     if (n >= 2) {
         size_t last = (s.count - 1) % app::FrameStats::kFrames, first = (s.count - n) % app::FrameStats::kFrames;
         j["fps"] = static_cast<double>(n - 1) * 1000.0 / (s.ends[last] - s.ends[first]);

@@ -14,7 +14,7 @@ import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "rig_gallery"))
-from riglib import Rig, cap, circ, crescent, ell, poly, rect  # noqa: E402
+from riglib import Rig, cap, circ, crescent, ell, flame, poly, rect  # noqa: E402
 
 WHITE = "#FFFFFF"
 
@@ -132,15 +132,6 @@ def along(rig, bone, pts):
     x, y, ang = rig.world[bone]
     c, sn = math.cos(math.radians(ang)), math.sin(math.radians(ang))
     return [(x + u * c - v * sn, y + u * sn + v * c) for u, v in pts]
-
-
-def flame(base, height, width, lean, colour, **flags):
-    """A licking flame from `base` upwards, its tip pushed sideways by `lean`."""
-    bx, by = base
-    pts = [(bx - width / 2, by), (bx - width * 0.55, by + height * 0.35), (bx - width * 0.2 + lean * 0.5, by + height * 0.7),
-           (bx + lean, by + height), (bx + width * 0.25 + lean * 0.4, by + height * 0.6), (bx + width * 0.55, by + height * 0.3),
-           (bx + width / 2, by)]
-    return poly(pts, colour, **flags)
 
 
 # ---------------------------------------------------------------- Blazer: a small fire imp

@@ -13,4 +13,11 @@ void Context::Init() {
     IsInit = true;
 }
 
+void Context::ShowLeaderBoard() {
+    if (engine::Social::IsAuthenticated()) return engine::Social::ShowLeaderboardUI();
+    engine::Social::Authenticate([](bool success) {
+        if (success) engine::Social::ShowLeaderboardUI();
+    });
+}
+
 }  // namespace game

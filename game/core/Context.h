@@ -9,6 +9,8 @@ public:
     static inline bool IsInit = false;
     // Signs the local player in (the result goes to the log) and keeps the game running in the background.
     static void Init();
+    // The leaderboard screen; a player not signed in is signed in first, and sees it only if that succeeds.
+    static void ShowLeaderBoard();
 };
 
 }  // namespace game

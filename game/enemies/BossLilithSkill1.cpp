@@ -22,6 +22,17 @@ void BossLilithSkill1::Start() {
     if (engine::Camera* cam = m_Cam.get()) _camSize = {cam->halfWidth(), cam->orthographicSize};
 }
 
+void BossLilithSkill1::OnEnable() {
+    BossSkillProjectile::OnEnable();
+    gameObject()->layer = engine::Layer::Projectile;
+}
+
+void BossLilithSkill1::KnockBack() {
+    InverseSpeed();
+    // Flying back it is the hero's shot: it meets enemies, the boss among them, and no longer the hero.
+    gameObject()->layer = engine::Layer::PlayerProjectile;
+}
+
 void BossLilithSkill1::Update() {
     BossSkillProjectile::Update();
     if (OutOfView()) Despawn();
@@ -58,7 +69,7 @@ void BossLilithSkill1::OnTriggerEnter2D(engine::Collider2D& other) {
         Despawn();
     } else if (struck.layer == engine::Layer::Deflector) {
         const engine::Rigidbody2D* pusher = other.attachedRigidbody();
-        if (MovesRight(pusher ? pusher->velocity().x : 0.f) != MovesRight(vx)) InverseSpeed();
+        if (MovesRight(pusher ? pusher->velocity().x : 0.f) != MovesRight(vx)) KnockBack();
     }
 }
 

@@ -24,10 +24,12 @@ public:
     void Despawn();
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
+    void KnockBack();
     bool OutOfView() const;
     float HorizontalSpeed() const;
 

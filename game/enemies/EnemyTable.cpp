@@ -9,29 +9,15 @@ namespace {
 
 using Node = engine::ContentFile::Node;
 using CustomPool::PoolKey;
-
-std::optional<PoolKey> ReadKey(const Node& n) {
-    std::string text = n.String();
-    std::optional<PoolKey> key = CustomPool::PoolKeyFromString(text);
-    if (!key || *key == PoolKey::None) {
-        n.Fail("'" + text + "' is not a pool key; the entry is skipped");
-        return std::nullopt;
-    }
-    return key;
-}
+constexpr auto ReadBox = &EnemyTable::ReadBox;
+constexpr auto ReadAtLeast = &EnemyTable::ReadAtLeast;
+constexpr auto ReadKey = &EnemyTable::ReadKey;
 
 CustomPool::PoolName ReadPool(const Node& n, CustomPool::PoolName fallback) {
     if (!n.exists()) return fallback;
     std::optional<CustomPool::PoolName> name = CustomPool::PoolNameFromString(n.String());
     if (!name) n.Fail("is not a pool name");
     return name.value_or(fallback);
-}
-
-int ReadAtLeast(const Node& parent, const std::string& field, int min, int fallback) {
-    int v = parent.Int(field, fallback);
-    if (v >= min) return v;
-    parent[field].Fail("expected " + std::to_string(min) + " or more");
-    return fallback;
 }
 
 // A size must be above 0 both ways: a flat box would never touch anything.
@@ -41,14 +27,6 @@ engine::Vec2 ReadSize(const Node& n, engine::Vec2 fallback) {
     if (v.x > 0 && v.y > 0) return v;
     n.Fail("expected a width and a height above 0");
     return fallback;
-}
-
-EnemyTable::Box ReadBox(const Node& n) {
-    EnemyTable::Box box;
-    if (!n.exists()) return box;
-    box.size = ReadSize(n["size"], box.size);
-    if (n.Has("offset")) box.offset = n["offset"].Vector2();
-    return box;
 }
 
 std::vector<std::string> ReadNames(const Node& list) {
@@ -68,9 +46,7 @@ engine::ParticleLook ReadLook(const Node& n) {
 EnemyTable::DeathEffect ReadDeath(const Node& n) {
     EnemyTable::DeathEffect d;
     if (!n.exists()) return d;
-    Node colours = n["colours"];
-    if (colours.size() > 0) d.colourA = d.colourB = colours[0].Colour();
-    if (colours.size() > 1) d.colourB = colours[1].Colour();
+    EnemyTable::ReadColours(n["colours"], d.colourA, d.colourB);
     d.count = n.Int("count", engine::ContentFile::Range{0, 200}, d.count);
     if (n.Has("look")) d.look = ReadLook(n["look"]);
     if (n.Has("speed")) d.speed = n["speed"].Vector2(d.speed);
@@ -137,12 +113,6 @@ std::optional<EnemyTable::Projectile> ReadProjectile(const Node& n) {
     return p;
 }
 
-template <typename T, typename Read>
-void ReadList(const Node& list, std::vector<T>& out, Read read) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (auto item = read(list[i])) out.push_back(std::move(*item));
-}
-
 template <typename T>
 const T* FindIn(const std::vector<T>& list, PoolKey key) {
     auto it = std::find_if(list.begin(), list.end(), [key](const T& t) { return t.key == key; });
@@ -150,6 +120,36 @@ const T* FindIn(const std::vector<T>& list, PoolKey key) {
 }
 
 }  // namespace
+
+std::optional<PoolKey> EnemyTable::ReadKey(const Node& n) {
+    std::string text = n.String();
+    std::optional<PoolKey> key = CustomPool::PoolKeyFromString(text);
+    if (!key || *key == PoolKey::None) {
+        n.Fail("'" + text + "' is not a pool key; the entry is skipped");
+        return std::nullopt;
+    }
+    return key;
+}
+
+int EnemyTable::ReadAtLeast(const Node& parent, const std::string& field, int min, int fallback) {
+    int v = parent.Int(field, fallback);
+    if (v >= min) return v;
+    parent[field].Fail("expected " + std::to_string(min) + " or more");
+    return fallback;
+}
+
+EnemyTable::Box EnemyTable::ReadBox(const Node& n) {
+    EnemyTable::Box box;
+    if (!n.exists()) return box;
+    box.size = ReadSize(n["size"], box.size);
+    if (n.Has("offset")) box.offset = n["offset"].Vector2();
+    return box;
+}
+
+void EnemyTable::ReadColours(const Node& n, engine::Color& a, engine::Color& b) {
+    if (n.size() > 0) a = b = n[0].Colour();
+    if (n.size() > 1) b = n[1].Colour();
+}
 
 EnemyTable EnemyTable::Load(const std::string& path) {
     engine::ContentFile file = engine::ContentFile::Load(path);
@@ -165,9 +165,9 @@ EnemyTable EnemyTable::Parse(engine::ContentFile& file) {
         table.hitFlash.burstMin = ReadAtLeast(h, "burstMin", 0, table.hitFlash.burstMin);
         table.hitFlash.burstMax = ReadAtLeast(h, "burstMax", table.hitFlash.burstMin, table.hitFlash.burstMax);
     }
-    ReadList(root["enemies"], table.enemies, ReadEnemy);
-    ReadList(root["traps"], table.traps, ReadTrap);
-    ReadList(root["projectiles"], table.projectiles, ReadProjectile);
+    EnemyTable::ReadList(root["enemies"], table.enemies, ReadEnemy);
+    EnemyTable::ReadList(root["traps"], table.traps, ReadTrap);
+    EnemyTable::ReadList(root["projectiles"], table.projectiles, ReadProjectile);
     return table;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,20 @@ struct EnemyTable {
 
     static EnemyTable Load(const std::string& path = kPath);
     static EnemyTable Parse(engine::ContentFile& file);
+
+    // Readers the boss table shares: a box (a flat size is reported and defaulted), an int field of at least
+    // `min`, and a pool key other than None (reported and empty otherwise).
+    static Box ReadBox(const engine::ContentFile::Node& n);
+    static int ReadAtLeast(const engine::ContentFile::Node& parent, const std::string& field, int min, int fallback);
+    static std::optional<CustomPool::PoolKey> ReadKey(const engine::ContentFile::Node& n);
+    // "colours": [a] or [a, b]; one colour serves as both.
+    static void ReadColours(const engine::ContentFile::Node& n, engine::Color& a, engine::Color& b);
+    // Each entry of `list` read by `read` (an optional of T); entries it refuses are left out.
+    template <typename T, typename Read>
+    static void ReadList(const engine::ContentFile::Node& list, std::vector<T>& out, Read read) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (auto item = read(list[i])) out.push_back(std::move(*item));
+    }
 
     const Enemy* FindEnemy(CustomPool::PoolKey key) const;
     const Trap* FindTrap(CustomPool::PoolKey key) const;

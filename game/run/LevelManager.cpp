@@ -281,6 +281,8 @@ WaveSetting* LevelManager::currentWave() {
 float LevelManager::cameraX() const { return m_Cam ? m_Cam->transform().position().x : 0.f; }
 
 void LevelManager::OnDestroy() {
+    // The boss rides in the camera rig, which outlives the stage: it goes with the stage that made it.
+    if (engine::GameObject* own = boss.get()) engine::Object::Destroy(own);
     if (!_isListening) return;
     MessageManager::RemoveListener(MessageName::GameStateChange,
                                    CustomMessage::Callback<GameState>(this, &LevelManager::OnGameStateChange));

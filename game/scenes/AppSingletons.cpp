@@ -6,6 +6,7 @@
 #include "game/audio/SoundPlay.h"
 #include "game/audio/SoundSets.h"
 #include "game/run/GameManager.h"
+#include "game/services/PushNotifyManager.h"
 #include "game/ui/menu/PopupController.h"
 
 namespace game {
@@ -20,6 +21,8 @@ void AppSingletons::Build() {
     }
     if (!MusicManager::Instance()) engine::GameObject::Create("MusicManager")->AddComponent<MusicManager>();
     GameScripts::PopupController::Create();
+    if (!GameScripts::PushNotifyManager::instance)
+        engine::GameObject::Create("PushNotifyManager")->AddComponent<GameScripts::PushNotifyManager>();
 }
 
 }  // namespace game

@@ -12,6 +12,16 @@ constexpr float kHealShare = 0.5f;  // the health bonus is used at half health o
 constexpr size_t kMagnetPickups = 4;
 constexpr float kShieldRange = 5.f;
 
+// A shot flying at the hero inside the swing's reach: the swing knocks back what can be knocked back.
+bool ShotInReach(const AutoplaySight& s) {
+    float front = s.hero.x + s.hero.w;
+    for (const auto& shot : s.shots)
+        if (shot.velocity.x < 0 && shot.box.x <= front + Autoplay::kReachAhead && shot.box.x + shot.box.w >= s.hero.x &&
+            shot.box.y <= s.hero.y + s.hero.h && shot.box.y + shot.box.h >= s.hero.y)
+            return true;
+    return false;
+}
+
 bool ShotComing(const AutoplaySight& s, float range) {
     float front = s.hero.x + s.hero.w;
     for (const auto& shot : s.shots)
@@ -57,7 +67,7 @@ void Autoplay::Tap(const AutoplaySight& sight) {
 }
 
 void Autoplay::Fight(const AutoplaySight& s) {
-    if (s.ready[0] && InReach(s)) PlayerCommands::Give(PlayerCommand::BaseAttack);
+    if (s.ready[0] && (InReach(s) || ShotInReach(s))) PlayerCommands::Give(PlayerCommand::BaseAttack);
     if (!FoeAhead(s, kSkillRange)) return;
     if (s.ready[1]) PlayerCommands::Give(PlayerCommand::Skill1);
     else if (s.ready[2]) PlayerCommands::Give(PlayerCommand::Skill2);

@@ -51,7 +51,9 @@ CustomPool::PoolName HomePool(CustomPool::PoolKey key) {
     return hero ? CustomPool::PoolName::PoolAllScene : CustomPool::PoolName::PoolEfx;
 }
 
-void RegisterPooled(CustomPool::PoolKey key, float lifetime, ParticleSystem* (*visual)(GameObject*)) {
+}  // namespace
+
+void EffectTemplates::RegisterPooled(CustomPool::PoolKey key, float lifetime, Visual visual) {
     std::string name = CustomPool::ToString(key);
     engine::Resources::Register("Efx/" + name, [name, key, lifetime, visual](engine::Transform* parent) {
         GameObject* go = GameObject::Create(name, parent);
@@ -65,8 +67,6 @@ void RegisterPooled(CustomPool::PoolKey key, float lifetime, ParticleSystem* (*v
         return go;
     });
 }
-
-}  // namespace
 
 ParticleSystem* EffectTemplates::AddLandingDust(GameObject* go) {
     ParticleSystem* p = Burst(go, 12, 0.45f);

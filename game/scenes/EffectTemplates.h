@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+
+#include "game/core/PoolKey.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +15,12 @@ namespace game {
 // back to the effect pool once it has played.
 class EffectTemplates {
 public:
+    using Visual = std::function<engine::ParticleSystem*(engine::GameObject*)>;
+
     static void Register();
+    // A pooled effect under "Efx/<key>": `visual` puts its look on a fresh object, which goes back to its
+    // pool `lifetime` seconds after it was taken.
+    static void RegisterPooled(CustomPool::PoolKey key, float lifetime, Visual visual);
 
     static engine::ParticleSystem* AddLandingDust(engine::GameObject* go);
     static engine::ParticleSystem* AddDoubleJumpRing(engine::GameObject* go);

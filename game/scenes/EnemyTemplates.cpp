@@ -45,19 +45,6 @@ engine::BoxCollider2D* AddTrigger(GameObject* go, const EnemyTable::Box& box) {
     return collider;
 }
 
-// Enemies are drawn facing +x and turned to face the hero, who comes from the left.
-engine::anim::SkeletonAnimation* AddRig(GameObject* go, const std::string& rig, const char* sortingLayer,
-                                        bool faceLeft) {
-    auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
-    if (!anim->SetSkeletonData(rig)) engine::Log::Error("{}: rig '{}' could not be loaded", go->name(), rig);
-    if (engine::anim::Skeleton* skeleton = anim->skeleton()) skeleton->flipX = faceLeft;
-    if (engine::anim::AnimationState* state = anim->AnimationState()) state->SetAnimation(0, "idle", true);
-    auto* renderer = go->AddComponent<engine::anim::SkeletonRenderer>();
-    renderer->localBounds = {-1.4f, -0.3f, 2.8f, 2.6f};
-    renderer->SetSortingLayer(sortingLayer);
-    return anim;
-}
-
 SoundPlay* AddSounds(GameObject* go, const std::vector<std::string>& clips) {
     auto* sound = go->AddComponent<SoundPlay>();
     for (const std::string& name : clips) sound->listAudio.push_back(engine::AudioLibrary::Find(name));
@@ -100,29 +87,6 @@ engine::Color HeroAccent() {
     return Palette::Get(name + "Accent");
 }
 
-GameScripts::HitFlash* AddHitFlash(GameObject* go, GameScripts::EnemyHealth* health,
-                                   engine::anim::SkeletonAnimation* rig, const EnemyTable::Box& body,
-                                   const EnemyTemplates::Hit& hit) {
-    GameObject* sparks = TemplateParts::Child(go, "HitSparks", body.offset, engine::Layer::Effect);
-    ParticleSystem* p = SparkBurst(sparks, hit.burstMax + 4, kSparkLifetime);
-    p->shape = engine::EmitShape::Circle;
-    p->radial = true;
-    p->radius = 0.1f;
-    p->startSpeed = {2.5f, 5};
-    p->startSize = {0.05f, 0.09f};
-    p->startColorMin = p->startColorMax = HeroAccent();
-    p->look = engine::ParticleLook::Streak;
-    p->blendMode = engine::BlendMode::Additive;
-    auto* flash = go->AddComponent<GameScripts::HitFlash>();
-    flash->health = health;
-    flash->skeletonAnimation = rig;
-    flash->burst = p;
-    flash->flashDuration = hit.duration;
-    flash->burstMin = hit.burstMin;
-    flash->burstMax = hit.burstMax;
-    return flash;
-}
-
 GameScripts::EnemyHealth* AddHealth(GameObject* go, int health) {
     auto* h = go->AddComponent<GameScripts::EnemyHealth>();
     h->health = health;
@@ -156,6 +120,42 @@ GameScripts::EnemyTypeTriggerAttack* AddFighter(GameObject* go, const EnemyTable
 }
 
 }  // namespace
+
+// Enemies are drawn facing +x and turned to face the hero, who comes from the left.
+engine::anim::SkeletonAnimation* EnemyTemplates::AddRig(GameObject* go, const std::string& rig,
+                                                       const char* sortingLayer, bool faceLeft) {
+    auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
+    if (!anim->SetSkeletonData(rig)) engine::Log::Error("{}: rig '{}' could not be loaded", go->name(), rig);
+    if (engine::anim::Skeleton* skeleton = anim->skeleton()) skeleton->flipX = faceLeft;
+    if (engine::anim::AnimationState* state = anim->AnimationState()) state->SetAnimation(0, "idle", true);
+    auto* renderer = go->AddComponent<engine::anim::SkeletonRenderer>();
+    renderer->localBounds = {-1.4f, -0.3f, 2.8f, 2.6f};
+    renderer->SetSortingLayer(sortingLayer);
+    return anim;
+}
+
+GameScripts::HitFlash* EnemyTemplates::AddHitFlash(GameObject* go, GameScripts::EnemyHealth* health,
+                                                   engine::anim::SkeletonAnimation* rig, const EnemyTable::Box& body,
+                                                   const Hit& hit) {
+    GameObject* sparks = TemplateParts::Child(go, "HitSparks", body.offset, engine::Layer::Effect);
+    ParticleSystem* p = SparkBurst(sparks, hit.burstMax + 4, kSparkLifetime);
+    p->shape = engine::EmitShape::Circle;
+    p->radial = true;
+    p->radius = 0.1f;
+    p->startSpeed = {2.5f, 5};
+    p->startSize = {0.05f, 0.09f};
+    p->startColorMin = p->startColorMax = HeroAccent();
+    p->look = engine::ParticleLook::Streak;
+    p->blendMode = engine::BlendMode::Additive;
+    auto* flash = go->AddComponent<GameScripts::HitFlash>();
+    flash->health = health;
+    flash->skeletonAnimation = rig;
+    flash->burst = p;
+    flash->flashDuration = hit.duration;
+    flash->burstMin = hit.burstMin;
+    flash->burstMax = hit.burstMax;
+    return flash;
+}
 
 GameObject* EnemyTemplates::BuildEnemy(const EnemyTable::Enemy& e, const Hit& hit,
                                        engine::Transform* parent) {

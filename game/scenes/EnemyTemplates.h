@@ -6,7 +6,15 @@
 namespace engine {
 class GameObject;
 class Transform;
+namespace anim {
+class SkeletonAnimation;
+}
 }  // namespace engine
+
+namespace GameScripts {
+class EnemyHealth;
+class HitFlash;
+}  // namespace GameScripts
 
 namespace game {
 
@@ -24,6 +32,15 @@ public:
                                          engine::Transform* parent);
     static engine::GameObject* BuildProjectile(const GameScripts::EnemyTable::Projectile& p,
                                                engine::Transform* parent);
+
+    // A rig drawn facing +x, mirrored when `faceLeft` (enemies face the hero, who comes from the left),
+    // playing "idle".
+    static engine::anim::SkeletonAnimation* AddRig(engine::GameObject* go, const std::string& rig,
+                                                   const char* sortingLayer, bool faceLeft);
+    // The white flash and the sparks in the hero's accent colour that every accepted hit shows.
+    static GameScripts::HitFlash* AddHitFlash(engine::GameObject* go, GameScripts::EnemyHealth* health,
+                                              engine::anim::SkeletonAnimation* rig,
+                                              const GameScripts::EnemyTable::Box& body, const Hit& hit);
 };
 
 }  // namespace game

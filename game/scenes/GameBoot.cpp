@@ -32,6 +32,7 @@
 #include "game/scenes/ScenarioRunner.h"
 #include "game/scenes/SceneRegistry.h"
 #include "game/scenes/ZoneLoader.h"
+#include "game/services/PushNotifyManager.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/menu/MenuSettings.h"
 
@@ -187,6 +188,7 @@ void GameBoot::ResetProcess() {
     engine::PlayerPrefs::Close();
     engine::Resources::Clear();
     GameScripts::HeroSkillLibrary::Clear();
+    GameScripts::PushNotifyManager::Clear();
     GameScripts::GameManager::SetProcessOverrides({}, {});
     GameScripts::PlayerPrefManager::SetClock({});
     GameScripts::InputController::isTouchBegan = false;

@@ -39,6 +39,9 @@ bool GameFlags::Parse(const std::vector<std::string>& args, GameFlags& out) {
             out.tutorialStep = GameScripts::TutorialStepFromName(value);
             if (!out.tutorialStep)
                 Refuse(out, "--tutorial-step needs one of ClickFight, GamePlay, OpenShop, UpgradeCharacter, Completed");
+        } else if (a == "--boss") {
+            if (value.empty()) Refuse(out, "--boss needs the name of a boss (HorseMan, Medusa, Slender or Lilith)");
+            else out.boss = value;
         } else if (a == "--autoplay") {
             out.autoplay = true;
         } else if (a == "--runs") {

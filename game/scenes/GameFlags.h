@@ -8,13 +8,15 @@
 
 namespace game {
 
-// The command-line flags meant for the game: --hero N, --tutorial-step NAME, --autoplay (the bot plays) and
-// --runs N (the process stops after N finished runs).
+// The command-line flags meant for the game: --hero N, --tutorial-step NAME, --autoplay (the bot plays),
+// --runs N (the process stops after N finished runs) and --boss NAME (every stage's boss is that one, to try
+// a boss on the first stage).
 struct GameFlags {
     std::optional<GameScripts::PlayerName> hero;
     std::optional<GameScripts::TutorialStep> tutorialStep;
     bool autoplay = false;
     int runs = 0;  // 0: no limit
+    std::optional<std::string> boss;
     std::vector<std::string> errors;  // one line for each unknown flag or bad value
     // Unknown flags and bad values are logged and listed in `errors`; returns false if there were any.
     static bool Parse(const std::vector<std::string>& args, GameFlags& out);

@@ -108,6 +108,11 @@ GameObject* AddAttackBox(GameObject* go) {
     collider->SetSize(kAttackBoxSize);
     collider->SetIsTrigger(true);
     box->AddComponent<PlayerBaseAttackMessage>();
+    // The swing also knocks the final boss's orbs back at her: a hero who only fights up close can win.
+    GameObject* deflector = TemplateParts::Child(box, "Deflector", {}, engine::Layer::Deflector);
+    auto* face = deflector->AddComponent<engine::BoxCollider2D>();
+    face->SetSize(kAttackBoxSize);
+    face->SetIsTrigger(true);
     box->SetActive(false);
     return box;
 }

@@ -4,6 +4,7 @@
 #include "game/core/Registration.h"
 #include "game/core/SceneIndex.h"
 #include "game/run/GameManager.h"
+#include "game/scenes/bosses/BossTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/GameFlags.h"
 #include "game/scenes/EnemyTemplates.h"
@@ -27,6 +28,7 @@ void SceneRegistry::Register(const app::AppOptions&, const GameFlags& flags) {
     ItemTemplates::Register();
     EnemyTemplates::Register();
     Registrations::RunAll();  // hero kits, boss kinds and stage scenes, each from its own folder
+    if (flags.boss) BossTemplates::Register(GameScripts::BossTable::kPath, flags.boss);
     HeroTemplates::Register();
     engine::SceneManager::Register(SceneIndex::MainMenu, "MainMenu", MainMenuBuilder::Build);
     engine::SceneManager::Register(SceneIndex::Loading, "Loading", LoadingSceneBuilder::Build);

@@ -71,6 +71,15 @@ def star(cx, cy, r_out, r_in, points, colour, rotation=90, **flags):
     return poly(pts, colour, **flags)
 
 
+def flame(base, height, width, lean, colour, **flags):
+    """A licking flame from `base` upwards, its tip pushed sideways by `lean`."""
+    bx, by = base
+    pts = [(bx - width / 2, by), (bx - width * 0.55, by + height * 0.35), (bx - width * 0.2 + lean * 0.5, by + height * 0.7),
+           (bx + lean, by + height), (bx + width * 0.25 + lean * 0.4, by + height * 0.6), (bx + width * 0.55, by + height * 0.3),
+           (bx + width / 2, by)]
+    return poly(pts, colour, **flags)
+
+
 class Rig:
     def __init__(self, name):
         self.name = name

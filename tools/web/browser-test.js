@@ -39,6 +39,31 @@ async function firstFrame(page) {
   return Date.now() - started;
 }
 
+// A point of the canvas, given as fractions of its width and height.
+async function canvasPoint(page, fx, fy) {
+  const box = await page.locator('#canvas').boundingBox();
+  return { x: box.x + box.width * fx, y: box.y + box.height * fy };
+}
+
+// As a player starts a run: touch the title, Back on a popup (what the back gesture sends), FIGHT in the
+// main menu (bottom right), then FIGHT under the start bonuses without buying any.
+async function startRun(page) {
+  const end = Date.now() + 60000;
+  for (;;) {
+    const d = await dump(page);
+    if (d.hero && d.run && d.run.metterRun > 1) return d;
+    if (Date.now() > end) throw new Error(`no run started: ${JSON.stringify(d)}`);
+    const panels = d.panels || [];
+    let at = null;
+    if (panels.some((p) => p.startsWith('PanelPopup'))) await page.evaluate(() => Module._fivefold_back());
+    else if (panels.includes('PanelIntroduce')) at = await canvasPoint(page, 0.5, 0.7);
+    else if (panels.includes('PanelStartGameShop')) at = await canvasPoint(page, 0.618, 0.784);
+    else if (panels.includes('PanelMainMenu')) at = await canvasPoint(page, 0.9, 0.9);
+    if (at) await page.touchscreen.tap(at.x, at.y);
+    await page.waitForTimeout(700);
+  }
+}
+
 // A point of the playing field away from the on-screen buttons: left of the middle of the canvas.
 async function fieldPoint(page) {
   const box = await page.locator('#canvas').boundingBox();
@@ -76,7 +101,7 @@ async function run() {
   await page.goto(page_url);
   const ms = await firstFrame(page);
   check(true, 'first frame drawn', `${ms} ms after navigation`);
-  await waitFor(page, 'the run to start', (x) => x.hero && x.run && x.run.metterRun > 1, 60000);
+  await startRun(page);
 
   // One tap while he runs on the ground: the hero jumps and rises.
   let d = await waitFor(page, 'the hero running', (x) => x.hero.state === RUN, 30000);
@@ -114,7 +139,7 @@ async function run() {
   await firstFrame(page);
   d = await waitFor(page, 'the store after the reload', (x) => x.stored !== undefined, 30000);
   check(d.stored.coin === banked, 'the banked coins are kept across a reload', `coin = ${d.stored.coin}`);
-  await waitFor(page, 'the run after the reload', (x) => x.hero && x.run && x.run.metterRun > 3, 60000);
+  await startRun(page);
   await page.screenshot({ path: path.join(out, 'web-412x915-reloaded.png') });
 
   // The phone turned sideways: the canvas follows and the run goes on.
@@ -122,6 +147,9 @@ async function run() {
   await page.waitForTimeout(1500);
   const box = await page.locator('#canvas').boundingBox();
   check(box.width === 915 && box.height === 412, 'sideways the canvas fills the screen', `${box.width}x${box.height}`);
+  const pixels = await page.evaluate(() => [Module.canvas.width, Module.canvas.height, devicePixelRatio]);
+  check(Math.abs(pixels[0] - 915 * pixels[2]) <= 1 && Math.abs(pixels[1] - 412 * pixels[2]) <= 1,
+        'at the screen\'s pixel density', `${pixels[0]}x${pixels[1]} pixels at ${pixels[2]} per point`);
   d = await dump(page);
   check(!d.hero.health.isDeath || d.run.metterRun > 0, 'the run goes on after turning');
   await page.screenshot({ path: path.join(out, 'web-915x412-run.png') });
@@ -136,7 +164,7 @@ async function run() {
   // A hidden tab (another app, a locked phone) pauses the run and silences it.
   await page.reload();
   await firstFrame(page);
-  await waitFor(page, 'a run', (x) => x.hero && x.run && x.run.metterRun > 3, 60000);
+  await startRun(page);
   await page.touchscreen.tap(at.x, at.y);
   check(!(await standsStill(page)), 'the run goes on before the page is hidden');
   await setHidden(page, true);
@@ -150,7 +178,7 @@ async function run() {
   await context.setOffline(true);
   await page.reload();
   const offlineMs = await firstFrame(page);
-  d = await waitFor(page, 'the run offline', (x) => x.hero && x.run && x.run.metterRun > 1, 60000);
+  d = await startRun(page);
   check(d.stored.coin === banked, 'offline the game starts from the cache with the coins kept', `${offlineMs} ms`);
   await context.setOffline(false);
 

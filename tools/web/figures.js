@@ -14,19 +14,27 @@ const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2
   const page = await context.newPage();
   const url = base + 'fivefold.html?tutorial-step=Completed&seed=7&hero=3&autoplay';
   const firsts = [];
+  let synthesised = 0;
   for (let i = 0; i < 6; i++) {
     await page.goto(url);
     await page.waitForFunction(() => window.Module && Module.fivefoldFirstFrameAt, null, { timeout: 90000 });
-    if (i > 0) firsts.push(await page.evaluate(() => Module.fivefoldFirstFrameAt));  // from navigation start
+    firsts.push(await page.evaluate(() => Module.fivefoldFirstFrameAt));  // from navigation start
   }
+  // The clips are synthesised a slice a frame after the first one.
+  await page.waitForFunction(() => JSON.parse(Module.UTF8ToString(Module._fivefold_frame_stats())).clipsWaiting === 0,
+                             null, { timeout: 60000, polling: 16 });
+  synthesised = await page.evaluate(() => [performance.now(), JSON.parse(Module.UTF8ToString(Module._fivefold_frame_stats())).frames]);
   // Into the run, then the kept window of frames is all play.
   await page.waitForFunction(() => JSON.parse(Module.UTF8ToString(Module._fivefold_dump())).run?.metterRun > 40,
                              null, { timeout: 120000 });
   await page.waitForTimeout(5000);
   const stats = JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._fivefold_frame_stats())));
   const run = JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._fivefold_dump()))).run;
-  console.log(`first frame after navigation: median ${median(firsts).toFixed(0)} ms of ${firsts.length} loads ` +
-              `(${firsts.map((x) => x.toFixed(0)).join(', ')})`);
+  const cached = firsts.slice(1);
+  console.log(`first frame after navigation: ${firsts[0].toFixed(0)} ms on the first load; from the browser's ` +
+              `cache median ${median(cached).toFixed(0)} ms of ${cached.length} loads ` +
+              `(${cached.map((x) => x.toFixed(0)).join(', ')})`);
+  console.log(`every clip synthesised ${synthesised[0].toFixed(0)} ms after navigation, by frame ${synthesised[1]}`);
   console.log(`stage 1 played by the bot at 1280x720 (${run.metterRun.toFixed(0)} m in): ${stats.fps.toFixed(1)} ` +
               `frames/s, work per frame median ${stats.workMedianMs.toFixed(2)} ms, p99 ${stats.workP99Ms.toFixed(2)} ms`);
   await page.screenshot({ path: process.argv[3] || 'web-1280x720-autoplay.png' });

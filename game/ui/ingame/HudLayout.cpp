@@ -28,6 +28,8 @@ void HudLayout::Read(engine::ContentFile& file) {
     for (size_t i = 0; i < bossPos.size(); ++i) r.Vector(fmt::format("boss{}Pos", i + 1).c_str(), bossPos[i]);
     r.Number("bossIconSize", bossIconSize);
     r.Number("markSize", markSize);
+    r.Number("bossBarY", bossBarY);
+    r.Vector("bossBarSize", bossBarSize);
     r.Vector("pausePos", pausePos);
     r.Number("pauseSize", pauseSize);
     r.Vector("comboPos", comboPos);
@@ -48,6 +50,7 @@ void HudLayout::Read(engine::ContentFile& file) {
     r.Colour("buttonFace", buttonFace);
     r.Colour("ready", ready);
     r.Colour("combo", combo);
+    r.Colour("bossHealth", bossHealth);
 }
 
 }  // namespace GameScripts

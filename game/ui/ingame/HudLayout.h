@@ -29,6 +29,9 @@ struct HudLayout {
     std::array<engine::Vec2, 4> bossPos{{{105, 0}, {210, 0}, {315, 0}, {420, 0}}};
     float bossIconSize = 44;
     float markSize = 38;
+    // Under the progress bar during a boss battle: the boss's health.
+    float bossBarY = -122;
+    engine::Vec2 bossBarSize{460, 22};
     // Top right: pause, and the combo under it.
     engine::Vec2 pausePos{-42, -44};
     float pauseSize = 68;
@@ -52,6 +55,7 @@ struct HudLayout {
     engine::Color buttonFace{0.13f, 0.15f, 0.22f, 1};
     engine::Color ready{1.f, 0.85f, 0.42f, 1};
     engine::Color combo{1.f, 0.82f, 0.25f, 1};
+    engine::Color bossHealth{0.62f, 0.12f, 0.55f, 1};
 
     static HudLayout& Current();
     // Reads `path` (relative to the content folder) over the current values; false (errors logged) when the

@@ -13,6 +13,7 @@
 #include "game/core/GameState.h"
 #include "game/player/CollectiblesItemType.h"
 #include "game/ui/ingame/FadeHealthBar.h"
+#include "game/ui/ingame/HealthBar.h"
 #include "game/ui/ingame/SkillReadyEffect.h"
 
 namespace GameScripts {
@@ -37,6 +38,7 @@ public:
     engine::Handle<engine::Text> txtMetterRun, txtCombo;
     engine::Handle<engine::CanvasGroup> cvgCombo;
     engine::Handle<FadeHealthBar> playerHealthBar;
+    engine::Handle<HealthBar> bossHealthBar;  // hidden until a boss battle starts
     engine::Handle<engine::RectTransform> rtfPlayerMark;
     engine::Handle<engine::Image> imgProgressFill;  // the bar filled up to the mark
     engine::Vec2 boss1Pos, boss2Pos, boss3Pos, boss4Pos;

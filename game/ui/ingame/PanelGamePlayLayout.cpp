@@ -8,6 +8,7 @@
 #include "engine/ui/UIStyle.h"
 #include "game/run/GameManager.h"
 #include "game/ui/ingame/FadeHealthBar.h"
+#include "game/ui/ingame/HealthBar.h"
 #include "game/ui/ingame/HeroPortraits.h"
 #include "game/ui/ingame/HudIcons.h"
 #include "game/ui/ingame/PanelGamePlay.h"
@@ -117,12 +118,25 @@ void BuildProgress(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
     Icon(&mark->transform(), HeroPortraits::Portrait(hero), l.markSize * 0.06f);
 }
 
+void BuildBossBar(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
+    Image* track = UIFactory::CreateImage(root, VectorSprite::Rounded(l.bossBarSize.y / 2, 2, kEdge), l.barTrack,
+                                          l.bossBarSize, "BossHealthBar");
+    track->type = Image::Type::Sliced;
+    track->raycastTarget = false;
+    Place(track, kTop, {0, l.bossBarY});
+    auto* bar = track->gameObject()->AddComponent<HealthBar>();
+    bar->imgHealthBar = FilledBar(&track->transform(), l.bossHealth, "Fill");
+    panel.bossHealthBar = bar;
+    track->gameObject()->SetActive(false);
+}
+
 void BuildTop(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
     engine::Text* distance = UIFactory::CreateText(root, "0 m", UIFactory::TextRole::Hud, {220, 48},
                                                    engine::TextAnchor::MiddleCenter, "Distance");
     Place(distance, kTop, {0, l.distanceY});
     panel.txtMetterRun = distance;
     BuildProgress(panel, root, l);
+    BuildBossBar(panel, root, l);
 
     auto* pause = UIFactory::CreateButton(root, "", UIFactory::ButtonKind::Secondary,
                                           {l.pauseSize, l.pauseSize}, "Pause");

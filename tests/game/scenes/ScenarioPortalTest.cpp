@@ -1,6 +1,7 @@
 // The road between stages in a real run: the stage portal after the boss, the bonus zone that opens the next
 // stage, the end scene after the final boss, and a portal that leads nowhere.
 #include "engine/core/SceneManager.h"
+#include "game/enemies/BaseBoss.h"
 #include "game/run/EndGame.h"
 #include "game/run/LevelPortal.h"
 #include "game/scenes/StageScenes.h"
@@ -248,9 +249,13 @@ TEST_F(ScenarioPortalTest, TheBotRunsThroughThePortalAndTheBonusZoneAndPlaysOn) 
     ASSERT_TRUE(Boot({"--autoplay", "--hero", "3", "--ads=unavailable"}));
     for (auto& wave : level()->listWaveSetting) wave.currentWaveDuration = 1;
     ASSERT_TRUE(RunUntilState(GameState::AwakeBoss, 3000));
-    BeatBoss(GameState::BossExplose);
+    ASSERT_TRUE(RunUntilState(GameState::BossExplose, 60 * 120)) << "the bot beats the stage's boss";
     ASSERT_TRUE(RunUntilState(GameState::ComeInPortal, kPortalFrames + 600));
     EXPECT_EQ(ActiveScene(), kSecondStage);
+    std::vector<GameScripts::BaseBoss*> bosses;
+    engine::World::Get().FindObjectsOfType(bosses, true);
+    ASSERT_EQ(bosses.size(), 1u) << "the first stage's boss went with its stage";
+    EXPECT_EQ(bosses[0]->gameObject()->name(), "Medusa");
     const int coinsBefore = run().coinCount;
     ASSERT_TRUE(ThroughTheBonusZone());
     EXPECT_GT(run().coinCount, coinsBefore) << "the bot picks up the zone's coins";

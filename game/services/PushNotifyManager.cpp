@@ -1,0 +1,67 @@
+#include "game/services/PushNotifyManager.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PushInbox.h"
+
+namespace GameScripts {
+
+std::map<std::string, PushNotifyManager::ValueCallback>& PushNotifyManager::listReceiverCallback() {
+    static std::map<std::string, ValueCallback> callbacks;
+    return callbacks;
+}
+
+void PushNotifyManager::HandleNotification(const std::string&, const std::optional<Data>& additionalData,
+                                           bool isActive) {
+    if (!isActive && openGameByNotify) {
+        auto open = openGameByNotify;
+        open();
+    }
+    if (!additionalData) return;
+    if (auto all = additionalData->find("all"); all != additionalData->end() && broadcastMgsCustom) {
+        auto broadcast = broadcastMgsCustom;
+        broadcast(all->second);
+    }
+    // The callbacks as they stand now: one that registers or removes another does not disturb this pass.
+    std::vector<std::pair<std::string, ValueCallback>> calls;
+    const auto& registered = listReceiverCallback();
+    for (const auto& [key, value] : *additionalData)
+        if (auto it = registered.find(key); it != registered.end() && it->second) calls.emplace_back(value, it->second);
+    for (auto& [value, cb] : calls) cb(value);
+}
+
+bool PushNotifyManager::AddListenerNotify(const std::string& name, ValueCallback cb) {
+    auto [it, added] = listReceiverCallback().try_emplace(name, std::move(cb));
+    if (!added) engine::Log::Error("Push: a callback for \"{}\" is registered already; the new one is refused", name);
+    return added;
+}
+
+void PushNotifyManager::RemoveListenerNotify(const std::string& name) { listReceiverCallback().erase(name); }
+
+void PushNotifyManager::Clear() {
+    listReceiverCallback().clear();
+    openGameByNotify = {};
+    broadcastMgsCustom = {};
+}
+
+void PushNotifyManager::Awake() {
+    if (instance && instance.get() != this && !instance->destroyRequested()) {
+        Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+    engine::PushInbox::SetReceiver([](const engine::PushNotification& n) {
+        HandleNotification(n.title, n.data, n.foreground);
+    });
+}
+
+void PushNotifyManager::OnDestroy() {
+    if (instance.get() != this) return;
+    engine::PushInbox::SetReceiver({});
+    instance.Reset();
+}
+
+}  // namespace GameScripts

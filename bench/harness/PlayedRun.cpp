@@ -30,6 +30,7 @@
 #include "game/run/LevelManager.h"
 #include "game/scenes/GameBoot.h"
 #include "game/skills/HeroSkillLibrary.h"
+#include "game/ui/menu/LoadingStory.h"
 
 namespace bench {
 
@@ -101,6 +102,9 @@ bool PlayedRun::Frame() {
     if (!game::GameBoot::BeforeFrame()) return false;
     ++_frames;
     engine::World::Get().Frame(kFrame);
+    // The story on the run's entry is skipped as soon as it lets a player skip it.
+    if (auto* story = dynamic_cast<GameScripts::LoadingStory*>(GameScripts::UIPanel::FindSettled("LoadingStory")))
+        story->OnClickSkip();
     return !engine::Application::quitRequested;
 }
 

@@ -12,8 +12,10 @@ struct Step {
     const char* panel;
     const char* control;
 };
-// The latest screen first: the story, the start-of-run shop, the main panel, the first screen.
+// The consent first (it covers the rest), then the latest screen: the story, the start-of-run shop, the main
+// panel, the first screen.
 constexpr Step kSteps[] = {
+    {"Consent", "btAcceptPrivacy"},
     {"LoadingStory", "LoadingStory/btSkip"},
     {"PanelStartGameShop", "PanelStartGameShop/btFight"},
     {"PanelMainMenu", "PanelMainMenu/btFight"},

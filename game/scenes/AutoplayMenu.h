@@ -5,7 +5,7 @@
 
 namespace game {
 
-// The bot's way from the menu into a run, with taps only, as a player goes: touch to play on the first screen,
+// The bot's way from the menu into a run, with taps only, as a player goes: accept the advert consent, touch to play on the first screen,
 // Fight on the main panel, then Fight in the start-of-run shop (with whatever bonus items are ticked), and once
 // the story shows, Skip. It taps only what has settled on screen, one tap at a time.
 class AutoplayMenu {

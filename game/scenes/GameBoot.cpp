@@ -122,7 +122,7 @@ bool GameBoot::Start(const app::AppOptions& given) {
         [] { return GameScripts::DateTime::FromTicks(engine::TrustedClock::Get().NowTicks()); });
     engine::AudioSystem::Start(content / "audio");
     SoundSets::Load(content / "audio" / "sound_sets.json");
-    GameScripts::MenuSettings::Load((content / "ui" / "menu.json").string());
+    GameScripts::MenuSettings::Load("ui/menu.json");
     GameFlags flags;
     if (!GameFlags::Parse(gameFlags, flags)) return false;
     // The tutorial stage only runs its lessons' mode during the tutorial's game-play step.

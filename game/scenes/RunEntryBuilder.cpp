@@ -5,6 +5,7 @@
 #include "game/run/GameController.h"
 #include "game/scenes/AppSingletons.h"
 #include "game/ui/ingame/GamePlayUIController.h"
+#include "game/ui/menu/LoadingStoryLayout.h"
 #include "game/scenes/StageSceneryBuilder.h"
 #include "game/scenes/ZoneLoader.h"
 
@@ -18,7 +19,7 @@ void RunEntryBuilder::Build(engine::Scene&) {
     run->AddComponent<GameScripts::QuestManager>();
     StageSceneryBuilder::BuildCameraRig();
     GameScripts::GamePlayUIController::Create();
-    engine::GameObject::Create("ZoneLoader")->AddComponent<ZoneLoader>();
+    GameScripts::LoadingStoryLayout::Build(ZoneLoader::ChooseZone);
 }
 
 }  // namespace game

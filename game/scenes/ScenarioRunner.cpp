@@ -92,6 +92,10 @@ void ScenarioRunner::Touch(engine::Vec2 at) {
     _framesLeft = 1;
 }
 
+bool ScenarioRunner::Touches(const ScenarioStep& s) {
+    return s.kind == ScenarioStep::Kind::Tap || s.kind == ScenarioStep::Kind::Press;
+}
+
 // Whether the step's wait is over: its frames have run out, or what it waits for has come.
 bool ScenarioRunner::Reached(const ScenarioStep& s) const {
     if (s.kind == ScenarioStep::Kind::Until) return SawState(s.state, _statesAtStep);
@@ -100,11 +104,14 @@ bool ScenarioRunner::Reached(const ScenarioStep& s) const {
 }
 
 bool ScenarioRunner::BeforeFrame() {
+    const bool lifted = !_releaseTouches.empty();
     for (auto& [id, at] : _releaseTouches) engine::Input::InjectTouchEnd(id, at);
     for (auto k : _releaseKeys) engine::Input::InjectKeyUp(k);
     _releaseTouches.clear();
     _releaseKeys.clear();
     while (_step < _script.steps.size()) {
+        // The finger that lifted this frame goes down again on the next, or the two would meet in one frame.
+        if (!_stepStarted && lifted && Touches(_script.steps[_step])) break;
         if (!_stepStarted) StartStep();
         const ScenarioStep& s = _script.steps[_step];
         bool waits = s.kind == ScenarioStep::Kind::Until || s.kind == ScenarioStep::Kind::UntilPanel;

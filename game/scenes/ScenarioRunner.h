@@ -34,6 +34,7 @@ private:
     void StartStep();
     void Touch(engine::Vec2 at);
     bool Reached(const ScenarioStep& s) const;
+    static bool Touches(const ScenarioStep& s);
     bool SawState(const std::string& name, size_t since) const;
 
     ScenarioScript _script;

@@ -2,9 +2,6 @@
 
 #include <iterator>
 
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "game/core/LoadingScene.h"
 #include "game/core/SceneIndex.h"
 #include "game/run/GameController.h"
 #include "game/run/GameManager.h"
@@ -36,18 +33,6 @@ int ZoneLoader::ChooseZone() {
     if (skip) manager->bonusItem.isSkipZone1 = false;
     if (run) run->level = skip ? 1 : 0;
     return skip ? SceneIndex::SecondStage : SceneIndex::FirstStage;
-}
-
-void ZoneLoader::Start() { StartCoroutine(Load()); }
-
-engine::Routine ZoneLoader::Load() {
-    int zone = ChooseZone();
-    if (!engine::SceneManager::IsRegistered(zone)) {
-        engine::Log::Error("Zone scene {} is not built yet: the first stage instead", zone);
-        zone = SceneIndex::FirstStage;
-    }
-    _loading = engine::SceneManager::LoadSceneAsync(LoadingScene::RegisteredOrMenu(zone));
-    co_await _loading;
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/ingame/HeroPortraits.h"
 #include "game/ui/ingame/HudIcons.h"
+#include "game/ui/menu/HeroFigure.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelChooseCharacter.h"
 #include "game/ui/menu/PanelStartGameShop.h"
@@ -48,17 +49,16 @@ void BuildCard(PanelChooseCharacter& row, Transform* parent, engine::ToggleGroup
     toggle->SetGroup(group);
     row.listTgChooseHero[i] = toggle;
 
-    engine::Image* frame = UIFactory::CreateImage(&card->transform(), engine::VectorSprite::Rounded(18, 4, engine::UIStyle::Current().primary),
-                                                  Color::Clear(), {0, 0}, "Selected");
-    frame->type = engine::Image::Type::Sliced;
+    // The chosen card's mark: a gold bar along its top.
+    engine::Image* frame = UIFactory::CreateImage(&card->transform(), engine::VectorSprite::Rounded(5),
+                                                  engine::UIStyle::Current().primary, {kCard.x - 36, 10}, "Selected");
     frame->raycastTarget = false;
-    frame->GetComponent<RectTransform>()->Stretch(-6);
+    W::Place(frame, kTop, {0, -4});
     row.listSelectedInfoHero[i] = frame->gameObject();
 
-    engine::Image* face = UIFactory::CreateImage(&card->transform(), HeroPortraits::Portrait(hero), Color::White(),
-                                                 {120, 120}, "Portrait");
-    face->raycastTarget = false;
-    W::Place(face, kTop, {0, -74});
+    RectTransform* figure = UIFactory::CreateElement("Figure", &card->transform(), {140, 150});
+    W::Place(figure, kTop, {0, -88});
+    row.listAnimHero[i] = HeroFigure::Add(figure->gameObject(), hero);
     W::Label(&card->transform(), name, Role::Button, {150, 36}, kBottom, {0, 62}, "txtName")->fontSize = 24;
 
     const auto info = HeroSkillLibrary::Get(hero);

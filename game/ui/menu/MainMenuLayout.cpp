@@ -20,6 +20,7 @@
 #include "game/ui/menu/PanelStartGameShop.h"
 #include "game/ui/menu/ShopLayout.h"
 #include "game/ui/menu/TopAreaLayout.h"
+#include "game/ui/menu/testGdpr.h"
 #include "game/ui/ingame/HudIcons.h"
 
 namespace GameScripts {
@@ -39,10 +40,10 @@ namespace {
 
 // A dusk sky behind every screen, drawn across the whole screen.
 void Backdrop(Transform* canvas) {
-    auto sky = engine::VectorSprite::Icon([](engine::Canvas& canvas, const engine::Rect& r, Color tint) {
-        canvas.FillGradientRect(r, Color{0.10f, 0.07f, 0.20f, 1} * tint, Color{0.55f, 0.26f, 0.22f, 1} * tint);
+    auto sky = engine::VectorSprite::Icon([](engine::Canvas& c, const engine::Rect& r, Color tint) {
+        c.FillGradientRect(r, Color{0.10f, 0.07f, 0.20f, 1} * tint, Color{0.55f, 0.26f, 0.22f, 1} * tint);
         const float ground = r.y + r.h * 0.78f;
-        canvas.FillRect({r.x, ground, r.w, r.h - (ground - r.y)}, Color{0.07f, 0.05f, 0.10f, 1} * tint);
+        c.FillRect({r.x, ground, r.w, r.h - (ground - r.y)}, Color{0.07f, 0.05f, 0.10f, 1} * tint);
     });
     engine::Image* image = UIFactory::CreateImage(canvas, sky, Color::White(), {0, 0}, "Backdrop");
     image->raycastTarget = false;
@@ -66,10 +67,10 @@ engine::Button* SideButton(Transform* parent, const char* name, const char* labe
 
 void BuildSideMenu(PanelMainMenu& panel, Transform* root) {
     engine::Toggle* toggle = UIFactory::CreateToggle(root, "MENU", {150, 56}, "tgMenu");
-    W::Place(toggle, kTopRight, {-95, -48});
+    W::Place(toggle, kTopRight, {-115, -48});
     panel.tgMenu = toggle;
     RectTransform* side = UIFactory::CreateElement("SideMenu", root, {280, 240});
-    W::Place(side, kTopRight, {-20, -90}, {1, 1});
+    W::Place(side, kTopRight, {-40, -90}, {1, 1});
     UIFactory::CreatePanel(&side->transform(), {0, 0}, "Frame")->GetComponent<RectTransform>()->Stretch();
     panel.sideMenu = side;
     panel.btSetting = SideButton(&side->transform(), "btSetting", "SETTINGS", 0);
@@ -104,6 +105,23 @@ PanelMainMenu* BuildMainPanel(Transform* screen, Transform* autoCenter, engine::
     return panel;
 }
 
+// The advert consent over everything but the popups; it shows until the player accepts, once per device.
+void BuildConsent(Transform* canvas) {
+    RectTransform* holder = UIFactory::CreateElement("Consent", canvas, {0, 0});
+    holder->Stretch();
+    auto* consent = holder->gameObject()->AddComponent<testGdpr>();
+    auto parts = W::Popup(&holder->transform(), "Gdpr", {760, 420});
+    Transform* box = &parts.box->transform();
+    W::Label(box, "ADVERTS", Role::Title, {560, 60}, kTop, {0, -52}, "txtTitle");
+    engine::Text* text = W::Label(box,
+                                  "Fivefold shows video adverts, some chosen for you. Watch them when you like for "
+                                  "rewards. Your choice is kept on this device.",
+                                  Role::Body, {640, 150}, kMiddle, {0, 20}, "txtContent");
+    text->fontSize = 26;
+    consent->btAcceptPrivacy = W::Button(box, "btAcceptPrivacy", "ACCEPT", {260, 80}, kBottom, {0, 70});
+    consent->Gdpr = parts.root;
+}
+
 }  // namespace
 
 MainMenuUIController* MainMenuLayout::Build() {
@@ -132,7 +150,9 @@ MainMenuUIController* MainMenuLayout::Build() {
     panel->pnlTopMenu = topMenu;
     menu->pnlShop = ShopLayout::BuildShop(&shop->transform(), addMoney);
     HeroRowLayout::Build(*panel, &main->transform(), root);
+    panel->sideMenu->transform().SetAsLastSibling();  // folds out over the hero row
     panel->pnlStartGameShop = ShopLayout::BuildStartShop(root);
+    BuildConsent(root);
     // At start-up the top area (with the introduction screen) is in view, unless a run has been played.
     container->anchoredPosition = {0, MainMenuUIController::kTopMenuY};
     shop->gameObject()->SetActive(false);

@@ -16,7 +16,7 @@ MenuSettings& Mutable() {
 const MenuSettings& MenuSettings::Current() { return Mutable(); }
 
 void MenuSettings::Load(const std::string& path) {
-    if (!std::filesystem::exists(path)) return;
+    if (!std::filesystem::exists(std::filesystem::path(engine::ContentFile::contentRoot()) / path)) return;
     engine::ContentFile file = engine::ContentFile::Load(path);
     MenuSettings settings;
     settings.Read(file);
@@ -61,6 +61,13 @@ void MenuSettings::Read(engine::ContentFile& file) {
         std::vector<std::string> read;
         for (size_t i = 0; i < lines.size(); ++i) read.push_back(lines[i].String());
         if (!read.empty()) credits = read;
+    }
+    if (root.Has("story")) {
+        auto pages = root["story"];
+        std::vector<std::string> read;
+        for (size_t i = 0; i < pages.size(); ++i) read.push_back(pages[i].String());
+        if (read.size() == story.size()) story = read;
+        else pages.Fail("expected three captions");
     }
 }
 

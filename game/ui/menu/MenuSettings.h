@@ -9,7 +9,7 @@ class ContentFile;
 namespace GameScripts {
 
 // The menus' authored values: popup slide times, the start-of-run shop's prices, the shop's gem-to-coin offers,
-// the feedback address and the credits. Defaults are the shipped values; content/ui/menu.json may override
+// the feedback address, the credits and the story's captions. Defaults are the shipped values; content/ui/menu.json may override
 // any of them, and a bad value keeps its default with a log line naming the field.
 struct MenuSettings {
     struct GemToCoinExchange {
@@ -25,9 +25,13 @@ struct MenuSettings {
     std::vector<GemToCoinExchange> listGemToCoinExchange{{10, 250}, {50, 1400}, {100, 3000}, {500, 16000}};
     std::string feedbackAddress = "feedback@fivefold.game";
     std::vector<std::string> credits{"FIVEFOLD", "A game drawn and played in code"};
+    // The story's three pages, one caption each.
+    std::vector<std::string> story{"Five heroes answered the call of the old gate.",
+                                   "Beyond it wait imps, brutes, archers and worse.",
+                                   "Run, fight, and bring down what rules the road!"};
 
     static const MenuSettings& Current();
-    // Reads content/ui/menu.json (a missing file keeps the defaults silently).
+    // Reads a file of the content folder, ui/menu.json (a missing file keeps the defaults silently).
     static void Load(const std::string& path);
     void Read(engine::ContentFile& file);
 };

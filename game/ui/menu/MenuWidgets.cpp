@@ -20,6 +20,7 @@ using engine::Vec2;
 namespace {
 constexpr Color kVeil{0.02f, 0.02f, 0.05f, 0.62f};
 constexpr Vec2 kRoundButton{64, 64};
+constexpr float kPopupBoxAlpha = 0.97f;
 
 // A cross or an arrow drawn in the button's text colour.
 engine::VectorSprite Glyph(bool cross) {
@@ -78,6 +79,7 @@ MenuWidgets::PopupParts MenuWidgets::Popup(Transform* parent, const std::string&
     RectTransform* safe = UIFactory::CreateElement("Safe", &root->transform(), {0, 0});
     safe->Stretch();
     engine::Image* box = UIFactory::CreatePanel(&safe->transform(), boxSize, "Box");
+    box->color.a = kPopupBoxAlpha;  // what lies below must not show through the message
     return {root, box->GetComponent<RectTransform>()};
 }
 
@@ -100,7 +102,7 @@ engine::Button* MenuWidgets::CloseCross(Transform* parent, const std::string& na
 }
 
 engine::Button* MenuWidgets::BackArrow(Transform* parent, const std::string& name) {
-    return RoundButton(parent, name, false, {0, 1}, {48, -48});
+    return RoundButton(parent, name, false, {0, 1}, {64, -50});
 }
 
 engine::Text* MenuWidgets::Amount(Transform* parent, engine::VectorSprite icon, const std::string& name, Vec2 anchor,

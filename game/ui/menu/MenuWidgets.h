@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 
 #include "engine/core/Math.h"
 #include "engine/ui/UIFactory.h"
@@ -33,6 +34,16 @@ void SetShown(const engine::Handle<T>& h, bool on) {
     if (!h) return;
     if constexpr (std::is_same_v<T, engine::GameObject>) h->SetActive(on);
     else h->gameObject()->SetActive(on);
+}
+
+// Calls `handler` on `panel` at each click of `button`, while the panel lives.
+template <typename Panel>
+void WireClick(const engine::Handle<engine::Button>& button, Panel* panel, void (Panel::*handler)()) {
+    if (!button) return;
+    engine::Handle<Panel> self(panel);
+    button->onClick.AddListener([self, handler] {
+        if (self) (self.get()->*handler)();
+    });
 }
 
 // The pieces every menu panel and popup is made of, in the game's interface style, sized for a phone held

@@ -28,6 +28,7 @@ void PanelChooseCharacter::Awake() {
 }
 
 void PanelChooseCharacter::Start() {
+    for (auto& mark : listSelectedInfoHero) SetShown(mark, false);
     Select(PlayerPrefManager::GetLastUnlockedChoosedPlayer());
     if (auto* t = listTgChooseHero[static_cast<size_t>(currentChoosedPlayer)].get(); t && t->isOn())
         OnHeroChoosed(true, static_cast<int>(currentChoosedPlayer));  // already on: show its state all the same
@@ -65,6 +66,7 @@ void PanelChooseCharacter::OnHeroChoosed(bool value, int index) {
     else game::AudioController::SoundClickButton();
     const auto hero = static_cast<PlayerName>(index);
     currentChoosedPlayer = hero;
+    if (auto* figure = listAnimHero[i].get()) figure->PlayAnim();
     if (HeroSkillLibrary::Get(hero)->isDeveloping) {
         SetFight(false);
         SetShown(listGojCommingSoon[i], true);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/skills/PlayerName.h"
+#include "game/ui/menu/HeroFigure.h"
 
 namespace GameScripts {
 
@@ -23,6 +24,7 @@ public:
     PerHero<engine::Toggle> listTgChooseHero;
     PerHero<engine::GameObject> listSelectedInfoHero, listGojCommingSoon, listGojLocked;
     PerHero<engine::Button> listBtUnlockHero, listBtUpgradeHero;
+    PerHero<HeroFigure> listAnimHero;  // each card's figure
     // Opens the upgrade panel (the unlock and upgrade buttons both do).
     std::function<void()> openUpgrade;
     bool isInit = true;

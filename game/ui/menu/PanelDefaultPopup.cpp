@@ -2,21 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "game/audio/AudioController.h"
+#include "game/ui/menu/MenuWidgets.h"
 
 namespace GameScripts {
 
 void PanelDefaultPopup::Awake() {
     PanelPopupBase::Awake();
-    engine::Handle<PanelDefaultPopup> self(this);
-    auto wire = [&](const engine::Handle<engine::Button>& b, void (PanelDefaultPopup::*handler)()) {
-        if (b) b->onClick.AddListener([self, handler] {
-            if (self) (self.get()->*handler)();
-        });
-    };
-    wire(btOk, &PanelDefaultPopup::OnClickOk);
-    wire(btYes, &PanelDefaultPopup::OnClickOk);
-    wire(btNo, &PanelDefaultPopup::OnClickNo);
-    wire(btExit, &PanelDefaultPopup::OnClickExit);
+    WireClick(btOk, this, &PanelDefaultPopup::OnClickOk);
+    WireClick(btYes, this, &PanelDefaultPopup::OnClickOk);
+    WireClick(btNo, this, &PanelDefaultPopup::OnClickNo);
+    WireClick(btExit, this, &PanelDefaultPopup::OnClickExit);
 }
 
 void PanelDefaultPopup::ShowPopup(std::string content, PopupTitle title, OnOk ok, CanCancel cancel) {
@@ -48,24 +43,18 @@ void PanelDefaultPopup::Present(Request r) {
     OnShow();
 }
 
-void PanelDefaultPopup::Take(PopupAction& action) {
-    PopupAction run = std::move(action);
-    action = nullptr;
-    if (run) run();
-}
-
 void PanelDefaultPopup::OnClickOk() {
     if (!isSettled()) return;  // one answer per question, however fast the taps
     game::AudioController::SoundClickButton();
     OnHide();
-    Take(_actionYes);
+    RunOnce(_actionYes);
 }
 
 void PanelDefaultPopup::OnClickNo() {
     if (!isSettled()) return;
     game::AudioController::SoundClickButton();
     OnHide();
-    Take(_actionNo);
+    RunOnce(_actionNo);
 }
 
 void PanelDefaultPopup::OnClickExit() {
@@ -77,8 +66,8 @@ void PanelDefaultPopup::OnClickExit() {
 void PanelDefaultPopup::BackButtonClosePopup() {
     if (!isTop() || isHiding()) return;
     OnHide();
-    if (popupType == PopupType::Popup_OK) Take(_actionYes);
-    else if (popupType == PopupType::Popup_Yes_No) Take(_actionNo);
+    if (popupType == PopupType::Popup_OK) RunOnce(_actionYes);
+    else if (popupType == PopupType::Popup_Yes_No) RunOnce(_actionNo);
 }
 
 void PanelDefaultPopup::OnCompleteHide() {

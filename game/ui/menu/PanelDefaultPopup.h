@@ -38,7 +38,6 @@ private:
         PopupAction yes, no;
     };
     void Present(Request request);
-    void Take(PopupAction& action);
 
     PopupAction _actionYes, _actionNo;
     std::deque<Request> _queue;

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/AudioController.h"
+#include "game/ui/menu/MenuWidgets.h"
 #include "game/run/GameManager.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/PopupController.h"
@@ -11,10 +12,7 @@
 namespace GameScripts {
 
 void PanelIntroduce::Awake() {
-    engine::Handle<PanelIntroduce> self(this);
-    if (btTouchToPlay) btTouchToPlay->onClick.AddListener([self] {
-        if (self) self->OnClickPlay();
-    });
+    WireClick(btTouchToPlay, this, &PanelIntroduce::OnClickPlay);
     if (rtfTouchPlay)
         engine::Tween::Scale(rtfTouchPlay->transform(), 1.2f, 1)
             .SetLoops(-1, engine::LoopType::Yoyo)

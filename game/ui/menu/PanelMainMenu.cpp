@@ -8,22 +8,12 @@
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameManager.h"
 #include "game/ui/menu/MainMenuUIController.h"
+#include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelStartGameShop.h"
 #include "game/ui/menu/PanelTopMenu.h"
 #include "game/ui/menu/PopupController.h"
 
 namespace GameScripts {
-
-namespace {
-template <typename Panel>
-void Wire(Panel* panel, const engine::Handle<engine::Button>& button, void (Panel::*handler)()) {
-    if (!button) return;
-    engine::Handle<Panel> self(panel);
-    button->onClick.AddListener([self, handler] {
-        if (self) (self.get()->*handler)();
-    });
-}
-}  // namespace
 
 bool PanelMainMenu::IsRatePromptDue(int count, bool isRated) {
     return count > 0 && count % 3 == 0 && count % 4 != 0 && !isRated;
@@ -45,11 +35,11 @@ void PanelMainMenu::Awake() {
     engine::Time::timeScale = 1;
     if (!cvg) cvg = GetComponent<engine::CanvasGroup>();
     ShowBalances();
-    Wire(this, btBack, &PanelMainMenu::OnClickBack);
-    Wire(this, btFight, &PanelMainMenu::OnClickFight);
-    Wire(this, btSetting, &PanelMainMenu::OnClickSetting);
-    Wire(this, btCredit, &PanelMainMenu::OnCreditClick);
-    Wire(this, btAchievement, &PanelMainMenu::OnAchievementClick);
+    WireClick(btBack, this, &PanelMainMenu::OnClickBack);
+    WireClick(btFight, this, &PanelMainMenu::OnClickFight);
+    WireClick(btSetting, this, &PanelMainMenu::OnClickSetting);
+    WireClick(btCredit, this, &PanelMainMenu::OnCreditClick);
+    WireClick(btAchievement, this, &PanelMainMenu::OnAchievementClick);
     if (tgMenu) {
         engine::Handle<PanelMainMenu> self(this);
         tgMenu->onValueChanged.AddListener([self](bool v) {

@@ -8,6 +8,7 @@
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameConstant.h"
 #include "game/run/GameManager.h"
+#include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PopupController.h"
 
 namespace GameScripts {
@@ -25,13 +26,8 @@ int PanelPopupBuyCoin::CoinDeficit(int price) {
 
 void PanelPopupBuyCoin::Awake() {
     PanelPopupBase::Awake();
-    engine::Handle<PanelPopupBuyCoin> self(this);
-    if (btBuyCoin) btBuyCoin->onClick.AddListener([self] {
-        if (self) self->OnClickBuy();
-    });
-    if (btExit) btExit->onClick.AddListener([self] {
-        if (self) self->OnClickExit();
-    });
+    WireClick(btBuyCoin, this, &PanelPopupBuyCoin::OnClickBuy);
+    WireClick(btExit, this, &PanelPopupBuyCoin::OnClickExit);
 }
 
 void PanelPopupBuyCoin::ShowPopup(int coinWantBuy, PopupAction onBuySuccess, PopupAction onNotEnoughtGem,
@@ -48,19 +44,13 @@ void PanelPopupBuyCoin::ShowPopup(int coinWantBuy, PopupAction onBuySuccess, Pop
     OnShow();
 }
 
-void PanelPopupBuyCoin::Run(PopupAction& action) {
-    PopupAction run = std::move(action);
-    action = nullptr;
-    if (run) run();
-}
-
 void PanelPopupBuyCoin::OnClickBuy() {
     if (!isSettled()) return;  // a second tap while it slides out pays nothing more
     game::AudioController::SoundClickButton();
     OnHide();
     const int gem = PlayerPrefManager::GetGem();  // as it stands now: a reward may have come since the popup opened
     if (gem < _gemNeedPay) {
-        if (_onNotEnoughtGem) Run(_onNotEnoughtGem);
+        if (_onNotEnoughtGem) RunOnce(_onNotEnoughtGem);
         else PopupController::ShowPopup("You have not enough gems !");
         return;
     }
@@ -69,14 +59,14 @@ void PanelPopupBuyCoin::OnClickBuy() {
     const int coin = static_cast<int>(std::min<long long>(INT_MAX, 1LL * PlayerPrefManager::GetCoin() + _coinWantBuy));
     PlayerPrefManager::SetCoin(coin);
     GameManager::onCoinChange.Invoke(coin);
-    Run(_onBuySuccess);
+    RunOnce(_onBuySuccess);
 }
 
 void PanelPopupBuyCoin::OnClickExit() {
     if (!isSettled()) return;
     game::AudioController::SoundClickButton();
     OnHide();
-    Run(_onExit);
+    RunOnce(_onExit);
 }
 
 }  // namespace GameScripts

@@ -29,8 +29,6 @@ public:
     void Awake() override;
 
 private:
-    static void Run(PopupAction& action);
-
     PopupAction _onBuySuccess, _onExit, _onNotEnoughtGem;
     int _gemNeedPay = 0;
     int _coinWantBuy = 0;

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "game/audio/AudioController.h"
 #include "game/progress/PlayerPrefManager.h"
+#include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PopupController.h"
 
 namespace GameScripts {
@@ -18,13 +19,9 @@ void PanelPopupRateGame::Awake() {
         if (auto& b = listBtRateStar[static_cast<size_t>(i)]) b->onClick.AddListener([self, i] {
             if (self) self->OnClickChooseRateStar(i + 1);
         });
-    if (btOk) btOk->onClick.AddListener([self] {
-        if (self) self->OnClickSubmitStar();
-    });
-    for (auto* b : {btExit.get(), btLater.get()})
-        if (b) b->onClick.AddListener([self] {
-            if (self) self->OnClickExit();
-        });
+    WireClick(btOk, this, &PanelPopupRateGame::OnClickSubmitStar);
+    WireClick(btExit, this, &PanelPopupRateGame::OnClickExit);
+    WireClick(btLater, this, &PanelPopupRateGame::OnClickExit);
 }
 
 void PanelPopupRateGame::OnShow() {

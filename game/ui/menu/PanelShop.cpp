@@ -7,6 +7,7 @@
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameManager.h"
 #include "game/ui/menu/MainMenuUIController.h"
+#include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/PopupController.h"
 #include "game/ui/menu/RewardedVideo.h"
@@ -34,12 +35,8 @@ void PanelShop::Awake() {
         if (auto* b = listBtExCoin[i].get()) b->onClick.AddListener([self, i] {
             if (self) self->OnClickExCoin(static_cast<int>(i));
         });
-    if (btBack) btBack->onClick.AddListener([self] {
-        if (self) self->OnClickBack();
-    });
-    if (btWatchAds) btWatchAds->onClick.AddListener([self] {
-        if (self) self->OnClickWatchAds();
-    });
+    WireClick(btBack, this, &PanelShop::OnClickBack);
+    WireClick(btWatchAds, this, &PanelShop::OnClickWatchAds);
     GameManager::onCoinChange.Add({this, &PanelShop::OnCoinChange});
     GameManager::onGemChange.Add({this, &PanelShop::OnGemChange});
 }

@@ -8,6 +8,7 @@
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameManager.h"
 #include "game/ui/menu/MainMenuUIController.h"
+#include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelPopupBuyCoin.h"
 #include "game/ui/menu/PopupController.h"
 #include "game/ui/menu/RewardedVideo.h"
@@ -30,14 +31,9 @@ bool PanelStartGameShop::InTutorial() {
 
 void PanelStartGameShop::Awake() {
     engine::Handle<PanelStartGameShop> self(this);
-    auto wire = [&](const engine::Handle<engine::Button>& b, void (PanelStartGameShop::*handler)()) {
-        if (b) b->onClick.AddListener([self, handler] {
-            if (self) (self.get()->*handler)();
-        });
-    };
-    wire(btBack, &PanelStartGameShop::OnClickBack);
-    wire(btFight, &PanelStartGameShop::OnClickFight);
-    wire(btWatchAdsGetCoin, &PanelStartGameShop::OnClickWatchAdsGetCoin);
+    WireClick(btBack, this, &PanelStartGameShop::OnClickBack);
+    WireClick(btFight, this, &PanelStartGameShop::OnClickFight);
+    WireClick(btWatchAdsGetCoin, this, &PanelStartGameShop::OnClickWatchAdsGetCoin);
     const bool remember = GameManager::CurrentTutorialStep() == TutorialStep::Completed;
     for (ItemToggle& item : arrItemToggle) {
         engine::Toggle* toggle = item.tgButton.get();

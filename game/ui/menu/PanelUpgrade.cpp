@@ -12,7 +12,6 @@
 #include "game/run/GameConstant.h"
 #include "game/run/GameManager.h"
 #include "game/skills/HeroSkillLibrary.h"
-#include "game/ui/ingame/HeroPortraits.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/PanelChooseCharacter.h"
 #include "game/ui/menu/PanelPopupBuyCoin.h"
@@ -138,7 +137,7 @@ void PanelUpgrade::ShowBalances() {
 
 void PanelUpgrade::UpdateInfo() {
     PlayerUpgradeInfo& hero = info();
-    if (imgShowcase) imgShowcase->sprite = HeroPortraits::Portrait(currentHeroIndex);
+    for (size_t i = 0; i < listHeroImg.size(); ++i) SetShown(listHeroImg[i], i == static_cast<size_t>(currentHeroIndex));
     SetText(txtHeroName, std::string(EnumName(currentHeroIndex)));
     SetShown(gojPnlCommingSoon, hero.isDeveloping);
     if (hero.isDeveloping) {
@@ -204,11 +203,16 @@ void PanelUpgrade::Unlock(int balance, bool gems) {
     ShowBalances();
     UpdateInfo();
     if (pnlChooseHero) pnlChooseHero->OnHeroChoosed(true, static_cast<int>(currentHeroIndex));
+    PlayShowcase();
     PopupController::ShowToast("SUCCESS!", ToastPost::Top);
 }
 
+void PanelUpgrade::PlayShowcase() {
+    if (auto* figure = listHeroImg[static_cast<size_t>(currentHeroIndex)].get()) figure->PlayAnim();
+}
+
 void PanelUpgrade::OnClickUnlockHeroByCoin() {
-    if (!isSettled() || info().isDeveloping || IsUnlocked(info()) || !_pay.Accept()) return;
+    if (!isSettled() || info().isDeveloping || IsUnlocked(info()) || !_payUnlock.Accept()) return;
     game::AudioController::SoundClickButton();
     const int coin = PlayerPrefManager::GetCoin();
     if (coin < info().unlockPrice) {
@@ -220,7 +224,7 @@ void PanelUpgrade::OnClickUnlockHeroByCoin() {
 }
 
 void PanelUpgrade::OnClickUnlockHeroByGem() {
-    if (!isSettled() || info().isDeveloping || IsUnlocked(info()) || !_pay.Accept()) return;
+    if (!isSettled() || info().isDeveloping || IsUnlocked(info()) || !_payUnlock.Accept()) return;
     game::AudioController::SoundClickButton();
     const int gem = PlayerPrefManager::GetGem();
     if (gem < info().unlockPrice) {
@@ -231,7 +235,9 @@ void PanelUpgrade::OnClickUnlockHeroByGem() {
 }
 
 void PanelUpgrade::OnUpgradeClick(int skillIndex) {
-    if (!isSettled() || skillIndex < 0 || skillIndex >= kRows || !IsUnlocked(info()) || !_pay.Accept()) return;
+    if (!isSettled() || skillIndex < 0 || skillIndex >= kRows || !IsUnlocked(info()) ||
+        !_payRow[static_cast<size_t>(skillIndex)].Accept())
+        return;
     PlayerUpgradeInfo& hero = info();
     const int coin = PlayerPrefManager::GetCoin();
     const int h = PlayerPrefManager::GetCurrentHealth(currentHeroIndex);
@@ -257,6 +263,7 @@ void PanelUpgrade::OnUpgradeClick(int skillIndex) {
     else PlayerPrefManager::SetCurrentHealth(currentHeroIndex, h + 1);
     ShowBalances();
     UpdateInfoSkill(skillIndex);
+    PlayShowcase();
     PopupController::ShowToast("SUCCESS!", ToastPost::Top);
 }
 

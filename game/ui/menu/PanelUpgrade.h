@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/skills/PlayerName.h"
+#include "game/ui/menu/HeroFigure.h"
 #include "game/ui/menu/PressGuard.h"
 #include "game/ui/menu/UIPanel.h"
 
@@ -35,7 +36,7 @@ public:
     engine::Handle<engine::GameObject> gojPnlUpgrade, gojPnlUnlock, gojPnlCommingSoon;
     engine::Handle<engine::Text> txtCoin, txtGem, txtHeroName, txtHeroDescription, txtUnlockPriceGem, txtUnlockPriceCoin;
     engine::Handle<engine::Button> btUnlockByGem, btUnlockByCoin;
-    engine::Handle<engine::Image> imgShowcase;
+    std::array<engine::Handle<HeroFigure>, kPlayerNameCount> listHeroImg;  // the showcase figure of each hero
     std::array<Row, kRows> rows;
     std::array<engine::Handle<engine::Toggle>, kPlayerNameCount> listTgChooseHero;
     PlayerName currentHeroIndex = PlayerName::Raven;
@@ -63,11 +64,13 @@ public:
 private:
     PlayerUpgradeInfo& info() const;
     void ShowBalances();
+    void PlayShowcase();
     void Fade(engine::CanvasGroup* group, float to, float time, std::function<void()> done);
     void Unlock(int balance, bool gems);
 
     bool _isOpen = false, _settled = false;
-    PressGuard _pay;
+    PressGuard _payUnlock;
+    std::array<PressGuard, kRows> _payRow;
 };
 
 }  // namespace GameScripts

@@ -13,6 +13,7 @@
 #include "engine/ui/UIStyle.h"
 #include "game/ui/ingame/HeroPortraits.h"
 #include "game/ui/ingame/HudIcons.h"
+#include "game/ui/menu/HeroFigure.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelChooseCharacter.h"
 #include "game/ui/menu/PanelMainMenu.h"
@@ -102,7 +103,7 @@ RectTransform* UpgradePage(Transform* parent, const char* name) {
 
 void BuildHeroTabs(PanelUpgrade& panel, Transform* root) {
     RectTransform* tabs = UIFactory::CreateElement("HeroTabs", root, {400, 76});
-    W::Place(tabs, {0.5f, 0}, {-300, 64});
+    W::Place(tabs, kBottomLeft, {230, 64});
     auto* group = tabs->gameObject()->AddComponent<engine::ToggleGroup>();
     for (int i = 0; i < kPlayerNameCount; ++i) {
         auto hero = static_cast<PlayerName>(i);
@@ -111,11 +112,11 @@ void BuildHeroTabs(PanelUpgrade& panel, Transform* root) {
         W::Place(tab, kMiddle, {(static_cast<float>(i) - 2.f) * 78.f, 0});
         auto* toggle = tab->gameObject()->AddComponent<engine::Toggle>();
         toggle->SetGroup(group);
-        engine::Image* ring = UIFactory::CreateImage(&tab->transform(), engine::VectorSprite::Rounded(33, 4, engine::UIStyle::Current().primary),
-                                                     Color::Clear(), {0, 0}, "On");
-        ring->type = engine::Image::Type::Sliced;
+        // The chosen hero's mark: a gold bar under his face.
+        engine::Image* ring = UIFactory::CreateImage(&tab->transform(), engine::VectorSprite::Rounded(4),
+                                                     engine::UIStyle::Current().primary, {52, 8}, "On");
         ring->raycastTarget = false;
-        ring->GetComponent<RectTransform>()->Stretch(-4);
+        W::Place(ring, kBottom, {0, -8});
         toggle->graphic = ring;
         panel.listTgChooseHero[static_cast<size_t>(i)] = toggle;
     }
@@ -125,6 +126,8 @@ void BuildHeroTabs(PanelUpgrade& panel, Transform* root) {
 
 void PanelUpgradeLayout::Build(PanelChooseCharacter& row, PanelMainMenu& main, Transform* canvas) {
     engine::GameObject* root = W::Screen(canvas, "PanelUpgrade", true);
+    // Opaque: the balances along the top of the main panel stay in view otherwise.
+    root->transform().Find("Veil")->gameObject()->GetComponent<engine::Image>()->color = {0.06f, 0.05f, 0.11f, 0.98f};
     auto* panel = root->AddComponent<PanelUpgrade>();
     panel->m_cvg = root->GetComponent<engine::CanvasGroup>();
     panel->cvgMainMenu = main.cvg;
@@ -133,10 +136,12 @@ void PanelUpgradeLayout::Build(PanelChooseCharacter& row, PanelMainMenu& main, T
     safe->Stretch();
     Transform* s = &safe->transform();
     panel->btBack = W::BackArrow(s);
-    engine::Image* showcase = UIFactory::CreateImage(s, HeroPortraits::Portrait(PlayerName::Raven), Color::White(), {300, 300}, "Showcase");
-    showcase->raycastTarget = false;
-    W::Place(showcase, kMiddle, {-300, 40});
-    panel->imgShowcase = showcase;
+    for (int i = 0; i < kPlayerNameCount; ++i) {
+        RectTransform* figure = UIFactory::CreateElement("Showcase" + std::string(EnumName(static_cast<PlayerName>(i))), s,
+                                                         {300, 380});
+        W::Place(figure, kLeft, {200, 30});
+        panel->listHeroImg[static_cast<size_t>(i)] = HeroFigure::Add(figure->gameObject(), static_cast<PlayerName>(i));
+    }
     panel->txtCoin = W::Amount(s, HudIcons::Coin(), "Coins", kTopLeft, {200, -48});
     panel->txtGem = W::Amount(s, HudIcons::Gem(), "Gems", kTopLeft, {390, -48}, 140);
     BuildHeroTabs(*panel, s);

@@ -36,6 +36,14 @@ struct OnNo {
     explicit OnNo(PopupAction a) : action(std::move(a)) {}
 };
 
+// Runs a popup's stored action once: it is cleared first, so an action that shows the popup again keeps its
+// own new action.
+inline void RunOnce(PopupAction& action) {
+    PopupAction run = std::move(action);
+    action = nullptr;
+    if (run) run();
+}
+
 // Whether the message popup has a close cross (and Back then closes it without running OK).
 enum class CanCancel : bool { No = false, Yes = true };
 

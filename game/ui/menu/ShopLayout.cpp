@@ -70,7 +70,7 @@ engine::Button* Offer(Transform* page, const MenuSettings::GemToCoinExchange& of
 
 engine::Toggle* Tab(Transform* parent, const char* name, const char* label, float x, engine::ToggleGroup* group) {
     engine::Toggle* t = UIFactory::CreateToggle(parent, label, {220, 52}, name);
-    W::Place(t, kTop, {x, -122});
+    W::Place(t, kTop, {x, -186});
     t->SetGroup(group);
     return t;
 }
@@ -80,22 +80,21 @@ engine::Toggle* Tab(Transform* parent, const char* name, const char* label, floa
 PanelShop* ShopLayout::BuildShop(Transform* screen, engine::Button* addMoney) {
     auto* shop = screen->gameObject()->AddComponent<PanelShop>();
     shop->btBack = W::BackArrow(screen);
-    W::Label(screen, "SHOP", Role::Title, {400, 60}, kTop, {0, -48}, "txtTitle");
-    shop->txtCoin = W::Amount(screen, HudIcons::Coin(), "Coins", kTopLeft, {200, -48});
-    shop->txtGem = W::Amount(screen, HudIcons::Gem(), "Gems", kTopLeft, {390, -48}, 140);
+    // The balances stay in view along the top from the main panel (they do not slide with the screens).
+    W::Label(screen, "SHOP", Role::Title, {400, 60}, kTop, {0, -118}, "txtTitle");
     auto* group = screen->gameObject()->AddComponent<engine::ToggleGroup>();
     engine::Toggle* coins = Tab(screen, "tgTabCoins", "COINS", -130, group);
     engine::Toggle* gems = Tab(screen, "tgTabFreeGems", "FREE GEMS", 130, group);
     shop->arrTgShopTab = {coins, gems};
 
     RectTransform* coinPage = UIFactory::CreateElement("PageCoins", screen, {900, 300});
-    W::Place(coinPage, kMiddle, {0, -40});
+    W::Place(coinPage, kMiddle, {0, -70});
     const auto& offers = MenuSettings::Current().listGemToCoinExchange;
     for (size_t i = 0; i < offers.size() && i < 4; ++i)
         shop->listBtExCoin.emplace_back(Offer(&coinPage->transform(), offers[i], static_cast<int>(i), *shop));
 
     RectTransform* gemPage = UIFactory::CreateElement("PageFreeGems", screen, {600, 300});
-    W::Place(gemPage, kMiddle, {0, -40});
+    W::Place(gemPage, kMiddle, {0, -70});
     engine::Image* gem = UIFactory::CreateImage(&gemPage->transform(), HudIcons::Gem(), Color::White(), {120, 120}, "Icon");
     gem->raycastTarget = false;
     W::Place(gem, kMiddle, {0, 70});

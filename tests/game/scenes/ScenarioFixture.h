@@ -111,13 +111,32 @@ protected:
     // Starts the game with these game flags (--hero N, ...) and plays until the first stage broadcasts
     // GameStart; `scene` as --scene N (the run entry, or a stage: the run starts there).
     [[nodiscard]] bool Boot(std::vector<std::string> flags = {}, int scene = game::SceneIndex::RunEntry) {
-        return Launch(std::move(flags), scene) && RunUntilState(GameState::GameStart, 600) && hero() &&
-               run().hero()->activeSelf();
+        return Launch(std::move(flags), scene) && SkipStory() && RunUntilState(GameState::GameStart, 600) &&
+               hero() && run().hero()->activeSelf();
     }
-    // Starts the game as a player does, in the menu, and plays until its first screen has settled.
+    // Starts the game as a player does, in the menu, accepts the advert consent (a fresh data folder asks for it)
+    // and plays until its first screen has settled.
     [[nodiscard]] bool BootMenu(std::vector<std::string> flags = {}) {
-        return Launch(std::move(flags), game::SceneIndex::MainMenu) &&
-               RunUntil([] { return GameScripts::UIPanel::FindSettled("PanelIntroduce") != nullptr; }, 120);
+        if (!Launch(std::move(flags), game::SceneIndex::MainMenu) ||
+            !RunUntil([] { return GameScripts::UIPanel::FindSettled("PanelIntroduce") != nullptr; }, 120))
+            return false;
+        if (GameScripts::UIPanel::FindSettled("Consent")) Play(R"({"steps": [{"press": "btAcceptPrivacy"}, {"run": 2}]})");
+        return !GameScripts::UIPanel::FindSettled("Consent");
+    }
+    // Taps the story's Skip once it shows (the story is on every run's entry); false when it never shows.
+    bool SkipStory() {
+        if (!RunUntil([] { return GameScripts::UIPanel::FindSettled("LoadingStory") != nullptr; }, 120)) return false;
+        Play(R"({"steps": [{"press": "LoadingStory/btSkip"}]})");
+        return true;
+    }
+    // Starts the game in the menu and taps into a run as a player does (no bonus item), until GameStart.
+    [[nodiscard]] bool BootThroughMenu(std::vector<std::string> flags = {}) {
+        if (!BootMenu(std::move(flags))) return false;
+        Play(R"({"steps": [{"press": "btTouchToPlay"}, {"until": "PanelMainMenu", "maxFrames": 300},
+                           {"press": "PanelMainMenu/btFight"}, {"until": "PanelStartGameShop", "maxFrames": 60},
+                           {"press": "PanelStartGameShop/btFight"}, {"until": "LoadingStory", "maxFrames": 120},
+                           {"press": "LoadingStory/btSkip"}, {"until": "GameStart", "maxFrames": 600}]})");
+        return hero() && run().hero()->activeSelf();
     }
     bool Launch(std::vector<std::string> flags, int scene) {
         engine::Random::InitState(kSeed);
@@ -184,6 +203,7 @@ protected:
             std::make_unique<game::ScenarioRunner>(game::ScenarioScript::Parse("scenario", scriptJson, &ok));
         ASSERT_TRUE(ok) << scriptJson;
         while (!_script->finished()) Frame();
+        EXPECT_EQ(_script->Dump()["missedPresses"], nlohmann::json::array()) << "every press found its control";
         _script.reset();
     }
     // A finger down at `at` (screen pixels, from the top left), lifted there the next frame.

@@ -42,6 +42,17 @@ TEST_F(ScenarioMusicTest, TheStagePlaysItsTuneIntoTheMusicGroup) {
               engine::AudioMixer::FindGroup(game::AudioController::kMusicGroup));
 }
 
+TEST_F(ScenarioMusicTest, OnTheWayIntoARunTheMenusTuneGivesWayToTheStages) {
+    std::set<std::string> heard;
+    onFrame = [&] {
+        if (std::string clip = ClipPlaying(); !clip.empty()) heard.insert(clip);
+    };
+    ASSERT_TRUE(BootThroughMenu());
+    Seconds(1);
+    EXPECT_EQ(heard, (std::set<std::string>{"music_menu", "music_stage"})) << "the menu's tune, then the stage's";
+    EXPECT_EQ(ClipPlaying(), "music_stage");
+}
+
 TEST_F(ScenarioMusicTest, TheStoredMusicVolumeSetsTheMusicGroupAndTheSoundVolumeDoesNot) {
     Store([] {
         GameScripts::PlayerPrefManager::SetMusicVolume(0.5f);

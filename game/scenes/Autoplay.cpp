@@ -40,6 +40,7 @@ void Autoplay::BeforeFrame() {
         engine::Input::InjectTouchEnd(kFinger, _touchAt);
         _touching = false;
     }
+    if (_panels.BeforeFrame()) return;
     AutoplaySight sight = AutoplaySight::Look();
     if (!sight.playing) {
         _menu.BeforeFrame();

@@ -72,6 +72,12 @@ void PanelPopupBuyCoin::OnClickBuy() {
     Run(_onBuySuccess);
 }
 
+void PanelPopupBuyCoin::BackButtonClosePopup() {
+    if (!isTop()) return;
+    OnHide();
+    Run(_onExit);
+}
+
 void PanelPopupBuyCoin::OnClickExit() {
     if (!isSettled()) return;
     game::AudioController::SoundClickButton();

@@ -35,6 +35,8 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 play_one() {
     local i=$1 hero=$(($1 % 5)) seed=$((base_seed + $1)) data="$work/data-$1"
     local extra=(--runs 2)
+    # Every fourth, from the second, plays without fighting, so that its hero dies and meets the death panels.
+    ((i % 4 == 1)) && extra=(--runs 3 --autoplay-passive)
     mkdir -p "$data"
     if ((i % 4 == 3)); then
         # A restart part-way through the first run, then play on to the end.

@@ -47,6 +47,7 @@ void Autoplay::BeforeFrame() {
         return;
     }
     if (AutoplayPlanner::TapNow(sight)) Tap(sight);
+    if (_passive) return;
     Fight(sight);
     UseBonuses(sight);
 }

@@ -14,6 +14,9 @@ namespace game {
 // before the frame's input is read, so its taps and presses fall on the same frame in every run of the same seed.
 class Autoplay {
 public:
+    // `passive`: it jumps but never attacks, uses a skill or a bonus, so its hero meets the death panels.
+    explicit Autoplay(bool passive = false) : _passive(passive) {}
+
     static constexpr int kFinger = 9;  // a finger id of its own, beside a person's and a script's
     static constexpr float kReachAhead = 2.4f;
     static constexpr float kSkillRange = 7.f;
@@ -32,6 +35,7 @@ private:
 
     AutoplayMenu _menu;
     AutoplayPanels _panels;
+    bool _passive = false;
     bool _touching = false;
     engine::Vec2 _touchAt{};
 };

@@ -16,6 +16,7 @@ bool AutoplayPanels::Press(const std::string& control) {
     auto at = InterfaceControls::PressPoint(control);
     if (!at) return false;
     engine::Input::InjectTouchBegin(kFinger, *at);
+    _touchAt = *at;
     _touching = true;
     _nextPress = _frame + kPressGap;
     return true;
@@ -24,7 +25,7 @@ bool AutoplayPanels::Press(const std::string& control) {
 bool AutoplayPanels::BeforeFrame() {
     ++_frame;
     if (_touching) {
-        engine::Input::InjectTouchEnd(kFinger, {0, 0});
+        engine::Input::InjectTouchEnd(kFinger, _touchAt);  // lifted where it went down: a press
         _touching = false;
     }
     bool reborn = UIPanel::FindSettled("PanelReborn") != nullptr;

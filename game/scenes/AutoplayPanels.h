@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace game {
 
 // The bot's hands on the in-run panels, so it plays death after death without a script: on the rebirth offer it
@@ -23,6 +25,7 @@ private:
 
     uint64_t _frame = 0, _nextPress = 0;
     bool _touching = false;
+    engine::Vec2 _touchAt{};
     int _gameOvers = 0;
     bool _chestTried = false;
     bool _videoTried = false;

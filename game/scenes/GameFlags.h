@@ -8,12 +8,14 @@
 
 namespace game {
 
-// The command-line flags meant for the game: --hero N, --tutorial-step NAME, --autoplay (the bot plays) and
+// The command-line flags meant for the game: --hero N, --tutorial-step NAME, --autoplay (the bot plays),
+// --autoplay-passive (the bot only jumps, so that its hero dies and meets the rebirth and game-over panels) and
 // --runs N (the process stops after N finished runs).
 struct GameFlags {
     std::optional<GameScripts::PlayerName> hero;
     std::optional<GameScripts::TutorialStep> tutorialStep;
     bool autoplay = false;
+    bool autoplayPassive = false;
     int runs = 0;  // 0: no limit
     std::vector<std::string> errors;  // one line for each unknown flag or bad value
     // Unknown flags and bad values are logged and listed in `errors`; returns false if there were any.

@@ -56,6 +56,7 @@ void PanelGameOver::CountUp(engine::Tween& tween, engine::Text* text, int from, 
 }
 
 void PanelGameOver::OnShow() {
+    gameObject()->SetActive(true);  // wakes it the first time: its buttons and the badge's place are set up
     const GameController* run = GameController::instance.get();
     isCanShowTryHero = true;
     if (GameManager::instance) ++GameManager::instance->playGameCount;
@@ -101,7 +102,6 @@ void PanelGameOver::OnShow() {
     }
     ShowSummary();
     _isShowing = true;
-    gameObject()->SetActive(true);
 }
 
 void PanelGameOver::ShowSummary() {

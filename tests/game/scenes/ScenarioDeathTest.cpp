@@ -405,3 +405,30 @@ TEST(ChestTableTest, DrawsFollowTheirRowAndBadRowsKeepTheirDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScenarioDeathTest, TheBotAnswersTheRebirthOfferAndTheGameOverByItself) {
+    Balances(0, 0, GameConstant::RebornSoulPrice(0));
+    ASSERT_TRUE(Boot({"--autoplay-passive", "--ads=unavailable"}));
+    // The bot jumps as it likes, so the hero is struck down where he is rather than shot.
+    auto strikeDown = [] {
+        QuietStage();
+        health().TakeDamage(health().currentHealth());
+        return health().isDeath();
+    };
+    ASSERT_TRUE(RunUntil([] { return health().currentHealth() > 0 && !status().isProtected(); }, 120));
+    ASSERT_TRUE(strikeDown());
+    ASSERT_TRUE(RunUntilState(GameState::PlayerReborn, 600)) << "it pays the soul it has";
+    EXPECT_EQ(PPM::numberSoul(), 0);
+    EXPECT_EQ(run().rebornBySoul, 1);
+    ASSERT_TRUE(RunUntil([] { return !status().isProtected(); }, 600));
+    ASSERT_TRUE(strikeDown());
+    // Nothing to pay with and no video: the countdown runs out, the game over's Restart, the trial declined.
+    ASSERT_TRUE(RunUntilState(GameState::GameRestart, 60 * 20));
+    EXPECT_TRUE(gameOver().gameObject() && !gameOver().isShowing());
+    ASSERT_TRUE(RunUntilState(GameState::GameStart, 900));
+    EXPECT_EQ(run().rebornCount, 0) << "a new run";
+}
+
+}  // namespace

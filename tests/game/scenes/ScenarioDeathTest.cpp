@@ -98,7 +98,7 @@ TEST_F(ScenarioDeathTest, TheRebirthPanelOpensTwoSecondsOfGameTimeAfterTheDeathW
 }
 
 TEST_F(ScenarioDeathTest, TheCountdownShowsFiveToOneAndThenTheGameOverOpens) {
-    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(Boot({"--ads=unavailable"}));  // no interstitial over the panel to hold the countdown
     ASSERT_TRUE(Die());
     ASSERT_TRUE(RunUntil([] { return reborn().isShowing(); }, 600));
     EXPECT_EQ(reborn().txtCountdown->text, "5");
@@ -195,6 +195,9 @@ TEST_F(ScenarioDeathTest, AVideoRebirthOnceARun) {
     ASSERT_TRUE(Die());
     ASSERT_TRUE(RebornSettles());
     EXPECT_TRUE(engine::Adverts::overlay().has_value()) << "the rebirth panel's interstitial";
+    const float left = reborn().countDowValue();
+    Seconds(1);
+    EXPECT_FLOAT_EQ(reborn().countDowValue(), left) << "no countdown under a full-screen advert";
     CloseInterstitial();
     ASSERT_TRUE(engine::Adverts::IsRewardedAvailable());
     ASSERT_TRUE(Press("btRebornWatchAds"));

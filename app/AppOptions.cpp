@@ -87,6 +87,8 @@ const std::vector<OptionSpec>& Options() {
         {"hero", "a hero number from 0 to 4", PassOn("hero")},
         {"tutorial-step", "ClickFight, GamePlay, OpenShop, UpgradeCharacter or Completed", PassOn("tutorial-step")},
         {"autoplay", "", [](auto, AppOptions& o) { return o.passThrough.emplace_back("--autoplay"), true; }},
+        {"autoplay-passive", "",
+         [](auto, AppOptions& o) { return o.passThrough.emplace_back("--autoplay-passive"), true; }},
         {"runs", "a number of runs of 1 or more", PassOn("runs")},
         {"boss", "HorseMan, Medusa, Slender or Lilith", PassOn("boss")},
         {"ads", "available, unavailable, slow or close-early", PassOnJoined("ads")},
@@ -133,7 +135,7 @@ const char* UsageText() {
            "[--every N]]\n"
            "                [--script FILE] [--dump FILE] [--record FILE | --replay FILE] [--data-dir DIR] "
            "[--log-level debug|info|warning|error] [--size WxH]\n"
-           "                [--hero N] [--tutorial-step NAME] [--autoplay [--runs N]] [--boss NAME] [--ads=...] "
+           "                [--hero N] [--tutorial-step NAME] [--autoplay[-passive] [--runs N]] [--boss NAME] [--ads=...] "
            "[--signin=ok|fail]\n"
            "                [--clock=TIME] [--platform-settings=FILE]\n"
            "Every option takes its value as --option VALUE or --option=VALUE.\n";

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Soak: headless bot runs across the five heroes and many seeds under AddressSanitizer, UndefinedBehaviorSanitizer
-# and LeakSanitizer. Each process plays until the hero's death, the end of the content or a frame cap; every
-# fourth one also restarts its run part-way, and a death restarts the run too (--runs), so a process can finish
-# more than one run. Prints every finished run, the median distance and score per hero, and a closing line.
+# and LeakSanitizer. Each process plays until the end of the content, its run limit or a frame cap; every
+# fourth one also restarts its run part-way; a death leads to the rebirth offer and the game over, whose Restart
+# or Menu the bot presses by turns, so a process can finish more than one run (--runs). Prints every finished
+# run, the median distance and score, the rebirths and the game overs per hero, and a closing line.
 #
 #   bash tools/soak.sh RUNS JOBS [FRAME_CAP]
 #
@@ -34,6 +35,8 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 play_one() {
     local i=$1 hero=$(($1 % 5)) seed=$((base_seed + $1)) data="$work/data-$1"
     local extra=(--runs 2)
+    # Every fourth, from the second, plays without fighting, so that its hero dies and meets the death panels.
+    ((i % 4 == 1)) && extra=(--runs 3 --autoplay-passive)
     mkdir -p "$data"
     if ((i % 4 == 3)); then
         # A restart part-way through the first run, then play on to the end.
@@ -69,7 +72,8 @@ done
 cat "$work"/*.out | grep '^autoplay: run' | sort -t' ' -k5,5 -k7,7n -k3,3n >"$work/summary.txt"
 cat "$work/summary.txt"
 
-# Fields of a summary line: 3 run, 5 hero, 7 seed, 9 frames, 11 distance, 13 score, 15 kills, 17 coins, 19 end.
+# Fields of a summary line: 3 run, 5 hero, 7 seed, 9 frames, 11 distance, 13 score, 15 kills, 17 coins, 19 end,
+# 21 rebirths.
 median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print 0; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 for hero in Raven Edger Thor Kenshin Worgen; do
     n=$(awk -v h=$hero '$5 == h' "$work/summary.txt" | wc -l)
@@ -77,7 +81,9 @@ for hero in Raven Edger Thor Kenshin Worgen; do
     d=$(awk -v h=$hero '$5 == h {print $11}' "$work/summary.txt" | median)
     sc=$(awk -v h=$hero '$5 == h {print $13}' "$work/summary.txt" | median)
     ends=$(awk -v h=$hero '$5 == h {print $19}' "$work/summary.txt" | sort | uniq -c | awk '{printf "%s%s %s", sep, $1, $2; sep=", "}')
-    echo "soak: $hero: $n runs, median distance $d, median score $sc ($ends)"
+    reborn=$(awk -v h=$hero '$5 == h {r += $21} END {print r + 0}' "$work/summary.txt")
+    overs=$(awk -v h=$hero '$5 == h && $19 == "gameover"' "$work/summary.txt" | wc -l)
+    echo "soak: $hero: $n runs, median distance $d, median score $sc ($ends); $reborn rebirths, $overs game overs"
 done
 total_runs=$(wc -l <"$work/summary.txt")
 frames=$(awk '{f += $9} END {print f + 0}' "$work/summary.txt")

@@ -169,11 +169,9 @@ engine::Routine GameController::ShowUIOnPlayerDie() {
     co_await engine::WaitForSeconds{kDeathPanelDelay};
     SaveGameData();
     if (!_isPlayerDie) co_return;
-    if (rebornCount >= GameConstant::maxRebornNumber)
-        engine::Log::Info("Game over after {} rebirths: no game-over panel yet, so the run restarts", rebornCount);
-    else
-        engine::Log::Info("Hero down: no rebirth panel yet, so the run restarts");
-    RestartGame();
+    DeathPanel panel = rebornCount >= GameConstant::maxRebornNumber ? DeathPanel::GameOver : DeathPanel::Reborn;
+    if (showDeathPanel.empty()) engine::Log::Warning("Hero down with no in-run interface to show a panel");
+    showDeathPanel.Invoke(panel);
 }
 
 void GameController::OnGameStateChange(GameState state) {

@@ -5,12 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "game/audio/Event.h"
 #include "game/core/GameState.h"
 #include "game/run/GameConstant.h"
 
 namespace GameScripts {
 
 class PlayerController;
+
+// The panel a death leads to, 2 s on: the rebirth offer, or game over once the run has used every rebirth.
+enum class DeathPanel { Reborn, GameOver };
 
 // The controller of one run: builds the chosen hero, keeps the run's counters and score, pays the coins
 // into the progress store, reacts to the game states and carries out the ways out of a run. Created in
@@ -20,6 +24,8 @@ public:
     static constexpr float kDeathPanelDelay = 2.f;  // seconds of game time between death and the panel
 
     static inline engine::Handle<GameController> instance;
+    // The in-run interface sits above the run and shows the death's panel when this is raised.
+    static inline game::Event<DeathPanel> showDeathPanel;
 
     engine::Handle<PlayerController> player;  // empty when the hero's template has no controller
     float gameSpeed = GameConstant::startGameSpeed;

@@ -50,12 +50,14 @@ void Autoplay::BeforeFrame() {
         engine::Input::InjectTouchEnd(kFinger, _touchAt);
         _touching = false;
     }
+    if (_panels.BeforeFrame()) return;
     AutoplaySight sight = AutoplaySight::Look();
     if (!sight.playing) {
         _menu.BeforeFrame();
         return;
     }
     if (AutoplayPlanner::TapNow(sight)) Tap(sight);
+    if (_passive) return;
     Fight(sight);
     UseBonuses(sight);
 }

@@ -28,7 +28,8 @@ bool GameFlags::Parse(const std::vector<std::string>& args, GameFlags& out) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool hasValue = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
-        const std::string value = hasValue && a != "--autoplay" ? args[i + 1] : std::string();
+        const bool takesValue = a != "--autoplay" && a != "--autoplay-passive";
+        const std::string value = hasValue && takesValue ? args[i + 1] : std::string();
         if (a == "--hero") {
             int n = -1;
             if (!WholeNumber(value, n) || n < 0 || n >= GameScripts::kPlayerNameCount)
@@ -42,8 +43,9 @@ bool GameFlags::Parse(const std::vector<std::string>& args, GameFlags& out) {
         } else if (a == "--boss") {
             if (value.empty()) Refuse(out, "--boss needs the name of a boss (HorseMan, Medusa, Slender or Lilith)");
             else out.boss = value;
-        } else if (a == "--autoplay") {
+        } else if (a == "--autoplay" || a == "--autoplay-passive") {
             out.autoplay = true;
+            out.autoplayPassive = out.autoplayPassive || a == "--autoplay-passive";
         } else if (a == "--runs") {
             if (!WholeNumber(value, out.runs) || out.runs < 1) {
                 Refuse(out, "--runs needs a number of runs of 1 or more");

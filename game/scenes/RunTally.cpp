@@ -8,6 +8,7 @@
 #include "game/run/LevelManager.h"
 #include "game/run/GameManager.h"
 #include "game/skills/PlayerName.h"
+#include "game/ui/ingame/GamePlayUIController.h"
 
 namespace game {
 
@@ -35,6 +36,12 @@ bool RunTally::BeforeFrame() {
         _contentOver = true;
     }
     if (_contentOver || (_runLimit > 0 && _finished >= _runLimit)) return false;
+    const auto* ui = GameScripts::GamePlayUIController::instance.get();
+    if (ui && ui->pnlGameOver && ui->pnlGameOver->isShowing()) _gameOver = true;
+    bool run = GameScripts::GameController::instance != nullptr;
+    if (_sawRun && !run) EndRun(Ending("menu"), _lastFrame);  // the run was left: to the menu or a new run
+    _sawRun = run;
+    if (_runLimit > 0 && _finished >= _runLimit) return false;
     _lastFrame = Now();
     ++_frame;
     return true;
@@ -53,10 +60,10 @@ void RunTally::OnGameStateChange(GameState state) {
             if (!_running) StartRun();
             break;
         case GameState::GameRestart:
-            EndRun("restart", _lastFrame);
+            EndRun(Ending("restart"), _lastFrame);
             StartRun();
             break;
-        case GameState::PlayerDie: EndRun("death", Now()); break;
+        case GameState::PlayerReborn: ++_reborns; break;
         case GameState::AwakeBoss:
             // A stage whose boss is not built yet cannot be passed.
             if (_scripted || StageHasBoss()) break;
@@ -76,6 +83,8 @@ bool RunTally::StageHasBoss() {
 void RunTally::StartRun() {
     _running = true;
     _gameEnded = false;
+    _gameOver = false;
+    _reborns = 0;
     _runStart = _frame;
 }
 
@@ -86,10 +95,11 @@ void RunTally::EndRun(const std::string& reason, const Score& s) {
     _running = false;
     ++_finished;
     std::string hero(GameScripts::EnumName(GameScripts::GameManager::CurrentPlayingCharacter()));
-    std::printf("autoplay: run %d hero %s seed %llu frames %llu distance %d score %d kills %d coins %d end %s\n",
-                _finished, hero.c_str(), static_cast<unsigned long long>(_seed),
-                static_cast<unsigned long long>(_frame - _runStart), s.distance, s.score, s.kills, s.coins,
-                reason.c_str());
+    std::printf(
+        "autoplay: run %d hero %s seed %llu frames %llu distance %d score %d kills %d coins %d end %s reborn %d\n",
+        _finished, hero.c_str(), static_cast<unsigned long long>(_seed),
+        static_cast<unsigned long long>(_frame - _runStart), s.distance, s.score, s.kills, s.coins, reason.c_str(),
+        _reborns);
     std::fflush(stdout);
 }
 

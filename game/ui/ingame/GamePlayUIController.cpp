@@ -5,6 +5,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/core/MessageManager.h"
 #include "game/run/GameController.h"
+#include "game/ui/ingame/DeathPanelsLayout.h"
 #include "game/ui/ingame/HudFeed.h"
 #include "game/ui/ingame/HudLayout.h"
 #include "game/ui/ingame/PanelGamePlayLayout.h"
@@ -25,6 +26,9 @@ GamePlayUIController* GamePlayUIController::Create() {
     auto* controller = canvas->AddComponent<GamePlayUIController>();
     controller->pnlGamePlay = PanelGamePlayLayout::Build(&canvas->transform(), HudLayout::Current());
     controller->questInfo = UIQuestInfo::Build(&canvas->transform(), PanelsLayout::Current());
+    controller->pnlReborn = DeathPanelsLayout::BuildReborn(&canvas->transform());
+    controller->pnlGameOver = DeathPanelsLayout::BuildGameOver(&canvas->transform());
+    controller->pnlReborn->pnlGameOver = controller->pnlGameOver;
     controller->pnlPause = PanelPause::Build(&canvas->transform(), PanelsLayout::Current());
     canvas->AddComponent<HudFeed>();
     world.EndHold();
@@ -77,6 +81,11 @@ void GamePlayUIController::ShowPause() {
     if (pnlPause) pnlPause->OnShow();
 }
 
+void GamePlayUIController::ShowDeathPanel(DeathPanel panel) {
+    if (panel == DeathPanel::Reborn && pnlReborn) pnlReborn->OnShow();
+    if (panel == DeathPanel::GameOver && pnlGameOver) pnlGameOver->OnShow();
+}
+
 void GamePlayUIController::OnGameStateChange(GameState state) {
     if (!pnlGamePlay) return;
     switch (state) {
@@ -98,10 +107,14 @@ void GamePlayUIController::Listen(bool on) {
     if (on == _isListening) return;
     _isListening = on;
     CustomMessage::Callback<GameState> handler(this, &GamePlayUIController::OnGameStateChange);
-    if (on)
+    CustomMessage::Callback<DeathPanel> death(this, &GamePlayUIController::ShowDeathPanel);
+    if (on) {
         MessageManager::AddListener(MessageName::GameStateChange, handler);
-    else
+        GameController::showDeathPanel.Add(death);
+    } else {
         MessageManager::RemoveListener(MessageName::GameStateChange, handler);
+        GameController::showDeathPanel.Remove(death);
+    }
 }
 
 void GamePlayUIController::OnDestroy() {

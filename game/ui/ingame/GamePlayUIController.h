@@ -3,12 +3,13 @@
 #include "engine/core/Handle.h"
 #include "game/core/GameState.h"
 #include "game/ui/ingame/PanelGamePlay.h"
+#include "game/run/GameController.h"
+#include "game/ui/ingame/PanelGameOver.h"
 #include "game/ui/ingame/PanelPause.h"
+#include "game/ui/ingame/PanelReborn.h"
 #include "game/ui/ingame/UIQuestInfo.h"
 
 namespace GameScripts {
-
-class GameController;
 
 // The one owner of the in-run interface, made in the run's entry scene and kept across stage loads until the
 // run is left; a later copy destroys itself at once. The run library sits below the interface, so the run's
@@ -23,8 +24,11 @@ public:
     engine::Handle<PanelGamePlay> pnlGamePlay;
     engine::Handle<PanelPause> pnlPause;
     engine::Handle<UIQuestInfo> questInfo;
+    engine::Handle<PanelReborn> pnlReborn;
+    engine::Handle<PanelGameOver> pnlGameOver;
 
-    // Builds the interface (canvas, display, quest ticker, pause) for the playing hero, or returns the live one.
+    // Builds the interface (canvas, display, quest ticker, rebirth, game over, pause) for the playing hero, or
+    // returns the live one.
     static GamePlayUIController* Create();
 
     // Shows the display, resets it and the quest ticker.
@@ -36,6 +40,8 @@ public:
     bool runEnded() const;
 
     void OnGameStateChange(GameState state);
+    // The run's death has waited its 2 s: the rebirth offer or the game over.
+    void ShowDeathPanel(DeathPanel panel);
 
     void Awake() override;
     void Start() override { WatchRun(); }

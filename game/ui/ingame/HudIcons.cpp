@@ -164,7 +164,59 @@ void DrawSkull(IconPainter& p) {
     p.Circle(0.61f, 0.46f, 0.08f, Hex(0x201A14), false);
 }
 
+void DrawPlay(IconPainter& p) {
+    p.Circle(0.5f, 0.5f, 0.42f, Hex(0x3A4256));
+    p.Polygon({{0.4f, 0.3f}, {0.72f, 0.5f}, {0.4f, 0.7f}}, kIconWhite, false);
+}
+
+void DrawStar(IconPainter& p) {
+    p.Polygon({{0.5f, 0.06f}, {0.62f, 0.36f}, {0.94f, 0.38f}, {0.69f, 0.58f}, {0.78f, 0.9f}, {0.5f, 0.72f},
+               {0.22f, 0.9f}, {0.31f, 0.58f}, {0.06f, 0.38f}, {0.38f, 0.36f}},
+              kGold);
+    p.Polygon({{0.5f, 0.18f}, {0.57f, 0.38f}, {0.5f, 0.5f}, {0.43f, 0.38f}}, IconPainter::Rim(kGold), false);
+}
+
+constexpr Color kWood = Hex(0x8A5A2B);
+constexpr Color kBand = Hex(0xE8A91C);
+
+void DrawChestBody(IconPainter& p) {
+    p.Polygon({{0.12f, 0.5f}, {0.88f, 0.5f}, {0.88f, 0.88f}, {0.12f, 0.88f}}, kWood);
+    p.Polygon({{0.12f, 0.5f}, {0.88f, 0.5f}, {0.88f, 0.57f}, {0.12f, 0.57f}}, kBand, false);
+    p.Polygon({{0.2f, 0.5f}, {0.28f, 0.5f}, {0.28f, 0.88f}, {0.2f, 0.88f}}, kBand, false);
+    p.Polygon({{0.72f, 0.5f}, {0.8f, 0.5f}, {0.8f, 0.88f}, {0.72f, 0.88f}}, kBand, false);
+}
+
+void DrawChestClosed(IconPainter& p) {
+    DrawChestBody(p);
+    p.Polygon({{0.12f, 0.5f}, {0.16f, 0.3f}, {0.3f, 0.22f}, {0.7f, 0.22f}, {0.84f, 0.3f}, {0.88f, 0.5f}}, kWood);
+    p.Polygon({{0.2f, 0.5f}, {0.23f, 0.26f}, {0.29f, 0.23f}, {0.28f, 0.5f}}, kBand, false);
+    p.Polygon({{0.72f, 0.5f}, {0.71f, 0.23f}, {0.77f, 0.26f}, {0.8f, 0.5f}}, kBand, false);
+    p.Polygon({{0.43f, 0.44f}, {0.57f, 0.44f}, {0.57f, 0.62f}, {0.43f, 0.62f}}, kGold);
+    p.Circle(0.5f, 0.52f, 0.03f, Hex(0x3A2410), false);
+}
+
+void DrawChestOpen(IconPainter& p) {
+    p.Circle(0.5f, 0.42f, 0.4f, kGold.WithAlpha(0.3f), false);
+    p.Polygon({{0.14f, 0.3f}, {0.2f, 0.06f}, {0.8f, 0.06f}, {0.86f, 0.3f}}, kWood);
+    p.Polygon({{0.16f, 0.5f}, {0.84f, 0.5f}, {0.8f, 0.38f}, {0.2f, 0.38f}}, Hex(0x3A2410), false);
+    for (float x : {0.3f, 0.44f, 0.58f, 0.7f}) p.Circle(x, 0.45f, 0.07f, kGold);
+    DrawChestBody(p);
+}
+
 }  // namespace
+
+VectorSprite HudIcons::Play() {
+    return IconPainter::Sprite(DrawPlay);
+}
+VectorSprite HudIcons::Star() {
+    return IconPainter::Sprite(DrawStar);
+}
+VectorSprite HudIcons::ChestClosed() {
+    return IconPainter::Sprite(DrawChestClosed);
+}
+VectorSprite HudIcons::ChestOpen() {
+    return IconPainter::Sprite(DrawChestOpen);
+}
 
 VectorSprite HudIcons::Coin() {
     return IconPainter::Sprite(DrawCoin);

@@ -13,6 +13,12 @@ public:
     static engine::VectorSprite Pause();
     static engine::VectorSprite Magnet();
     static engine::VectorSprite Shield();
+    static engine::VectorSprite Star();
+    // A rewarded video: a play mark in a ring.
+    static engine::VectorSprite Play();
+    // The game-over chest, shut and opened.
+    static engine::VectorSprite ChestClosed();
+    static engine::VectorSprite ChestOpen();
     // The boss waiting at the end of stage `stage` (0 to 3): the rider's lantern, the gorgon, the wraith
     // and the demon queen; other values draw a plain skull.
     static engine::VectorSprite Boss(int stage);

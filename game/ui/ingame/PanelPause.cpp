@@ -18,6 +18,7 @@
 #include "game/ui/ingame/PanelWidgets.h"
 #include "game/ui/ingame/PanelsLayout.h"
 #include "game/ui/ingame/QuestLines.h"
+#include "game/ui/menu/PopupController.h"
 
 namespace GameScripts {
 
@@ -57,7 +58,9 @@ void PanelPause::OnShow() {
 void PanelPause::Update() {
     if (!_isShowing) return;
     engine::Time::timeScale = 0;  // held: nothing else may start the run again behind the panel
-    if (engine::Input::GetBackDown() && engine::Input::frame() != _openedOnInputFrame) OnClickResume();
+    // Back over a popup is the popup's.
+    if (engine::Input::GetBackDown() && engine::Input::frame() != _openedOnInputFrame && !PopupController::isShowing())
+        OnClickResume();
 }
 
 void PanelPause::OnClickResume() {
@@ -92,6 +95,15 @@ void PanelPause::ImmediatelyHide() {
 void PanelPause::OnClickRestart() {
     if (!_isShowing) return;
     game::AudioController::SoundClickButton();
+    if (GameManager::instance && GameManager::instance->tryCharacter != PlayerName::Raven) {
+        // A trial is one run: it cannot be played again, only left. No leaves the game paused here.
+        PopupController::ShowPopup(kTrialRestartText, OnYes([] {
+                                       engine::Time::timeScale = 1;
+                                       if (GameController::instance) GameController::instance->ExitGame();
+                                   }),
+                                   OnNo());
+        return;
+    }
     ImmediatelyHide();
     InterstitialAdvert::Show();
     if (GameController::instance) GameController::instance->RestartGame();
@@ -160,9 +172,7 @@ PanelPause* PanelPause::Build(engine::Transform* canvas, const PanelsLayout& l) 
     engine::RectTransform* root = UIFactory::CreateElement("PanelPause", canvas);
     root->ignoreSafeArea = true;
     root->Stretch();
-    engine::Image* dimmer = UIFactory::CreateImage(&root->transform(), engine::VectorSprite::Rectangle(),
-                                                   {0, 0, 0, 0.5f}, {0, 0}, "Dimmer");
-    dimmer->GetComponent<engine::RectTransform>()->Stretch();
+    PanelWidgets::Dimmer(&root->transform(), 0.5f);
     auto* pause = root->gameObject()->AddComponent<PanelPause>();
     pause->canvasGroup = root->gameObject()->AddComponent<engine::CanvasGroup>();
     pause->canvasGroup->interactable = pause->canvasGroup->blocksRaycasts = false;
@@ -190,10 +200,12 @@ PanelPause* PanelPause::Build(engine::Transform* canvas, const PanelsLayout& l) 
     PanelWidgets::Label(leftPanel, "PAUSED", Role::Title, {340, 60}, {0, top - 50});
     pause->txtDistanceRun = PanelWidgets::Label(leftPanel, "0m", Role::Hud, {300, 48}, {0, top - 115});
     pause->txtCoin = PanelWidgets::IconNumber(leftPanel, HudIcons::Coin(), {0, top - 170});
-    pause->btResume = PanelWidgets::Button(leftPanel, "Resume", {0, -40}, UIFactory::ButtonKind::Primary, {300, 68});
-    pause->btRestart = PanelWidgets::Button(leftPanel, "Restart", {-78, -125}, UIFactory::ButtonKind::Secondary,
-                                            {144, 60});
-    pause->btExit = PanelWidgets::Button(leftPanel, "Exit", {78, -125}, UIFactory::ButtonKind::Secondary, {144, 60});
+    pause->btResume =
+        PanelWidgets::Button(leftPanel, "Resume", "btResume", {0, -40}, UIFactory::ButtonKind::Primary, {300, 68});
+    pause->btRestart = PanelWidgets::Button(leftPanel, "Restart", "btRestart", {-78, -125},
+                                            UIFactory::ButtonKind::Secondary, {144, 60});
+    pause->btExit =
+        PanelWidgets::Button(leftPanel, "Exit", "btExit", {78, -125}, UIFactory::ButtonKind::Secondary, {144, 60});
 
     const float rightTop = l.pauseRightSize.y / 2;
     PanelWidgets::Label(rightPanel, "QUEST", Role::Title, {400, 60}, {0, rightTop - 50});

@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/menu/UIPanel.h"
 
 namespace GameScripts {
 
@@ -17,7 +17,7 @@ struct PanelsLayout;
 // Freezes the run and shows where the player stands: the run's distance and coins and the tracked quest's
 // lines. Two halves slide in from the sides; Resume, Restart and Exit lead on. While it shows the game's time
 // scale is 0, so all its own motion runs on real time.
-class PanelPause : public engine::Component {
+class PanelPause : public UIPanel {
 public:
     static constexpr const char* kTrialRestartText = "You can't restart when try new character\nBack to main menu ?";
 
@@ -29,7 +29,8 @@ public:
     engine::Handle<engine::Text> txtDistanceRun, txtCoin;
     std::vector<engine::Handle<engine::Text>> txtQuest;
 
-    bool isShowing() const { return _isShowing; }
+    bool isShowing() const override { return _isShowing; }
+    bool isSettled() const override { return _isShowing && canvasGroup && canvasGroup->interactable; }
     void OnShow();
     void OnClickResume();
     void OnClickRestart();

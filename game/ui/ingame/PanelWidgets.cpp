@@ -34,11 +34,30 @@ engine::Text* PanelWidgets::IconNumber(engine::Transform* parent, engine::Vector
                  engine::TextAnchor::MiddleLeft);
 }
 
-engine::Button* PanelWidgets::Button(engine::Transform* parent, std::string label, Vec2 pos,
+engine::Button* PanelWidgets::Button(engine::Transform* parent, std::string label, std::string name, Vec2 pos,
                                      engine::UIFactory::ButtonKind kind, Vec2 size) {
-    engine::Button* button = engine::UIFactory::CreateButton(parent, std::move(label), kind, size, "Button");
+    engine::Button* button = engine::UIFactory::CreateButton(parent, std::move(label), kind, size, std::move(name));
     Place(button, {0.5f, 0.5f}, pos);
     return button;
+}
+
+engine::Text* PanelWidgets::IconButton(engine::Transform* parent, engine::VectorSprite icon, std::string name,
+                                       Vec2 pos, Vec2 size, engine::Button** button) {
+    *button = Button(parent, "", std::move(name), pos, engine::UIFactory::ButtonKind::Primary, size);
+    engine::Image* image =
+        engine::UIFactory::CreateImage(&(*button)->transform(), std::move(icon), engine::Color::White(), {44, 44});
+    image->raycastTarget = false;
+    Place(image, {0, 0.5f}, {18, 0}, {0, 0.5f});
+    engine::Text* label = (*button)->transform().Find("Label")->gameObject()->GetComponent<engine::Text>();
+    auto* rect = label->GetComponent<engine::RectTransform>();
+    rect->SetOffsets({62, 0}, {-12, 0});
+    return label;
+}
+
+void PanelWidgets::Dimmer(engine::Transform* parent, float alpha) {
+    engine::Image* dimmer = engine::UIFactory::CreateImage(parent, engine::VectorSprite::Rectangle(),
+                                                           {0, 0, 0, alpha}, {0, 0}, "Dimmer");
+    dimmer->GetComponent<engine::RectTransform>()->Stretch();
 }
 
 }  // namespace GameScripts

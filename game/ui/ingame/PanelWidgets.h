@@ -27,9 +27,15 @@ public:
     // An icon with a number beside it (a balance, a count); returns the number.
     static engine::Text* IconNumber(engine::Transform* parent, engine::VectorSprite icon, engine::Vec2 pos,
                                     float width = 200);
-    static engine::Button* Button(engine::Transform* parent, std::string label, engine::Vec2 pos,
+    // A button named `name`, so that scripts and the bot can press it by name.
+    static engine::Button* Button(engine::Transform* parent, std::string label, std::string name, engine::Vec2 pos,
                                   engine::UIFactory::ButtonKind kind = engine::UIFactory::ButtonKind::Primary,
                                   engine::Vec2 size = {240, 72});
+    // A button with an icon on its left and a text (a price) beside it; returns the text.
+    static engine::Text* IconButton(engine::Transform* parent, engine::VectorSprite icon, std::string name,
+                                    engine::Vec2 pos, engine::Vec2 size, engine::Button** button);
+    // A full-screen dark layer under a panel, catching the presses that miss it.
+    static void Dimmer(engine::Transform* parent, float alpha);
 };
 
 }  // namespace GameScripts

@@ -62,6 +62,12 @@ void PanelPopupBuyCoin::OnClickBuy() {
     RunOnce(_onBuySuccess);
 }
 
+void PanelPopupBuyCoin::BackButtonClosePopup() {
+    if (!isTop()) return;
+    OnHide();
+    Run(_onExit);
+}
+
 void PanelPopupBuyCoin::OnClickExit() {
     if (!isSettled()) return;
     game::AudioController::SoundClickButton();

@@ -26,6 +26,9 @@ public:
 
     void OnClickBuy();
     void OnClickExit();
+    // Back leaves the exchange as the close cross does, so whoever opened it hears that (a paused countdown
+    // goes on).
+    void BackButtonClosePopup() override;
     void Awake() override;
 
 private:

@@ -10,6 +10,7 @@
 using CustomMessage::MessageManager;
 using CustomMessage::MessageName;
 using GameScripts::GameController;
+using GameScripts::DeathPanel;
 using GameScripts::GameManager;
 using GameScripts::GameState;
 using GameScripts::ModifyType;
@@ -170,36 +171,38 @@ TEST_F(GameControllerTest, NothingIsBankedBeforeTheTutorialIsCompleted) {
     EXPECT_EQ(PlayerPrefManager::GetCoin(), 114);
 }
 
-TEST_F(GameControllerTest, DeathBanksTheCoinsAndWithoutPanelsRestartsTheRun) {
+TEST_F(GameControllerTest, DeathBanksTheCoinsAndAsksForTheRebirthOrAfter100RebirthsTheGameOverPanel) {
     struct Case {
         int rebornCount;
-        const char* line;
-    } cases[] = {{0, "no rebirth panel yet, so the run restarts"},
-                 {99, "no rebirth panel yet, so the run restarts"},
-                 {100, "no game-over panel yet, so the run restarts"}};
+        DeathPanel panel;
+    } cases[] = {{0, DeathPanel::Reborn}, {99, DeathPanel::Reborn}, {100, DeathPanel::GameOver}};
+    static std::vector<DeathPanel> asked;
+    CustomMessage::Callback<DeathPanel> ask([](DeathPanel p) { asked.push_back(p); });
+    GameController::showDeathPanel.Add(ask);
     for (const Case& c : cases) {
+        asked.clear();
         PlayerPrefManager::SetCoin(100);
         GameController* run = run_test::CreateController();
         run->coinCount = 7;
         run->rebornCount = c.rebornCount;
         run->level = 1;
-        engine::LogCapture log;
         Broadcast(GameState::PlayerDie);
         EXPECT_TRUE(run->isPlayerDie());
         Run(1.9f);
         EXPECT_EQ(PlayerPrefManager::GetCoin(), 100) << "nothing before 2 s";
+        EXPECT_TRUE(asked.empty());
         Run(0.2f);
         EXPECT_EQ(PlayerPrefManager::GetCoin(), 114);
-        EXPECT_TRUE(log.Contains(c.line)) << c.rebornCount;
-        EXPECT_EQ(run->level, 0) << "restarted";
-        EXPECT_EQ(run->coinCount, 0);
-        EXPECT_EQ(run->savedCoin, 0);
+        EXPECT_EQ(asked, std::vector<DeathPanel>{c.panel}) << c.rebornCount;
+        EXPECT_EQ(run->level, 1) << "the run waits for the panel's choice";
+        EXPECT_EQ(run->savedCoin, 14);
         Frame(3);
-        EXPECT_EQ(PlayerPrefManager::GetCoin(), 114) << "the restarted run owes nothing";
+        EXPECT_EQ(PlayerPrefManager::GetCoin(), 114) << "paid once";
         engine::World::Get().Reset();
         run_test::RegisterRunScenes();
         manager = run_test::CreateManager();
     }
+    GameController::showDeathPanel.Remove(ask);
 }
 
 TEST_F(GameControllerTest, ARebirthWithinTheDelayKeepsTheRunGoing) {
@@ -215,7 +218,7 @@ TEST_F(GameControllerTest, ARebirthWithinTheDelayKeepsTheRunGoing) {
     EXPECT_EQ(run->rebornCount, 1);
     EXPECT_EQ(run->level, 1);
     EXPECT_EQ(PlayerPrefManager::GetCoin(), 104) << "the death still banks the coins";
-    EXPECT_FALSE(log.Contains("so the run restarts"));
+    EXPECT_FALSE(log.Contains("no in-run interface")) << "no panel for a hero already reborn";
 }
 
 TEST_F(GameControllerTest, GameStatesChangeOnlyTheirOwnCounters) {

@@ -123,8 +123,8 @@ TEST_F(ScenarioSkillsTest, DeathEndsTheActiveSkillsAtOnceAndTheProtectionCountNe
     EXPECT_FALSE(status().isProtected());
     EXPECT_FALSE(skills().IsCanUseSkill1()) << "a dead hero uses nothing";
 
-    // The run starts over by itself; now skill 1 also guards the hero while it lasts.
-    ASSERT_TRUE(RunUntilState(GameState::GameStart, 600));
+    // The next run; now skill 1 also guards the hero while it lasts.
+    Play(R"({"steps": [{"restart": true}, {"until": "GameStart", "maxFrames": 600}]})");
     QuietStage();
     ASSERT_TRUE(Landed());
     ASSERT_TRUE(HurtDownTo(1));

@@ -1,18 +1,130 @@
 #include "app/AppOptions.h"
 
-#include "app/ShotPattern.h"
-
 #include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string_view>
+
+#include "app/ShotPattern.h"
 
 namespace app {
 
 namespace {
+
+// Larger than this, no drawing target can be made for a picture or a window.
+constexpr int kLargestSide = 8192;
+constexpr int kSmallestSide = 64;
+
 template <typename T>
 bool ParseNumber(std::string_view text, T& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size();
+    return ec == std::errc() && p == text.data() + text.size() && !text.empty();
 }
+
+using Error = std::optional<std::string>;
+using Apply = std::function<bool(std::string_view, AppOptions&)>;
+
+// How an option is written on the command line and what it accepts. Options of the platform and game layers
+// are passed on; their values are checked there (GameBoot::CheckFlags), still before anything runs.
+struct OptionSpec {
+    std::string_view name;
+    std::string_view accepts;  // shown when the value is wrong; empty for options without a value
+    Apply apply;
+};
+
+bool Text(std::string& field, std::string_view v) {
+    field = v;
+    return !v.empty();
+}
+
+template <typename T>
+bool AtLeast(T& field, std::string_view v, T least) {
+    return ParseNumber(v, field) && field >= least;
+}
+
+bool Size(std::string_view v, AppOptions& o) {
+    auto x = v.find('x');
+    return x != std::string_view::npos && ParseNumber(v.substr(0, x), o.width) &&
+           ParseNumber(v.substr(x + 1), o.height) && o.width >= kSmallestSide && o.height >= kSmallestSide &&
+           o.width <= kLargestSide && o.height <= kLargestSide;
+}
+
+// A game flag goes on as two arguments, a platform flag as one "--name=value".
+Apply PassOn(std::string_view name) {
+    return [name](std::string_view v, AppOptions& o) {
+        o.passThrough.emplace_back("--" + std::string(name));
+        o.passThrough.emplace_back(v);
+        return !v.empty();
+    };
+}
+Apply PassOnJoined(std::string_view name) {
+    return [name](std::string_view v, AppOptions& o) {
+        o.passThrough.push_back("--" + std::string(name) + "=" + std::string(v));
+        return !v.empty();
+    };
+}
+
+const std::vector<OptionSpec>& Options() {
+    static const std::vector<OptionSpec> options = {
+        {"headless", "", [](auto, AppOptions& o) { return o.headless = true; }},
+        {"help", "", [](auto, AppOptions& o) { return o.help = true; }},
+        {"frames", "a whole number of frames, 0 or more", [](auto v, AppOptions& o) { return AtLeast(o.frames, v, int64_t{0}); }},
+        {"seed", "a whole number", [](auto v, AppOptions& o) { return ParseNumber(v, o.seed.emplace()); }},
+        {"scene", "a build index, 0 or more", [](auto v, AppOptions& o) { return AtLeast(o.scene, v, 0); }},
+        {"screenshot", "a file name whose % signs are %d, %0Nd or %%",
+         [](auto v, AppOptions& o) { return Text(o.screenshotPath, v) && ShotPattern::Parse(v).has_value(); }},
+        {"at", "a frame number, 0 or more", [](auto v, AppOptions& o) { return AtLeast(o.screenshotFrame, v, int64_t{0}); }},
+        {"every", "a frame count of 1 or more", [](auto v, AppOptions& o) { return AtLeast(o.screenshotEvery, v, int64_t{1}); }},
+        {"script", "a file", [](auto v, AppOptions& o) { return Text(o.scriptPath, v); }},
+        {"dump", "a file", [](auto v, AppOptions& o) { return Text(o.dumpPath, v); }},
+        {"record", "a file", [](auto v, AppOptions& o) { return Text(o.recordPath, v); }},
+        {"replay", "a file", [](auto v, AppOptions& o) { return Text(o.replayPath, v) && (o.headless = true); }},
+        {"data-dir", "a folder", [](auto v, AppOptions& o) { return Text(o.dataDir, v); }},
+        {"log-level", "debug, info, warning or error",
+         [](auto v, AppOptions& o) { return (v == "debug" || v == "info" || v == "warning" || v == "error") && Text(o.logLevel, v); }},
+        {"size", "WxH, each from 64 to 8192", Size},
+        {"hero", "a hero number from 0 to 4", PassOn("hero")},
+        {"tutorial-step", "ClickFight, GamePlay, OpenShop, UpgradeCharacter or Completed", PassOn("tutorial-step")},
+        {"autoplay", "", [](auto, AppOptions& o) { return o.passThrough.emplace_back("--autoplay"), true; }},
+        {"runs", "a number of runs of 1 or more", PassOn("runs")},
+        {"ads", "available, unavailable, slow or close-early", PassOnJoined("ads")},
+        {"signin", "ok or fail", PassOnJoined("signin")},
+        {"clock", "a local time such as 2026-12-23T08:00:00", PassOnJoined("clock")},
+        {"platform-settings", "a file", PassOnJoined("platform-settings")},
+    };
+    return options;
+}
+
+const OptionSpec* Find(std::string_view name) {
+    for (const OptionSpec& o : Options())
+        if (o.name == name) return &o;
+    return nullptr;
+}
+
+// Opens (creating if need be) the file an option will write at the end, so that a session is not played
+// for nothing; a file made only for the check is removed again.
+Error CheckWritable(std::string_view option, const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    bool existed = std::filesystem::exists(path, ec);
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return "--" + std::string(option) + ": cannot write " + path;
+    std::fclose(f);
+    if (!existed) std::filesystem::remove(path, ec);
+    return std::nullopt;
+}
+
+Error CheckTogether(const AppOptions& o) {
+    if (!o.screenshotPath.empty() && o.screenshotFrame < 0) return "--screenshot needs --at FRAME";
+    if (o.screenshotFrame >= 0 && o.screenshotPath.empty()) return "--at needs --screenshot FILE";
+    if (o.screenshotFrame >= 0 && o.frames >= 0 && o.screenshotFrame >= o.frames)
+        return "--at " + std::to_string(o.screenshotFrame) + " is after the last frame (--frames " +
+               std::to_string(o.frames) + ")";
+    if (!o.recordPath.empty() && !o.replayPath.empty()) return "--record and --replay do not go together";
+    return std::nullopt;
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -22,77 +134,47 @@ const char* UsageText() {
            "[--log-level debug|info|warning|error] [--size WxH]\n"
            "                [--hero N] [--tutorial-step NAME] [--autoplay [--runs N]] [--ads=...] "
            "[--signin=ok|fail]\n"
-           "                [--clock=TIME]\n";
+           "                [--clock=TIME] [--platform-settings=FILE]\n"
+           "Every option takes its value as --option VALUE or --option=VALUE.\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, const char* const* argv, AppOptions& out) {
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        auto value = [&](std::string_view& v) {
-            if (i + 1 >= argc) return false;
-            v = argv[++i];
-            return true;
-        };
-        std::string_view v;
-        if (a == "--headless") {
-            out.headless = true;
-        } else if (a == "--help" || a == "-h") {
-            out.help = true;
-        } else if (a == "--frames") {
-            if (!value(v) || !ParseNumber(v, out.frames)) return "--frames needs a whole number";
-        } else if (a == "--seed") {
-            uint64_t s = 0;
-            if (!value(v) || !ParseNumber(v, s)) return "--seed needs a whole number";
-            out.seed = s;
-        } else if (a == "--scene") {
-            if (!value(v) || !ParseNumber(v, out.scene)) return "--scene needs a build index";
-        } else if (a == "--screenshot") {
-            if (!value(v)) return "--screenshot needs a file";
-            if (!ShotPattern::Parse(v))
-                return "--screenshot: a % in the name must be %d, %0Nd (N digits) or %%";
-            out.screenshotPath = v;
-        } else if (a == "--at") {
-            if (!value(v) || !ParseNumber(v, out.screenshotFrame)) return "--at needs a frame number";
-        } else if (a == "--every") {
-            if (!value(v) || !ParseNumber(v, out.screenshotEvery) || out.screenshotEvery < 1)
-                return "--every needs a frame count of 1 or more";
-        } else if (a == "--script") {
-            if (!value(v)) return "--script needs a file";
-            out.scriptPath = v;
-        } else if (a == "--dump") {
-            if (!value(v)) return "--dump needs a file";
-            out.dumpPath = v;
-        } else if (a == "--record") {
-            if (!value(v)) return "--record needs a file";
-            out.recordPath = v;
-        } else if (a == "--replay") {
-            if (!value(v)) return "--replay needs a file";
-            out.replayPath = v;
-            out.headless = true;
-        } else if (a == "--data-dir") {
-            if (!value(v)) return "--data-dir needs a folder";
-            out.dataDir = v;
-        } else if (a == "--log-level") {
-            if (!value(v)) return "--log-level needs a level";
-            out.logLevel = v;
-        } else if (a == "--size") {
-            if (!value(v)) return "--size needs WxH";
-            auto x = v.find('x');
-            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), out.width) ||
-                !ParseNumber(v.substr(x + 1), out.height) || out.width < 64 || out.height < 64)
-                return "--size needs WxH";
-        } else if (a.rfind("--", 0) == 0) {
-            // Flags of the platform and game layers; those taking a value carry it along.
-            out.passThrough.emplace_back(a);
-            bool takesValue = a.find('=') == std::string_view::npos && i + 1 < argc &&
-                              std::string_view(argv[i + 1]).rfind("--", 0) != 0;
-            if (takesValue) out.passThrough.emplace_back(argv[++i]);
-        } else {
-            return "unknown argument: " + std::string(a);
+        if (a == "-h") a = "--help";
+        if (a.rfind("--", 0) != 0) return "unknown argument: " + std::string(a);
+        std::string_view name = a.substr(2);
+        std::optional<std::string_view> value;
+        if (auto eq = name.find('='); eq != std::string_view::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
         }
+        const OptionSpec* spec = Find(name);
+        if (!spec) return "unknown option --" + std::string(name);
+        std::string option = "--" + std::string(name);
+        if (spec->accepts.empty()) {
+            if (value) return option + " takes no value";
+            spec->apply({}, out);
+            continue;
+        }
+        if (!value) {
+            // The next option is not this one's value: "--hero --autoplay" lacks the hero.
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).rfind("--", 0) == 0)
+                return option + " needs " + std::string(spec->accepts);
+            value = argv[++i];
+        }
+        if (!spec->apply(*value, out))
+            return option + " needs " + std::string(spec->accepts) + " (got \"" + std::string(*value) + "\")";
     }
-    if (!out.screenshotPath.empty() && out.screenshotFrame < 0) return "--screenshot needs --at FRAME";
-    if (!out.recordPath.empty() && !out.replayPath.empty()) return "--record and --replay do not go together";
+    if (auto error = CheckTogether(out)) return error;
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckOutputs(const AppOptions& o) {
+    if (auto e = CheckWritable("record", o.recordPath)) return e;
+    if (auto e = CheckWritable("dump", o.dumpPath)) return e;
+    if (auto shots = ShotPattern::Parse(o.screenshotPath); shots && !o.screenshotPath.empty())
+        return CheckWritable("screenshot", shots->Name(0));
     return std::nullopt;
 }
 

@@ -26,8 +26,11 @@ struct AppOptions {
     bool help = false;
 };
 
-// Parses argv; returns an error message for a malformed command line.
+// Parses argv (each option as "--name value" or "--name=value"); returns an error message naming the
+// option and what it accepts for a malformed command line.
 std::optional<std::string> ParseOptions(int argc, const char* const* argv, AppOptions& out);
+// Whether the files the session writes at its end (--record, --dump, the first --screenshot) can be written.
+std::optional<std::string> CheckOutputs(const AppOptions& options);
 const char* UsageText();
 
 }  // namespace app

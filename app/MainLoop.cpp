@@ -14,6 +14,12 @@
 #include "engine/render/WindowTarget.h"
 #include "game/scenes/GameBoot.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "app/WebPage.h"
+#endif
+
 namespace app {
 
 namespace {
@@ -99,49 +105,93 @@ void MainLoop::ReportFirstFrame(std::chrono::steady_clock::time_point runStart) 
     auto wall = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
     engine::Log::Info("First frame presented {:.1f} ms after start-up began (wall clock {}.{:06} s)", ms,
                       wall / 1000000, wall % 1000000);
+#ifdef __EMSCRIPTEN__
+    WebPage::FirstFrame();
+#endif
 }
 
-int MainLoop::Run() {
-    auto runStart = std::chrono::steady_clock::now();
+bool MainLoop::Begin() {
+    _runStart = std::chrono::steady_clock::now();
     if (!engine::Log::SetLevel(_options.logLevel))
         engine::Log::Warning("Unknown log level {}", _options.logLevel);
-    if (!InitSdl()) return 1;
+    if (!InitSdl()) return false;
     // The seed is always known, so a recording can give it to its replay.
     if (!_options.seed) _options.seed = SDL_GetPerformanceCounter();
     engine::Random::InitState(*_options.seed);
     if (!CreateTarget()) {
         engine::Log::Error("No window or drawing target could be made");
         SDL_Quit();
-        return 1;
+        return false;
     }
     if (!game::GameBoot::Start(_options)) {
         SDL_Quit();
-        return 1;
+        return false;
     }
+    _lastTicks = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool MainLoop::Step() {
+    if (_quit || engine::Application::quitRequested) return false;
+    if (_options.frames >= 0 && _frame >= _options.frames) return false;
+    uint64_t start = SDL_GetPerformanceCounter();
+    PumpEvents();
+    float dt = _options.headless
+                   ? kHeadlessFrame
+                   : static_cast<float>(start - _lastTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
+    _lastTicks = start;
+    if (!game::GameBoot::BeforeFrame()) return false;
+    dt = game::GameBoot::FrameTime(dt);
+    QueueScreenshots(_frame);
+    engine::World::Get().Frame(dt);
+    if (_frame == 0) ReportFirstFrame(_runStart);
+    ++_frame;
+#ifdef __EMSCRIPTEN__
+    // The browser paces its own frames.
+    WebPage::FrameDone(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                       static_cast<double>(SDL_GetPerformanceFrequency()));
+#else
+    Pace(start);
+#endif
+    return true;
+}
+
+int MainLoop::End() {
     auto& world = engine::World::Get();
-    uint64_t last = SDL_GetPerformanceCounter();
-    for (int64_t frame = 0; !_quit && !engine::Application::quitRequested; ++frame) {
-        if (_options.frames >= 0 && frame >= _options.frames) break;
-        uint64_t start = SDL_GetPerformanceCounter();
-        PumpEvents();
-        float dt = _options.headless
-                       ? kHeadlessFrame
-                       : static_cast<float>(start - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-        last = start;
-        if (!game::GameBoot::BeforeFrame()) break;
-        dt = game::GameBoot::FrameTime(dt);
-        QueueScreenshots(frame);
-        world.Frame(dt);
-        if (frame == 0) ReportFirstFrame(runStart);
-        Pace(start);
-    }
     world.NotifyQuit();
     int code = game::GameBoot::Shutdown();
+    if (int failed = engine::RenderSystem::Get().screenshotFailures(); failed > 0 && code == 0) {
+        engine::Log::Error("{} picture(s) could not be written", failed);
+        code = 1;
+    }
     world.Reset();
     engine::RenderSystem::Get().SetTarget(nullptr);
     _target.reset();
     SDL_Quit();
     return code;
+}
+
+int MainLoop::Run() {
+#ifdef __EMSCRIPTEN__
+    WebPage::Start();
+#endif
+    if (!Begin()) return 1;
+#ifdef __EMSCRIPTEN__
+    // No blocking loop in a page: the browser calls a frame at each display refresh.
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto* loop = static_cast<MainLoop*>(self);
+            if (loop->Step()) return;
+            emscripten_cancel_main_loop();
+            loop->End();
+        },
+        this, 0, 1);
+    return 0;
+#else
+    while (Step()) {
+    }
+    return End();
+#endif
 }
 
 }  // namespace app

@@ -9,7 +9,8 @@
 
 namespace app {
 
-// Owns the process: SDL, the window or the offscreen target, and the frame loop.
+// Owns the process: SDL, the window or the offscreen target, and the frame loop. In the browser the page
+// owns the loop: Run hands Step to it and returns at once, so the object must outlive main (keep it static).
 class MainLoop {
 public:
     explicit MainLoop(AppOptions options)
@@ -19,6 +20,9 @@ public:
     int Run();
 
 private:
+    bool Begin();
+    bool Step();  // one frame; false when the loop is over
+    int End();
     bool InitSdl();
     void PumpEvents();
     void Pace(uint64_t frameStartTicks) const;
@@ -29,6 +33,9 @@ private:
     AppOptions _options;
     std::optional<ShotPattern> _shots;  // checked when the options were read
     bool _quit = false;
+    int64_t _frame = 0;
+    uint64_t _lastTicks = 0;
+    std::chrono::steady_clock::time_point _runStart;
     std::unique_ptr<engine::RenderTarget> _target;
 };
 

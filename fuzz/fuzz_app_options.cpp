@@ -22,6 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (app::ParseOptions(static_cast<int>(args.size()), argv.data(), options)) return 0;
     fuzz::Require(options.width >= 64 && options.height >= 64, "a window is at least 64 pixels each way");
     fuzz::Require(options.screenshotEvery >= 1, "pictures are taken every frame or less often");
+    fuzz::Require(options.width <= 8192 && options.height <= 8192, "a window the renderer can make");
+    fuzz::Require(options.frames >= -1 && options.scene >= -1, "no negative frame count or scene");
+    fuzz::Require(options.screenshotFrame < 0 || options.frames < 0 || options.screenshotFrame < options.frames,
+                  "a picture is asked for a frame that is played");
+    fuzz::Require(options.logLevel == "debug" || options.logLevel == "info" || options.logLevel == "warning" ||
+                      options.logLevel == "error",
+                  "a known log level");
     engine::PlatformConfig config;
     std::vector<std::string> rest;
     for (const auto& arg : options.passThrough)

@@ -1,5 +1,7 @@
 // The platform settings file (settings.json in the data folder), read as the platform layer reads it at
 // start-up, after flags that it must not override.
+#include "engine/core/ContentFile.h"
+#include "engine/core/OutsideFile.h"
 #include "engine/platform/PlatformConfig.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -17,5 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(config.signInSucceeds == false, "a flag wins over the settings file");
     if (config.fixedClock) fuzz::Require(config.fixedClock->IsValid(), "a clock setting is a valid time");
     (void)config.adsMode();
+    fuzz::Require(config.pushInboxPath.empty() || engine::OutsideFile::IsInside(config.dataDir, config.pushInboxPath),
+                  "the push inbox stays inside the data folder");
+    fuzz::Require(config.imageSourceDir.empty() ||
+                      engine::OutsideFile::IsInside(config.dataDir, config.imageSourceDir) ||
+                      engine::OutsideFile::IsInside(engine::ContentFile::contentRoot(), config.imageSourceDir),
+                  "images come from the data or the content folder");
     return 0;
 }

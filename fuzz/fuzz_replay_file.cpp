@@ -1,5 +1,8 @@
 // Recorded runs (--replay FILE): what is read is a run the player can play back, and writing it again gives
 // a file that reads back the same.
+#include <algorithm>
+
+#include "engine/platform/PlatformConfig.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/scenes/ReplayFile.h"
 
@@ -14,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(replay->width >= 64 && replay->height >= 64, "a replay's view is at least 64 pixels each way");
     fuzz::Require(replay->frameTimes.empty() || replay->frameTimes.size() == replay->frames,
                   "frame times are none or one per frame");
+    const auto& recorded = engine::PlatformConfig::RecordedServiceKeys();
+    for (auto& [key, value] : replay->platform.items())
+        fuzz::Require(std::find(recorded.begin(), recorded.end(), key) != recorded.end(),
+                      "a replay carries only the services' behaviour, never a path");
     uint64_t last = 0;
     for (const auto& input : replay->inputs) {
         fuzz::Require(input.frame >= last && input.frame <= replay->frames, "inputs come in order within the run");

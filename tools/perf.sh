@@ -20,7 +20,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 echo "Benchmarks (about a minute and a half)..." >&2
 "$build/bench/run/bench_run" --benchmark_format=json --benchmark_out="$out/run.json" >/dev/null 2>"$out/run.log" ||
   { cat "$out/run.log" >&2; exit 1; }
-"$build/bench/fight/bench_fight" --benchmark_format=json --benchmark_out="$out/fight.json" >/dev/null 2>"$out/fight.log" ||
+"$build/bench/fight/bench_fight" --benchmark_filter=BM_BusyFightFrame --benchmark_format=json --benchmark_out="$out/fight.json" >/dev/null 2>"$out/fight.log" ||
   { cat "$out/fight.log" >&2; exit 1; }
 
 # Start-up: the launcher's wall clock against the game's at the end of its first frame. One run first makes the
@@ -57,7 +57,17 @@ suite = {"BM_BusyStageFrame": "bench_run", "BM_WholeStageHeadless": "bench_run",
 def frames(label, name, variant, target):
     b = bench(f"{name}/{variant}")
     rows.append((f"{label} frame, {variant}: p50 / p99", f"{b['p50_ms']:.3f} / {b['p99_ms']:.3f} ms",
-                 f"p99 < {target:.1f} ms", b["p99_ms"] < target, f"{suite[name]} {name}/{variant}"))
+                 f"p99 <= {target:.1f} ms", b["p99_ms"] <= target, f"{suite[name]} {name}/{variant}"))
+
+# The simulated cost at 1, 4 and 16 times the busy fight's enemies, arrows and coins: it should grow no faster
+# than the load.
+def growth():
+    cost = {n: bench(f"BM_BusyFightFrame/{v}")["p50_ms"] for n, v in ((1, "simulated"), (4, "simulated_x4"),
+                                                                    (16, "simulated_x16"))}
+    worst = max(cost[4] / cost[1] / 4, cost[16] / cost[1] / 16)
+    rows.append(("Busy fight simulated p50 at 1x / 4x / 16x load",
+                 f"{cost[1]:.3f} / {cost[4]:.3f} / {cost[16]:.3f} ms ({worst:.1f}x the load's growth at worst)",
+                 "grows no faster than the load", worst <= 1.0, "bench_fight BM_BusyFightFrame/simulated*"))
 
 def allocations(label, name):
     sim, drawn = bench(f"{name}/simulated"), bench(f"{name}/drawn")
@@ -66,17 +76,18 @@ def allocations(label, name):
     rows.append((f"{label}: allocations per frame, simulated / drawn",
                  f"{sim['allocs_per_frame']:.3f} / {drawn['allocs_per_frame']:.3f} (worst frame {worst:.0f}, "
                  f"{share:.1f} % of frames)", "0", sim["allocs_per_frame"] + drawn["allocs_per_frame"] == 0,
-                 f"{suite[name]} {name}/*, operator new counted"))
+                 f"{suite[name]} {name}/*, every malloc counted"))
 
 for label, name in (("Busy stage", "BM_BusyStageFrame"), ("Busy fight", "BM_BusyFightFrame")):
     frames(label, name, "simulated", 4)
-    frames(label, name, "drawn", 1000 / 60)
+    frames(label, name, "drawn", 9.5)
+growth()
 
 whole = bench("BM_WholeStageHeadless")
 ended = "AwakeBoss" if whole["reached_AwakeBoss"] == 3 else "the 20000-frame cap"
 rows.append(("Whole first stage headless, bot playing: speed",
-             f"{whole['x_realtime']:.0f}x real time ({whole['frames']:.0f} frames to {ended})", "> 1x",
-             whole["x_realtime"] > 1, "bench_run BM_WholeStageHeadless"))
+             f"{whole['x_realtime']:.0f}x real time ({whole['frames']:.0f} frames to {ended})", ">= 500x",
+             whole["x_realtime"] >= 500, "bench_run BM_WholeStageHeadless"))
 allocations("Busy stage", "BM_BusyStageFrame")
 allocations("Busy fight", "BM_BusyFightFrame")
 
@@ -89,13 +100,13 @@ for line in open(f"{out}/startup.txt"):
 if not gaps:
     sys.exit("perf.sh: the game logged no first frame")
 rows.append((f"Launch to first frame presented, headless (median of {len(gaps)})",
-             f"{statistics.median(gaps):.0f} ms ({statistics.median(inner):.0f} ms of it from main)", "-", None,
-             "fivefold --headless --frames 1"))
+             f"{statistics.median(gaps):.0f} ms ({statistics.median(inner):.0f} ms of it from main)", "<= 150 ms",
+             statistics.median(gaps) <= 150, "fivefold --headless --frames 1"))
 
 rss = int(open(f"{out}/rss.txt").read().split()[-1])
 played = re.search(r"frames (\d+)", open(f"{out}/whole.log").read())
 rows.append((f"Peak memory of a whole headless run (bot, {played.group(1) if played else '?'} frames)",
-             f"{rss / 1024:.0f} MB", "-", None, "/usr/bin/time -f %M fivefold --headless --autoplay"))
+             f"{rss / 1024:.0f} MB", "<= 64 MB", rss / 1024 <= 64, "/usr/bin/time -f %M fivefold --headless --autoplay"))
 
 stage, fight = bench("BM_BusyStageFrame/simulated"), bench("BM_BusyFightFrame/simulated")
 print("| Figure | Measured | Target | Met | Measured by |")
@@ -104,7 +115,7 @@ for figure, measured, target, met, source in rows:
     print(f"| {figure} | {measured} | {target} | {'-' if met is None else 'yes' if met else 'NO'} | {source} |")
 print(f"\nBusy stage: Kenshin running and jumping, {stage['platforms']:.0f} platforms with their enemies and traps, "
       f"{stage['coins']:.0f} coins in play on average, parallax scenery. Busy fight: Kenshin with his shadow clone out "
-      f"{fight['clone_out_pct']:.0f} % and shurikens out {fight['shurikens_out_pct']:.0f} % of the frames, "
+      f"{fight['skill1_out_pct']:.0f} % and shurikens out {fight['skill2_out_pct']:.0f} % of the frames, "
       f"{fight['enemies']:.0f} enemies ({fight['enemies_standing']:.1f} standing), {fight['shots']:.0f} arrows in "
       f"flight, {fight['coins']:.0f} coins, the in-game display. {bench('BM_BusyStageFrame/drawn')['iterations']} "
       "frames measured each after a 1800-frame warm-up; drawn frames use the software renderer.")

@@ -26,7 +26,7 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/fivefold-soak-XXXXXX")
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:halt_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan-system.supp:print_suppressions=0}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 # One process: its summary lines go to $work/N.out, its log and sanitizer output to $work/N.err,

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
 
-// Counts heap allocations: every global operator new, and Box2D's own (its b2Alloc_Default is replaced too).
+// Counts heap allocations of the whole process: every call into malloc, calloc, realloc and the aligned
+// allocators, from our code, operator new, Box2D, SDL and the other system libraries alike.
 uint64_t AllocationCount();

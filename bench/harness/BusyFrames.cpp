@@ -1,5 +1,7 @@
 #include "BusyFrames.h"
 
+#include <string>
+
 #include "FrameSampler.h"
 #include "PlayedRun.h"
 
@@ -12,7 +14,7 @@ constexpr int kWarmUpFrames = 1800;
 }  // namespace
 
 void RunBusyFrames(benchmark::State& state, bool draw, const BusyScene::Load& load) {
-    PlayedRun run({.draw = draw, .flags = {"--hero", "3"}});
+    PlayedRun run({.draw = draw, .flags = {"--hero", std::to_string(load.hero)}});
     if (!run.ReachQuietStage()) return state.SkipWithError(run.error().c_str());
     BusyScene scene(load);
     for (int i = 0; i < kWarmUpFrames; ++i) {

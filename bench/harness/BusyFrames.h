@@ -5,7 +5,7 @@
 
 namespace bench {
 
-// The frame benchmarks of the busy scenes: boots the game (Kenshin), reaches the quiet first stage, builds
+// The frame benchmarks of the busy scenes: boots the game (with the load's hero), reaches the quiet first stage, builds
 // the busy scene, plays a warm-up (pools, caches and texts reach their size), then measures one frame per
 // benchmark iteration (manual time: the frame alone, not the top-ups between frames) and reports the frame
 // statistics and the mean load.

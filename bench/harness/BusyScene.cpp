@@ -217,8 +217,8 @@ void BusyScene::KeepHero(Counts& counts) {
     if (skills->skill1Duration() < kCloneRenewal) GameScripts::InputController::OnClickBt1();
     if (skills->skill2Duration() <= 0) GameScripts::InputController::OnClickBt2();
     if (skills->IsCanUseBaseAttack()) GameScripts::InputController::OnClickBt0();
-    counts.cloneOut = skills->skill1Duration() > 0;
-    counts.shurikensOut = skills->skill2Duration() > 0;
+    counts.skill1Out = skills->skill1Duration() > 0;
+    counts.skill2Out = skills->skill2Duration() > 0;
 }
 
 void BusyScene::Tally::Add(const Counts& c) {
@@ -227,8 +227,8 @@ void BusyScene::Tally::Add(const Counts& c) {
     _sum.enemies += c.enemies;
     _sum.enemiesStanding += c.enemiesStanding;
     _sum.shots += c.shots;
-    _cloneOut += c.cloneOut;
-    _shurikensOut += c.shurikensOut;
+    _skill1Out += c.skill1Out;
+    _skill2Out += c.skill2Out;
     ++_frames;
 }
 
@@ -242,9 +242,9 @@ void BusyScene::Tally::Report(benchmark::State& state) const {
         state.counters["enemies_standing"] = mean(_sum.enemiesStanding);
     }
     if (_sum.shots > 0) state.counters["shots"] = mean(_sum.shots);
-    if (_cloneOut + _shurikensOut > 0) {
-        state.counters["clone_out_pct"] = 100 * mean(_cloneOut);
-        state.counters["shurikens_out_pct"] = 100 * mean(_shurikensOut);
+    if (_skill1Out + _skill2Out > 0) {
+        state.counters["skill1_out_pct"] = 100 * mean(_skill1Out);
+        state.counters["skill2_out_pct"] = 100 * mean(_skill2Out);
     }
 }
 

@@ -28,13 +28,14 @@ public:
         int coins = 0;        // at least this many coins in play, the platforms' own included
         int enemies = 0;      // on the ground ahead; a downed one rises again ahead after a second
         int shots = 0;        // enemy arrows in flight
-        bool skills = false;  // the shadow clone kept out, shuriken fans and base attacks whenever ready
+        bool skills = false;  // skill 1 kept going, skill 2 used again as soon as it ends, base attacks whenever ready
         bool jumps = false;   // a jump and a double jump every second, through the touch input
+        int hero = 3;         // who plays (PlayerName): Kenshin unless a kit's own fight is measured
     };
     // What is in play as a frame starts.
     struct Counts {
         int platforms = 0, coins = 0, enemies = 0, enemiesStanding = 0, shots = 0;
-        bool cloneOut = false, shurikensOut = false;
+        bool skill1Out = false, skill2Out = false;
     };
 
     // The mean load of the frames it was told of, reported as counters of the benchmark.
@@ -45,7 +46,7 @@ public:
 
     private:
         Counts _sum;
-        int _frames = 0, _cloneOut = 0, _shurikensOut = 0;
+        int _frames = 0, _skill1Out = 0, _skill2Out = 0;
     };
 
     explicit BusyScene(const Load& load);

@@ -19,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Context.h"
+#include "game/core/SceneIndex.h"
 #include "game/core/MessageManager.h"
 #include "game/player/InputController.h"
 #include "game/player/PlayerController.h"
@@ -69,6 +70,7 @@ PlayedRun::PlayedRun(const Setup& setup) {
     options.headless = true;
     options.seed = setup.seed;
     options.dataDir = _dataDir.string();
+    options.scene = game::SceneIndex::RunEntry;  // the run is measured, not the way there through the menu
     options.passThrough = setup.flags;
     options.passThrough.emplace_back(kClock);
     if (!game::GameBoot::Start(options)) {

@@ -1,15 +1,14 @@
 #include "engine/anim/SkeletonLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/anim/ShapeTessellator.h"
 #include "engine/core/ContentFile.h"
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 
 namespace engine::anim {
 
@@ -501,17 +500,17 @@ SkeletonLoadResult SkeletonLoader::Parse(std::string_view text, std::string_view
 
 SkeletonLoadResult SkeletonLoader::LoadFile(const std::string& path) {
     std::string full = !path.empty() && path[0] == '/' ? path : ContentFile::contentRoot() + "/" + path;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) return Failed(fmt::format("{}: cannot open the rig file", full));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), full);
+    auto file = OutsideFile::Read(full, OutsideFile::kContentLimit, "Rig");
+    if (!file.ok()) return Failed(fmt::format("{}: cannot open the rig file", full));
+    return Parse(file.text, full);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonLoader::LoadCached(const std::string& path) {
     static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
     auto it = cache.find(path);
     if (it != cache.end()) return it->second;
+    // Rigs named by content come from the content folder only.
+    if (!OutsideFile::Inside(ContentFile::contentRoot(), path, "Rig path")) return nullptr;
     SkeletonLoadResult result = LoadFile(path);
     if (result.data) cache.emplace(path, result.data);
     return result.data;

@@ -12,16 +12,30 @@ namespace engine {
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
     : _name(std::move(name)), _samples(std::move(samples)), _sampleRate(sampleRate > 0 ? sampleRate : 44100) {}
 
+AudioClip::AudioClip(std::string name, Rendering render, int sampleRate)
+    : AudioClip(std::move(name), std::vector<float>{}, sampleRate) {
+    _render = std::move(render);
+}
+
+void AudioClip::Realise() const {
+    if (!_render) return;
+    _samples = _render();
+    _render = nullptr;
+}
+
 AudioClip::~AudioClip() {
     ReleaseChunk();
 }
 
 float AudioClip::length() const {
+    Realise();
     return static_cast<float>(_samples.size()) / static_cast<float>(_sampleRate);
 }
 
 Mix_Chunk* AudioClip::Chunk() const {
-    if (!AudioDevice::IsOpen() || _samples.empty()) return nullptr;
+    if (!AudioDevice::IsOpen()) return nullptr;
+    Realise();
+    if (_samples.empty()) return nullptr;
     if (_chunk && _chunkGeneration == AudioDevice::generation()) return _chunk;
     ReleaseChunk();
     const auto wav = WavEncoder::Encode(_samples, _sampleRate);

@@ -1,10 +1,9 @@
 #include "engine/audio/AudioJson.h"
 
-#include <fstream>
-
 #include "engine/audio/Pitch.h"
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 
 namespace engine {
 
@@ -84,12 +83,12 @@ const nlohmann::json* AudioJson::Array(const nlohmann::json& obj, std::string_vi
 }
 
 nlohmann::json AudioJson::ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    auto file = OutsideFile::Read(path, OutsideFile::kContentLimit, "Audio content");
+    if (!file.ok()) {
         Log::Error("Audio: cannot open {}", path);
         return nullptr;
     }
-    auto doc = nlohmann::json::parse(in, nullptr, false);
+    auto doc = nlohmann::json::parse(file.text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("Audio: {} is not a valid JSON object", path);
         return nullptr;

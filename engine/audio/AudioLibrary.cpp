@@ -1,6 +1,8 @@
 #include "engine/audio/AudioLibrary.h"
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
@@ -41,6 +43,29 @@ struct Job {
     std::future<std::vector<float>> samples;
 };
 
+// Deferred clips not yet worked through, in load order (one may have been rendered on a first play).
+std::deque<const AudioClip*>& Waiting() {
+    static std::deque<const AudioClip*> waiting;
+    return waiting;
+}
+
+// Background clips with the synthesis each waits for.
+struct Synthesising {
+    const AudioClip* clip;
+    std::shared_future<std::vector<float>> samples;
+};
+std::vector<Synthesising>& InFlight() {
+    static std::vector<Synthesising> inFlight;
+    return inFlight;
+}
+
+// The clip's rendering is its thread's result: asked for early, it waits for that thread alone.
+std::unique_ptr<AudioClip> StartInBackground(const std::string& name, Render render, int sampleRate,
+                                             std::shared_future<std::vector<float>>& samples) {
+    samples = std::async(std::launch::async, std::move(render)).share();
+    return std::make_unique<AudioClip>(name, [samples] { return samples.get(); }, sampleRate);
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> AudioLibrary::Files(const std::filesystem::path& dir, std::string_view kind) {
@@ -52,26 +77,72 @@ std::vector<std::filesystem::path> AudioLibrary::Files(const std::filesystem::pa
     return files;
 }
 
-size_t AudioLibrary::Load(const std::filesystem::path& dir, const AudioSettings& settings) {
+size_t AudioLibrary::Load(const std::filesystem::path& dir, const AudioSettings& settings, Mode mode) {
     using Parser = Render (*)(const nlohmann::json&, const std::string&, const AudioSettings&);
     // Clips are independent and synthesis is pure, so they are rendered side by side.
     std::vector<Job> jobs;
+    size_t added = 0;
     for (const auto& [kind, parse] : {std::pair<const char*, Parser>{"effects", ParseEffect}, {"loops", ParseLoop}}) {
         for (const auto& file : Files(dir, kind)) {
             const auto doc = AudioJson::ReadFile(file.string());
             if (doc.is_null()) continue;
             const std::string name = file.stem().string();
-            jobs.push_back({name, std::async(std::launch::async, parse(doc, name, settings))});
+            if (mode == Mode::Now) {
+                jobs.push_back({name, std::async(std::launch::async, parse(doc, name, settings))});
+                continue;
+            }
+            std::shared_future<std::vector<float>> samples;
+            auto clip = mode == Mode::Background
+                            ? StartInBackground(name, parse(doc, name, settings), settings.sampleRate, samples)
+                            : std::make_unique<AudioClip>(name, parse(doc, name, settings), settings.sampleRate);
+            const AudioClip* raw = clip.get();
+            if (Add(std::move(clip)) != raw) continue;
+            if (mode == Mode::Background) InFlight().push_back({raw, samples});
+            else Waiting().push_back(raw);
+            ++added;
         }
     }
-    if (jobs.empty()) Log::Warning("Audio: no clips found under {}", dir.string());
-    size_t added = 0;
+    if (jobs.empty() && added == 0) Log::Warning("Audio: no clips found under {}", dir.string());
     for (auto& job : jobs) {
         auto clip = std::make_unique<AudioClip>(job.name, job.samples.get(), settings.sampleRate);
         const AudioClip* raw = clip.get();
         added += Add(std::move(clip)) == raw ? 1 : 0;
     }
     return added;
+}
+
+size_t AudioLibrary::SynthesiseSome(double budgetSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration<double>(budgetSeconds);
+    auto& waiting = Waiting();
+    while (!waiting.empty()) {
+        const AudioClip* next = waiting.front();
+        waiting.pop_front();
+        if (next->realised()) continue;
+        next->Realise();
+        next->Prepare();
+        if (Clock::now() >= end) break;
+    }
+    return PendingCount();
+}
+
+size_t AudioLibrary::PrepareReady() {
+    auto& inFlight = InFlight();
+    std::erase_if(inFlight, [](const Synthesising& s) {
+        if (s.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        s.clip->Realise();
+        s.clip->Prepare();
+        return true;
+    });
+    return inFlight.size();
+}
+
+size_t AudioLibrary::PendingCount() {
+    const auto& waiting = Waiting();
+    auto unmade = std::count_if(waiting.begin(), waiting.end(), [](const AudioClip* c) { return !c->realised(); });
+    const auto& inFlight = InFlight();
+    unmade += std::count_if(inFlight.begin(), inFlight.end(), [](const Synthesising& s) { return !s.clip->realised(); });
+    return static_cast<size_t>(unmade);
 }
 
 const AudioClip* AudioLibrary::Add(std::unique_ptr<AudioClip> clip) {
@@ -105,6 +176,8 @@ void AudioLibrary::PrepareAll() {
 }
 
 void AudioLibrary::Clear() {
+    Waiting().clear();
+    InFlight().clear();
     Clips().clear();
 }
 

@@ -1,9 +1,12 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <utility>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioJson.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -14,6 +17,11 @@ AudioSettings& Current() {
     return settings;
 }
 
+#ifdef __EMSCRIPTEN__
+// Without threads the clips are synthesised between frames, this much wall time a frame.
+constexpr double kSynthesisSliceSeconds = 0.006;
+#endif
+
 }  // namespace
 
 bool AudioSystem::Start(const std::filesystem::path& dir) {
@@ -21,8 +29,16 @@ bool AudioSystem::Start(const std::filesystem::path& dir) {
     Current() = AudioSettings::FromJson(doc.is_null() ? nlohmann::json::object() : doc);
     AudioMixer::Configure(Current());
     const bool live = AudioDevice::Open(Current());
-    AudioLibrary::Load(dir, Current());
-    AudioLibrary::PrepareAll();
+#ifdef __EMSCRIPTEN__
+    AudioLibrary::Load(dir, Current(), AudioLibrary::Mode::Deferred);
+    World::Get().AddHook(Phase::EndOfFrame, [](float) { AudioLibrary::SynthesiseSome(kSynthesisSliceSeconds); });
+#else
+    // The first frame does not wait for sound: clips finish on their threads while the game starts.
+    AudioLibrary::Load(dir, Current(), AudioLibrary::Mode::Background);
+    static bool hooked = false;  // the hook touches static state only, so it outlives World::Reset
+    if (!std::exchange(hooked, true))
+        World::Get().AddHook(Phase::EndOfFrame, [](float) { AudioLibrary::PrepareReady(); });
+#endif
     return live;
 }
 

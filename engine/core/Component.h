@@ -46,6 +46,9 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    // Every fixed step after the one that delivered the enter, while the pair (one side a trigger) still
+    // overlaps.
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
     virtual void OnBecameVisible() {}

@@ -1,10 +1,10 @@
 #include "engine/core/ContentFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
 
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 
 namespace engine {
 
@@ -20,16 +20,14 @@ const std::string& ContentFile::contentRoot() { return RootFolder(); }
 
 ContentFile ContentFile::Load(const std::string& path) {
     std::string full = (!path.empty() && path[0] == '/') ? path : RootFolder() + "/" + path;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
+    auto file = OutsideFile::Read(full, OutsideFile::kContentLimit, "Content file");
+    if (!file.ok()) {
         ContentFile f;
         f._name = full;
         f.AddError("", "cannot be read");
         return f;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return FromText(full, ss.str());
+    return FromText(full, file.text);
 }
 
 ContentFile ContentFile::FromText(const std::string& name, const std::string& text) {
@@ -84,8 +82,35 @@ float ContentFile::Node::Float(float fallback) const {
     if (!_value) return Fail("missing (expected a number)"), fallback;
     if (!_value->is_number()) return Fail("expected a number"), fallback;
     auto number = JsonNumber::Float(*_value);
-    if (!number) return Fail("number out of range"), fallback;
+    if (!number || std::abs(*number) > kLargestNumber) return Fail("number out of range"), fallback;
     return *number;
+}
+
+namespace {
+std::string RangeText(ContentFile::Range r) { return fmt::format("expected a number from {} to {}", r.min, r.max); }
+bool InRange(double v, ContentFile::Range r) { return v >= r.min && v <= r.max; }
+}  // namespace
+
+float ContentFile::Node::Float(Range range, float fallback) const {
+    if (!_value || !_value->is_number()) return Float(fallback);  // reports what is wrong
+    auto number = JsonNumber::Float(*_value);
+    if (!number || !InRange(*number, range)) return Fail(RangeText(range)), fallback;
+    return *number;
+}
+
+int ContentFile::Node::Int(Range range, int fallback) const {
+    if (!_value || !_value->is_number_integer()) return Int(fallback);
+    auto number = JsonNumber::Int(*_value);
+    if (!number || !InRange(*number, range))
+        return Fail(fmt::format("expected a whole number from {} to {}", range.min, range.max)), fallback;
+    return *number;
+}
+
+Vec2 ContentFile::Node::Vector2(Range range, Vec2 fallback) const {
+    Vec2 v = Vector2(fallback);
+    if (InRange(v.x, range) && InRange(v.y, range)) return v;
+    Fail(fmt::format("expected [x, y] from {} to {}", range.min, range.max));
+    return fallback;
 }
 
 int ContentFile::Node::Int(int fallback) const {
@@ -135,6 +160,12 @@ bool ContentFile::Node::Bool(const std::string& key, bool fallback) const {
 }
 std::string ContentFile::Node::String(const std::string& key, const std::string& fallback) const {
     return Has(key) ? (*this)[key].String(fallback) : fallback;
+}
+float ContentFile::Node::Float(const std::string& key, Range range, float fallback) const {
+    return Has(key) ? (*this)[key].Float(range, fallback) : fallback;
+}
+int ContentFile::Node::Int(const std::string& key, Range range, int fallback) const {
+    return Has(key) ? (*this)[key].Int(range, fallback) : fallback;
 }
 
 }  // namespace engine

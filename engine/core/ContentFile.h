@@ -25,6 +25,13 @@ public:
     const nlohmann::json& root() const { return _root; }
     const std::string& name() const { return _name; }
 
+    // The values an authored number may take, both ends included.
+    struct Range {
+        double min, max;
+    };
+    // No authored number of the game comes near this; beyond it a value is a slip (1e18) to report.
+    static constexpr double kLargestNumber = 1e6;
+
     // A view of one JSON value with its path, for reading fields with checks.
     class Node {
     public:
@@ -41,11 +48,17 @@ public:
         std::string String(const std::string& fallback = {}) const;
         Vec2 Vector2(Vec2 fallback = {}) const;  // [x, y]
         Color Colour(Color fallback = Color::White()) const;  // "#RRGGBB[AA]"
+        // Numbers that must lie in `range`: missing, or outside it, is reported and gives the fallback.
+        float Float(Range range, float fallback) const;
+        int Int(Range range, int fallback) const;
+        Vec2 Vector2(Range range, Vec2 fallback) const;  // both coordinates in range
         // Optional fields: absent is fine, a wrong type is reported.
         float Float(const std::string& key, float fallback) const;
         int Int(const std::string& key, int fallback) const;
         bool Bool(const std::string& key, bool fallback) const;
         std::string String(const std::string& key, const std::string& fallback) const;
+        float Float(const std::string& key, Range range, float fallback) const;
+        int Int(const std::string& key, Range range, int fallback) const;
         const std::string& path() const { return _path; }
         const nlohmann::json* raw() const { return _value; }
         void Fail(const std::string& what) const;

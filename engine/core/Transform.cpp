@@ -81,6 +81,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _owner->OnParentChanged();
 }
 
+size_t Transform::GetSiblingIndex() const {
+    if (!_parent) return 0;
+    const auto& sib = _parent->_children;
+    return static_cast<size_t>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(size_t index) {
+    if (!_parent) return;
+    auto& sib = _parent->_children;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+    sib.insert(sib.begin() + static_cast<long>(std::min(index, sib.size())), this);
+}
+
 Transform* Transform::Find(const std::string& childName) const {
     for (Transform* c : _children)
         if (c->gameObject()->name() == childName) return c;

@@ -44,6 +44,12 @@ public:
     const std::vector<Transform*>& children() const { return _children; }
     Transform* Find(const std::string& childName) const;  // direct children only
     bool IsChildOf(const Transform* other) const;
+    // Its place among its parent's children (0 without a parent). The interface draws children in this order,
+    // so the last one is on top and is hit first.
+    size_t GetSiblingIndex() const;
+    void SetSiblingIndex(size_t index);  // past the end: last
+    void SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
 
     // Changes whenever the world matrix may have changed (for systems that mirror transforms, like physics).
     uint32_t version() const { return _version; }

@@ -74,6 +74,12 @@ void SendExit(const ContactTracker::Event& event) {
     Send(event, *event.b, *event.a, false);
 }
 
+bool CanStay(const Collider2D& self, const Collider2D& other) { return Live(&self) && Live(&other); }
+
+void SendStay(Collider2D& self, Collider2D& other) {
+    ForEachReceiver(self, [&](Component& c) { c.OnTriggerStay2D(other); });
+}
+
 }  // namespace ContactDelivery
 
 }  // namespace engine

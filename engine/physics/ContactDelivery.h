@@ -11,6 +11,9 @@ namespace ContactDelivery {
 bool CanEnter(const ContactTracker::Event& event);
 void SendEnter(const ContactTracker::Event& event);
 void SendExit(const ContactTracker::Event& event);
+// A stay goes only to live sides; `self`'s receivers hear it about `other`.
+bool CanStay(const Collider2D& self, const Collider2D& other);
+void SendStay(Collider2D& self, Collider2D& other);
 }  // namespace ContactDelivery
 
 }  // namespace engine

@@ -107,4 +107,15 @@ bool ContactTracker::Announce(const Collider2D* a, const Collider2D* b) {
     return true;
 }
 
+void ContactTracker::CollectStaying(std::vector<std::pair<Collider2D*, Collider2D*>>& out) const {
+    out.clear();
+    for (const Pair& p : _pairs)
+        if (p.count > 0 && p.announced && (p.a->isTrigger() || p.b->isTrigger())) out.emplace_back(p.a, p.b);
+}
+
+bool ContactTracker::Touching(const Collider2D* a, const Collider2D* b) {
+    const Pair* p = Find(a, b);
+    return p && p->count > 0 && p->announced;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Collision2D.h"
@@ -50,6 +51,11 @@ public:
     void RemoveCollider(const Collider2D* collider);
     // Marks a queued Enter as delivered; false if its pair ended before it could be.
     bool Announce(const Collider2D* a, const Collider2D* b);
+    // Trigger pairs that touch and whose Enter was delivered in an earlier step, replacing `out`.
+    void CollectStaying(std::vector<std::pair<Collider2D*, Collider2D*>>& out) const;
+    // The pair still touches and its Enter was delivered (only pointers are compared, so it is safe to ask
+    // about colliders that may have gone).
+    bool Touching(const Collider2D* a, const Collider2D* b);
 
     std::vector<Event>& events() { return _events; }
     size_t pairCount() const { return _pairs.size(); }

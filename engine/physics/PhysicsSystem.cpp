@@ -33,6 +33,7 @@ PhysicsSystem::PhysicsSystem() : _world(b2Vec2(0, -9.81f)) {
     _bodies.reserve(256);
     _colliders.reserve(1024);
     _kinematicScratch.reserve(256);
+    _staying.reserve(256);
     RestoreDefaultMatrix();
     World::Get().AddHook(Phase::FixedStep, [this](float dt) { Step(dt); });
 }
@@ -60,7 +61,18 @@ void PhysicsSystem::Step(float dt) {
             _kinematicScratch.push_back(body->body());
     _kinematic.Update(_world, _kinematicScratch, _contacts);
     _contacts.Reconcile();
+    _contacts.CollectStaying(_staying);
     DeliverContacts();
+    DeliverStays();
+}
+
+void PhysicsSystem::DeliverStays() {
+    for (auto [a, b] : _staying) {
+        if (!_contacts.Touching(a, b) || !ContactDelivery::CanStay(*a, *b)) continue;
+        ContactDelivery::SendStay(*a, *b);
+        if (_contacts.Touching(a, b) && ContactDelivery::CanStay(*b, *a)) ContactDelivery::SendStay(*b, *a);
+    }
+    _staying.clear();
 }
 
 void PhysicsSystem::PullTransforms() {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/ContactTracker.h"
@@ -19,7 +20,8 @@ class Rigidbody2D;
 //      whose scale or size changed;
 //   2. step Box2D with the fixed time step;
 //   3. write the poses of moving bodies back into their transforms;
-//   4. deliver the contact events queued during the step (Box2D's listener only records them).
+//   4. deliver the contact events queued during the step (Box2D's listener only records them), then the
+//      stays of trigger pairs that were already touching before it.
 // Created on first use, and never destroyed, so components torn down at exit never outlive it.
 class PhysicsSystem {
 public:
@@ -54,6 +56,9 @@ private:
     void Refilter();
     void PullTransforms();
     void Deliver(const ContactTracker::Event& event);
+    // Stays of the pairs collected before this step's enters and exits went out; a pair that a receiver
+    // ended meanwhile (or ends between its two sides) hears no more.
+    void DeliverStays();
 
     b2World _world;
     ContactTracker _contacts;
@@ -61,6 +66,7 @@ private:
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
     std::vector<b2Body*> _kinematicScratch;
+    std::vector<std::pair<Collider2D*, Collider2D*>> _staying;
     std::array<uint16_t, Layer::Count> _matrix{};
     bool _delivering = false;
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 #include "engine/core/World.h"
 #include "engine/platform/MainThread.h"
 
@@ -119,9 +120,9 @@ void LocalAdvertProvider::RecordConsent(bool accept) {
 void LocalAdvertProvider::LoadConsent() {
     std::string path = ConsentFile();
     if (path.empty()) return;
-    std::ifstream in(path);
-    if (!in) return;
-    auto j = nlohmann::json::parse(in, nullptr, false);
+    auto file = OutsideFile::Read(path, OutsideFile::kSettingsLimit, "Advert consent");
+    if (!file.ok()) return;
+    auto j = nlohmann::json::parse(file.text, nullptr, false);
     auto it = j.is_object() ? j.find("accept") : j.end();
     if (j.is_discarded() || it == j.end() || !it->is_boolean()) {
         Log::Warning("Adverts: consent file {} is unreadable; consent not recorded", path);

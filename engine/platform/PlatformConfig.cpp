@@ -3,9 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 
+#include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 
 namespace engine {
 
@@ -55,10 +56,12 @@ bool PlatformConfig::ParseFlag(std::string_view arg) {
     if (arg.rfind("--", 0) != 0 || eq == std::string_view::npos) return false;
     std::string_view name = arg.substr(2, eq - 2), value = arg.substr(eq + 1);
     auto apply = [&](auto parsed, auto& field) {
-        if (parsed)
+        if (parsed) {
             field = *parsed;
-        else
-            Log::Warning("Ignoring --{}={}: unknown value", name, value);
+            return;
+        }
+        Log::Warning("Ignoring --{}={}: unknown value", name, value);
+        badFlags.push_back(fmt::format("--{}={}: unknown value", name, value));
     };
     if (name == "ads")
         apply(ParseAdsMode(value), ads);
@@ -66,8 +69,10 @@ bool PlatformConfig::ParseFlag(std::string_view arg) {
         apply(ParseSignIn(value), signInSucceeds);
     else if (name == "clock")
         apply(DateTime::ParseIso(value), fixedClock);
-    else if (name == "platform-settings")
+    else if (name == "platform-settings" && !value.empty())
         settingsPath = value;
+    else if (name == "platform-settings")
+        badFlags.emplace_back("--platform-settings needs a file");
     else
         return false;
     return true;
@@ -82,12 +87,13 @@ std::string PlatformConfig::SettingsFile() const {
 void PlatformConfig::LoadSettings() {
     std::string path = SettingsFile();
     if (path.empty()) return;
-    std::ifstream in(path);
-    if (!in) {
-        if (!settingsPath.empty()) Log::Warning("Platform settings {} cannot be read; defaults used", path);
+    auto file = OutsideFile::Read(path, OutsideFile::kSettingsLimit, "Platform settings");
+    if (!file.ok()) {
+        if (file.status == OutsideFile::Status::Missing && !settingsPath.empty())
+            Log::Warning("Platform settings {} cannot be read; defaults used", path);
         return;
     }
-    json j = json::parse(in, nullptr, false);
+    json j = json::parse(file.text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Log::Warning("Platform settings {} is not a JSON object; defaults used", path);
         return;
@@ -105,6 +111,32 @@ void PlatformConfig::LoadSettings() {
     Read(j, "imageSourceDir", imageSourceDir);
     Read(j, "pushInboxPath", pushInboxPath);
     Read(j, "pushPollSeconds", pushPollSeconds);
+    KeepPathsInside();
+}
+
+// The game reads and writes only inside its data folder and its content: a settings file that names a path
+// elsewhere (the inbox is renamed and removed as it is read) loses that setting.
+void PlatformConfig::KeepPathsInside() {
+    if (!pushInboxPath.empty()) {
+        auto inside = OutsideFile::Inside(dataDir, pushInboxPath, "Platform settings: pushInboxPath");
+        pushInboxPath = inside ? inside->string() : std::string();
+    }
+    if (imageSourceDir.empty()) return;
+    const std::string& content = ContentFile::contentRoot();
+    if (OutsideFile::IsInside(content, imageSourceDir))
+        imageSourceDir = (std::filesystem::path(content) / imageSourceDir).string();
+    else if (auto inside = OutsideFile::Inside(dataDir, imageSourceDir, "Platform settings: imageSourceDir"))
+        imageSourceDir = inside->string();
+    else
+        imageSourceDir.clear();
+}
+
+const std::vector<std::string>& PlatformConfig::RecordedServiceKeys() {
+    static const std::vector<std::string> keys = {"ads",           "signin",
+                                                  "clock",         "advertSeconds",
+                                                  "advertLoadSeconds", "advertSlowLoadSeconds",
+                                                  "advertPausesApp"};
+    return keys;
 }
 
 }  // namespace engine

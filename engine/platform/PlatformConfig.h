@@ -20,6 +20,8 @@ struct PlatformConfig {
     std::optional<bool> signInSucceeds;
     std::optional<DateTime> fixedClock;  // local start time
     std::string settingsPath;
+    // One line for each flag of ours whose value was refused ("--ads=sometimes: ...").
+    std::vector<std::string> badFlags;
 
     // Set by the app.
     std::string dataDir;
@@ -42,8 +44,13 @@ struct PlatformConfig {
     bool ParseFlag(std::string_view arg);
     // Reads the settings file (missing: defaults, silently; malformed: a log line and defaults).
     void LoadSettings();
+    // The settings a recording carries and a replay restores: the services' behaviour, never a path.
+    static const std::vector<std::string>& RecordedServiceKeys();
     // The settings file in use: settingsPath, else settings.json in the data folder, else empty.
     std::string SettingsFile() const;
+
+    // Paths that leave the data folder (or, for images, the content) are dropped with a log line.
+    void KeepPathsInside();
 
     AdsMode adsMode() const { return ads.value_or(AdsMode::Available); }
 };

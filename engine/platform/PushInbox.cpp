@@ -3,10 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 #include "engine/platform/MainThread.h"
 
 namespace engine {
@@ -86,7 +85,8 @@ int PushInbox::ReadInboxFile(const std::filesystem::path& path) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) return 0;
     // Moved aside before reading, so a payload written meanwhile lands in a fresh inbox and each is read
-    // once.
+    // once. Only a regular file is taken: a pipe or a device would block the game or never end.
+    if (!OutsideFile::RegularOrAbsent(path, "Push inbox")) return 0;
     std::filesystem::path taken = path;
     taken += ".taken";
     std::filesystem::rename(path, taken, ec);
@@ -94,16 +94,10 @@ int PushInbox::ReadInboxFile(const std::filesystem::path& path) {
         Log::Warning("Push: inbox {} cannot be taken: {}", path.string(), ec.message());
         return 0;
     }
-    std::string text;
-    {
-        std::ifstream in(taken, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        text = s.str();
-    }
+    auto file = OutsideFile::Read(taken, OutsideFile::kPushInboxLimit, "Push inbox");
     std::filesystem::remove(taken, ec);
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return 0;
-    json j = json::parse(text, nullptr, false);
+    if (!file.ok() || file.text.find_first_not_of(" \t\r\n") == std::string::npos) return 0;
+    json j = json::parse(file.text, nullptr, false);
     if (j.is_discarded()) {
         Log::Warning("Push: inbox {} is not JSON; dropped", path.string());
         return 0;

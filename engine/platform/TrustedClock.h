@@ -25,6 +25,8 @@ public:
     int64_t NowUtcTicks() const { return NowTicks() - _utcOffsetSeconds * DateTime::TicksPerSecond; }
     int64_t utcOffsetSeconds() const { return _utcOffsetSeconds; }
     double SecondsSinceStart() const;
+    // Moves the clock by `seconds` (either way), as if that much time had passed; for scenarios and tests.
+    void Advance(double seconds) { _startLocalTicks += static_cast<int64_t>(seconds * DateTime::TicksPerSecond); }
 
     // The clock the game reads; Platform::Init sets it up from the configuration.
     static TrustedClock& Get();

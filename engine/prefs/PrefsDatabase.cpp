@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 
 namespace engine {
 
@@ -200,10 +201,22 @@ bool EnsureFolder(const fs::path& folder) {
     return !ec;
 }
 
+// A pipe or a device in the store's place (or its journal's) would block every open and read.
+bool OnlyRegularFiles(const fs::path& file) {
+    if (!OutsideFile::RegularOrAbsent(file, "prefs: store")) return false;
+    for (const char* s : kSiblings)
+        if (!OutsideFile::RegularOrAbsent(WithSuffix(file, s), "prefs: store journal")) return false;
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& file) {
     if (!EnsureFolder(file.parent_path())) return nullptr;
+    if (!OnlyRegularFiles(file)) {
+        Log::Error("prefs: {} cannot be used; keeping progress in memory only", file.string());
+        return nullptr;
+    }
     Verdict v = CheckHeader(file);
     if (v.health == Health::Broken && !MoveAside(file, v.reason)) return nullptr;
     DbPtr db = Connect(file);
@@ -270,14 +283,20 @@ bool PrefsDatabase::Write(const std::vector<std::pair<const std::string*, const 
         if (!ok) {
             Log::Error("prefs: cannot write key \"{}\": {}", *key, sqlite3_errmsg(_db));
             sqlite3_reset(_upsert);
-            Exec("ROLLBACK");
+            RollBackIfOpen();
             return false;
         }
     }
     sqlite3_reset(_upsert);
     if (Exec("COMMIT")) return true;
-    if (!sqlite3_get_autocommit(_db)) Exec("ROLLBACK");
+    RollBackIfOpen();
     return false;
+}
+
+// SQLite ends the transaction itself after some failures (a full disk, an I/O error); a second ROLLBACK
+// would only log a misleading error.
+void PrefsDatabase::RollBackIfOpen() {
+    if (!sqlite3_get_autocommit(_db)) Exec("ROLLBACK");
 }
 
 }  // namespace engine

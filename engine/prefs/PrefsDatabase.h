@@ -35,6 +35,7 @@ private:
     explicit PrefsDatabase(sqlite3* db) : _db(db) {}
     bool Prepare();
     bool Exec(const char* sql);
+    void RollBackIfOpen();
 
     sqlite3* _db;
     sqlite3_stmt* _upsert = nullptr;

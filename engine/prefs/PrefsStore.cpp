@@ -67,6 +67,19 @@ void PrefsStore::SetInt(std::string_view key, int32_t value) { Set(key, value); 
 void PrefsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
 void PrefsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
+namespace {
+
+std::function<void(const std::filesystem::path&)>& CommitListener() {
+    static std::function<void(const std::filesystem::path&)> listener;
+    return listener;
+}
+
+}  // namespace
+
+void PrefsStore::SetCommitListener(std::function<void(const std::filesystem::path&)> listener) {
+    CommitListener() = std::move(listener);
+}
+
 bool PrefsStore::Flush() {
     if (_pending.empty()) return true;
     if (!_db) {
@@ -78,6 +91,7 @@ bool PrefsStore::Flush() {
     for (const auto& key : _pending) rows.emplace_back(&key, &_values.find(key)->second);
     if (!_db->Write(rows)) return false;
     _pending.clear();
+    if (CommitListener()) CommitListener()(_path);
     return true;
 }
 

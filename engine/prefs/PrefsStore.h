@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -45,6 +46,10 @@ public:
     size_t PendingCount() const { return _pending.size(); }
     // Every key with its value, in key order (for dumps and replays).
     const PrefsMap& values() const { return _values; }
+
+    // Told the file's path after every flush that committed rows to it, by any store (the browser build
+    // copies the data folder to lasting storage then). One listener; an empty one removes it.
+    static void SetCommitListener(std::function<void(const std::filesystem::path&)> listener);
 
     // $XDG_DATA_HOME/fivefold, else ~/.local/share/fivefold; empty when neither can be found.
     static std::filesystem::path DefaultFolder();

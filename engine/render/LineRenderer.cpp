@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -25,18 +26,23 @@ Rect LineRenderer::bounds() const {
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
-    float pad = std::max(startWidth, endWidth);
+    float pad = std::max(startWidth, endWidth) * std::max(widthMultiplier * widthOverTime.Peak(), 1.f);
     Rect local{x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};
     return useWorldSpace ? local : TransformRect(transform().LocalToWorld(), local);
+}
+
+void LineRenderer::Update() {
+    if (!widthOverTime.curve.keys.empty()) widthOverTime.Advance(Time::deltaTime);
 }
 
 void LineRenderer::Draw(Canvas& canvas) {
     size_t n = _points.size();
     if (n < 2) return;
+    const float scale = widthMultiplier * widthOverTime.Multiplier();
     _strip.clear();
     for (size_t i = 0; i < n; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(n - 1);
-        float w = Mathf::LerpUnclamped(startWidth, endWidth, t) * widthCurve.Evaluate(t);
+        float w = Mathf::LerpUnclamped(startWidth, endWidth, t) * widthCurve.Evaluate(t) * scale;
         Color c = colorGradient.keys.empty() ? Color::Lerp(startColor, endColor, t) : colorGradient.Evaluate(t);
         _strip.push_back({_points[i], w, c});
     }

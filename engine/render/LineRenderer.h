@@ -5,6 +5,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderCurves.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WidthOverTime.h"
 
 namespace engine {
 
@@ -12,11 +13,15 @@ namespace engine {
 // and colour running from the start values to the end values (or along the curves when given).
 class LineRenderer : public Renderer {
 public:
+    LineRenderer() { _wantsUpdate = true; }  // for its width over time
+
     bool useWorldSpace = true;
     bool loop = false;
     float startWidth = 0.1f, endWidth = 0.1f;
     Color startColor = Color::White(), endColor = Color::White();
     FloatCurve widthCurve;      // multiplies the width along the line when it has keys
+    float widthMultiplier = 1;  // multiplies every width
+    WidthOverTime widthOverTime;  // multiplies every width by its value at the (scaled) time it has run
     ColorGradient colorGradient;  // replaces start/end colours when it has keys
 
     void SetPositions(std::span<const Vec2> points);
@@ -27,6 +32,7 @@ public:
 
     Rect bounds() const override;
     void Draw(Canvas& canvas) override;
+    void Update() override;
 
 private:
     std::vector<Vec2> _points;

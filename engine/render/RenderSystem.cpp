@@ -161,7 +161,7 @@ void RenderSystem::DrawOverlays() {
 }
 
 void RenderSystem::TakeScreenshot() {
-    _target->SaveScreenshot(_shotPath);
+    if (!_target->SaveScreenshot(_shotPath)) ++_screenshotFailures;
     _shotPath.clear();
 }
 

@@ -34,6 +34,8 @@ public:
     // a frame already past is taken at the next drawn frame.
     void RequestScreenshot(std::string path, uint64_t frame);
     bool screenshotPending() const { return !_shotPath.empty(); }
+    // Pictures asked for that could not be written.
+    int screenshotFailures() const { return _screenshotFailures; }
 
     // The two passes the hooks run; public for tools and tests that drive frames by hand.
     void UpdateVisibility();
@@ -68,6 +70,7 @@ private:
     std::vector<Change> _changes;
     std::vector<Handle<Renderer>> _leftWhileVisible;
     std::vector<Overlay> _overlays, _pendingOverlays;
+    int _screenshotFailures = 0;
     bool _drawingOverlays = false, _drawingWorld = false;
     int _nextOverlayId = 1;
     std::string _shotPath;

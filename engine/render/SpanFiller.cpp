@@ -27,9 +27,9 @@ void SpanFiller::Fill(std::span<const Vec2> pts, std::span<const int> ends, cons
         begin = end;
     }
     if (_edges.empty()) return;
-    // Insertion sort: outlines are short and mostly in order already.
-    for (size_t i = 1; i < _edges.size(); ++i)
-        for (size_t j = i; j > 0 && _edges[j].top < _edges[j - 1].top; --j) std::swap(_edges[j], _edges[j - 1]);
+    // Outline bands run forwards and back, so no simpler sort stays fast; the order of equal tops does not
+    // change which pixels are covered.
+    std::sort(_edges.begin(), _edges.end(), [](const Edge& a, const Edge& b) { return a.top < b.top; });
     float bottom = _edges[0].bottom;
     for (const Edge& e : _edges) bottom = std::max(bottom, e.bottom);
     int y0 = std::max(static_cast<int>(clip.y), CeilToInt(_edges[0].top - 0.5f));
@@ -64,9 +64,8 @@ void SpanFiller::Emit(int y, int clipX0, int clipX1, std::vector<Span>& out) {
         if (x1 > x0) out.push_back({y, x0, x1});
         return;
     }
-    // Insertion sort: a row crosses only a handful of edges.
-    for (size_t i = 1; i < _crossings.size(); ++i)
-        for (size_t j = i; j > 0 && _crossings[j].x < _crossings[j - 1].x; --j) std::swap(_crossings[j], _crossings[j - 1]);
+    // Crossings at the same x cover the same pixels whichever comes first.
+    std::sort(_crossings.begin(), _crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     int winding = 0;
     float start = 0;
     for (const Crossing& c : _crossings) {

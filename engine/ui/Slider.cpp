@@ -28,7 +28,17 @@ void Slider::Set(float v, bool notify) {
 
 void Slider::OnPointerDown(const PointerEvent& e) {
     Selectable::OnPointerDown(e);
-    if (IsInteractable()) DragTo(e.position);
+    if (!IsInteractable()) return;
+    _held = true;
+    onPress.Invoke();
+    DragTo(e.position);
+}
+
+void Slider::OnPointerUp(const PointerEvent& e) {
+    Selectable::OnPointerUp(e);
+    if (!_held) return;
+    _held = false;
+    onRelease.Invoke(_value);
 }
 
 void Slider::OnDrag(const PointerEvent& e) {

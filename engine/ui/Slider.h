@@ -18,6 +18,10 @@ public:
     bool wholeNumbers = false;
     Handle<RectTransform> fillRect, handleRect;
     UIEvent<float> onValueChanged;
+    // A pointer went down on the slider, and the pointer that held it let go (with the value it left): a
+    // setting is stored once on release, not at every step of a drag.
+    UIEvent<> onPress;
+    UIEvent<float> onRelease;
 
     float minValue() const { return _min; }
     float maxValue() const { return _max; }
@@ -29,6 +33,7 @@ public:
     void SetNormalizedValue(float t) { SetValue(Mathf::LerpUnclamped(_min, _max, Mathf::Clamp01(t))); }
 
     void OnPointerDown(const PointerEvent& e) override;
+    void OnPointerUp(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
     void OnEnable() override;
 
@@ -42,6 +47,7 @@ private:
     bool Vertical() const { return direction == Direction::BottomToTop || direction == Direction::TopToBottom; }
 
     float _min = 0, _max = 1, _value = 0;
+    bool _held = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace GameScripts {
@@ -31,6 +32,13 @@ constexpr std::string_view EnumName(GameState s) {
     };
     auto i = static_cast<size_t>(s);
     return i < std::size(names) ? names[i] : std::string_view{};
+}
+
+// The state with the declared name, if there is one.
+constexpr std::optional<GameState> GameStateFromName(std::string_view name) {
+    for (int i = 0; i < kGameStateCount; ++i)
+        if (EnumName(static_cast<GameState>(i)) == name) return static_cast<GameState>(i);
+    return std::nullopt;
 }
 
 }  // namespace GameScripts

@@ -71,7 +71,7 @@ EnemyTable::DeathEffect ReadDeath(const Node& n) {
     Node colours = n["colours"];
     if (colours.size() > 0) d.colourA = d.colourB = colours[0].Colour();
     if (colours.size() > 1) d.colourB = colours[1].Colour();
-    d.count = ReadAtLeast(n, "count", 0, d.count);
+    d.count = n.Int("count", engine::ContentFile::Range{0, 200}, d.count);
     if (n.Has("look")) d.look = ReadLook(n["look"]);
     if (n.Has("speed")) d.speed = n["speed"].Vector2(d.speed);
     d.gravity = n.Float("gravity", d.gravity);

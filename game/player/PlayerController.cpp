@@ -70,8 +70,13 @@ void PlayerController::ResetValue() {
 
 void PlayerController::OnGameStateChange(GameState state) {
     switch (state) {
-        case GameState::GameRestart: ResetValue(); break;
+        case GameState::GameStart: _isStageCleared = false; break;
+        case GameState::GameRestart:
+            _isStageCleared = false;
+            ResetValue();
+            break;
         case GameState::ComeInPortal:
+            _isStageCleared = false;
             isCanControlMove = true;
             currentState(PlayerState::Fall);
             PlayAnimation(kMotionTrack, doubleJumpAnimationName, true);
@@ -79,6 +84,7 @@ void PlayerController::OnGameStateChange(GameState state) {
         case GameState::ClearStage:
             // The hero runs on into the portal without jumping from the ground.
             isCanControlMove = false;
+            _isStageCleared = true;
             break;
         default: break;
     }

@@ -26,6 +26,11 @@ public:
     // One of the base-attack animations, uniformly at random; empty when there are none.
     std::string getBaseAttackAnimationName() const;
 
+    // Off from the stage's clear until the next stage begins, whatever a skill or a rebirth says: a jump
+    // could carry him over the portal.
+    bool CanControlMove() const override { return isCanControlMove && !_isStageCleared; }
+    bool isStageCleared() const { return _isStageCleared; }
+
     void OnEnterState(PlayerState state) override;
     void ResetValue() override;
     void OnGameStateChange(GameState state);
@@ -45,6 +50,7 @@ private:
     void StopListeningForRebirth();
 
     int _rebornListener = 0;
+    bool _isStageCleared = false;
 };
 
 }  // namespace GameScripts

@@ -99,7 +99,7 @@ template <typename TState>
 void RunnerMotion<TState>::StepGrounded() {
     if (isJump) {
         ConsumeJumpRequest();
-        if (isCanControlMove) currentState(TState::Jump);
+        if (CanControlMove()) currentState(TState::Jump);
     } else if (!isOnGround) {
         currentState(TState::Fall);
     }
@@ -109,7 +109,7 @@ template <typename TState>
 void RunnerMotion<TState>::StepJump() {
     if (_isCanDoubleJump && isJump) {
         ConsumeJumpRequest();
-        if (isCanControlMove) currentState(TState::DoubleJump);
+        if (CanControlMove()) currentState(TState::DoubleJump);
     } else {
         StepRising();
     }

@@ -53,6 +53,9 @@ public:
     std::string fallAnimationName = "Fall";
     engine::RaycastHit2D hit;  // this frame's ground probe; its collider is only good until the frame ends
 
+    // Whether a jump request may make a jump now.
+    virtual bool CanControlMove() const { return isCanControlMove; }
+
     TState currentState() const { return _currentState; }
     // A different state exits the old one, then enters the new one; the same state does nothing.
     void currentState(TState state);

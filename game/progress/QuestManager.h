@@ -1,38 +1,60 @@
 #pragma once
-#include <cstddef>
 #include <vector>
 
-#include "game/progress/TrackingPropertyName.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/progress/OwnerEvent.h"
+#include "game/progress/Quest.h"
+#include "game/progress/TrackingProperty.h"
 
 namespace GameScripts {
 
-// The quest manager. For now it carries the application-wide report event that gameplay raises;
-// tracking quests and their save come with the quest system.
-class QuestManager {
+// Tracks one quest of the authored list at a time and keeps the lifetime totals beside it. Made with the run
+// and gone when the run is left: each one made reads the stored progress again and takes up the quest after
+// the last completed one, so a quest completed in a run hands over to the next at the next run. After the
+// last quest the list starts over from the first (lifetime totals stay).
+class QuestManager : public engine::Component {
 public:
-    using Receiver = void (*)(void* owner, TrackingPropertyName, ModifyType, int);
+    using ModifyPropertyValueEvent = OwnerEvent<TrackingPropertyName, ModifyType, int>;
+    using Receiver = ModifyPropertyValueEvent::Receiver;
 
-    // The report event: every receiver in the order it was added. Empty, it does nothing.
-    class ModifyPropertyValueEvent {
-    public:
-        void operator()(TrackingPropertyName p, ModifyType t, int v) const;
-        void Add(void* owner, Receiver receiver);
-        void Remove(void* owner, Receiver receiver);
-        size_t size() const { return _receivers.size(); }
-        void Clear() { _receivers.clear(); }
-
-    private:
-        struct Entry {
-            void* owner;
-            Receiver receiver;
-        };
-        std::vector<Entry> _receivers;
-    };
-
+    // What gameplay reports, heard by the totals and then the tracked quest. Empty, it does nothing.
     static inline ModifyPropertyValueEvent modifyPropertyValue;
+    static inline OwnerEvent<SubQuest&> onSubQuestComplete;
+    static inline OwnerEvent<Quest&> onQuestComplete;
+    static inline engine::Handle<QuestManager> instance;
 
-    // Writes the quests' progress to the store; nothing to write until quests are tracked.
-    static void Save() {}
+    std::vector<PropertyTotalValueTracking> listTotalValueTracking;
+    std::vector<Quest> listQuest;
+
+    // The tracked quest; null with an empty list.
+    Quest* currentTrackingQuest() const { return _currentTrackingQuest; }
+    int currentQuestIndex() const { return _currentQuestIndex; }
+
+    // Totals and the tracked quest to the store, then one flush.
+    void SaveData();
+    // Every quest back to incomplete (the totals stay), then one flush.
+    void ClearData();
+
+    static void OnSubQuestComplete(SubQuest& subQuest);
+    static void OnQuestComplete(Quest& quest);
+    // Empties the three events: a fresh start of the process.
+    static void ClearEvents();
+
+    QuestManager() { _wantsUpdate = false; }
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static void ReceiveTotal(void* total, TrackingPropertyName p, ModifyType t, int v) {
+        static_cast<PropertyTotalValueTracking*>(total)->ModifyValue(p, t, v);
+    }
+    void LoadProgress();
+    void Unsubscribe();
+
+    Quest* _currentTrackingQuest = nullptr;
+    int _currentQuestIndex = 0;
+    bool _subscribed = false;
 };
 
 }  // namespace GameScripts

@@ -82,7 +82,7 @@ void GameController::SaveGameData() {
     int collected = totalCollectedCoin();
     PlayerPrefManager::SetCoin(PlayerPrefManager::GetCoin() + collected - savedCoin);
     savedCoin = collected;
-    QuestManager::Save();
+    if (QuestManager::instance) QuestManager::instance->SaveData();
 }
 
 void GameController::ResetValue() {

@@ -49,6 +49,13 @@ std::optional<float> ReadAtLeast(const Node& n, float min, bool strict) {
     return v;
 }
 
+// A wave of no length would pass in one frame, and one of 1e18 would never end.
+std::optional<float> ReadWaveLength(const Node& n) {
+    constexpr engine::ContentFile::Range kWaveLength{1, 100000};
+    float v = n.Float(kWaveLength, kUnset);
+    return std::isnan(v) ? std::nullopt : std::optional<float>(v);
+}
+
 std::vector<std::string> ReadPlatformNames(const Node& list) {
     std::vector<std::string> names;
     size_t n = list.size();
@@ -60,7 +67,7 @@ std::vector<std::string> ReadPlatformNames(const Node& list) {
 }
 
 std::optional<WaveSetting> ReadWave(const Node& n) {
-    auto length = ReadAtLeast(n["waveLength"], 0, false);
+    auto length = ReadWaveLength(n["waveLength"]);
     auto speed = ReadAtLeast(n["gameSpeed"], 0, true);
     auto gap = ReadDistance(n["distanceBetweenPlatform"], false);
     if (!length || !speed || !gap) return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Adverts.h"
-#include "game/run/GameManager.h"
+#include "game/run/InterstitialAdvert.h"
 
 namespace GameScripts {
 
@@ -11,14 +11,6 @@ void VideoAdvertService::Initialize(const std::string& gameId) {
     engine::Adverts::Initialize();
 }
 
-void VideoAdvertService::ShowDefaultAdvert() {
-    if (!engine::Adverts::IsInterstitialAvailable()) {
-        engine::Adverts::Initialize();
-        return;
-    }
-    // Its full-screen pause is the advert's, not the player's: the in-game display must not open the pause panel.
-    if (GameManager::instance) GameManager::instance->isAdShowing = true;
-    engine::Adverts::ShowInterstitial();
-}
+void VideoAdvertService::ShowDefaultAdvert() { InterstitialAdvert::Show(); }
 
 }  // namespace GameScripts

@@ -6,6 +6,7 @@
 #include "game/audio/SoundPlay.h"
 #include "game/audio/SoundSets.h"
 #include "game/run/GameManager.h"
+#include "game/ui/menu/PopupController.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void AppSingletons::Build() {
         go->AddComponent<AudioController>()->soundPlay = click;
     }
     if (!MusicManager::Instance()) engine::GameObject::Create("MusicManager")->AddComponent<MusicManager>();
+    GameScripts::PopupController::Create();
 }
 
 }  // namespace game

@@ -41,7 +41,10 @@ void Autoplay::BeforeFrame() {
         _touching = false;
     }
     AutoplaySight sight = AutoplaySight::Look();
-    if (!sight.playing) return;
+    if (!sight.playing) {
+        _menu.BeforeFrame();
+        return;
+    }
     if (AutoplayPlanner::TapNow(sight)) Tap(sight);
     Fight(sight);
     UseBonuses(sight);

@@ -1,13 +1,15 @@
 #pragma once
 #include <cstdint>
 
+#include "game/scenes/AutoplayMenu.h"
 #include "game/scenes/AutoplaySight.h"
 
 namespace game {
 
-// Plays the run with a player's inputs only: taps on the screen to jump and double-jump (timed by the
-// planner), the base attack when an enemy or trap is within reach, the skills when their buttons are ready
-// and enemies are ahead, and the bonus buttons when they help. It acts between frames, before the frame's
+// Plays with a player's inputs only: out of a run it presses its way from the menu into one (AutoplayMenu); in a
+// run, taps on the screen to jump and double-jump (timed by the planner), the base attack when an enemy or trap
+// is within reach, the skills when their buttons are ready and enemies are ahead, and the bonus buttons when they
+// help. It acts between frames, before the frame's
 // input is read, so its taps and presses fall on the same frame in every run of the same seed.
 class Autoplay {
 public:
@@ -27,6 +29,7 @@ private:
     static void Fight(const AutoplaySight& sight);
     static void UseBonuses(const AutoplaySight& sight);
 
+    AutoplayMenu _menu;
     bool _touching = false;
     engine::Vec2 _touchAt{};
 };

@@ -98,7 +98,7 @@ AutoplaySight AutoplaySight::Look() {
     if (!pc || !cam || !pc->gameObject()->activeInHierarchy() || run->isPlayerDie()) return s;
     if (pc->currentState() == GameScripts::PlayerState::Death) return s;
     s.playing = true;
-    s.canControl = pc->isCanControlMove;
+    s.canControl = pc->CanControlMove();
     Vec2 c = cam->transform().position();
     s.view = {c.x - cam->halfWidth(), c.y - cam->orthographicSize, 2 * cam->halfWidth(), 2 * cam->orthographicSize};
     s.screenMiddle = {static_cast<float>(cam->pixelWidth()) / 2, static_cast<float>(cam->pixelHeight()) / 2};

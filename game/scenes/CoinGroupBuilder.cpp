@@ -26,14 +26,14 @@ constexpr int kMostCoins = 64;
 
 void ReadLine(const Node& n, std::vector<Vec2>& out) {
     Vec2 from = n["from"].Vector2(), step = n["step"].Vector2();
-    int count = std::clamp(n["count"].Int(0), 0, kMostCoins);
+    int count = n["count"].Int(engine::ContentFile::Range{0, kMostCoins}, 0);
     for (int i = 0; i < count; ++i) out.push_back(from + step * static_cast<float>(i));
 }
 
 void ReadArc(const Node& n, std::vector<Vec2>& out) {
     Vec2 center = n["center"].Vector2();
     float radius = n["radius"].Float(1), from = n["from"].Float(0), to = n["to"].Float(180);
-    int count = std::clamp(n["count"].Int(0), 0, kMostCoins);
+    int count = n["count"].Int(engine::ContentFile::Range{0, kMostCoins}, 0);
     for (int i = 0; i < count; ++i) {
         float k = count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(count - 1);
         float a = (from + (to - from) * k) * engine::Mathf::Deg2Rad;
@@ -81,9 +81,20 @@ std::vector<CoinGroupLayout> CoinGroupLayout::Load(const std::string& path) {
     return Read(file);
 }
 
-std::vector<CoinGroupLayout> CoinGroupLayout::Read(ContentFile& file) {
+std::vector<CoinGroupLayout> CoinGroupLayout::Read(ContentFile& file) { return Read(file, true); }
+
+std::vector<CoinGroupLayout> CoinGroupLayout::Read(ContentFile& file, bool mayShare) {
     std::vector<CoinGroupLayout> groups;
     Node list = file.Root()["coinGroups"];
+    // Stages can share one set: "coinGroups": "stages/platforms.json" takes that file's own groups.
+    if (list.raw() && list.raw()->is_string()) {
+        if (!mayShare) {
+            list.Fail("names another file again; a shared set must hold its groups itself");
+            return groups;
+        }
+        ContentFile shared = ContentFile::Load(list.String());
+        return Read(shared, false);
+    }
     for (size_t i = 0; i < list.size(); ++i)
         if (CoinGroupLayout g = ReadGroup(list[i]); g.key != CustomPool::PoolKey::None && !g.layouts.empty())
             groups.push_back(std::move(g));

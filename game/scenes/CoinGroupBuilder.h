@@ -22,9 +22,13 @@ struct CoinGroupLayout {
     std::vector<std::vector<engine::Vec2>> layouts;
 
     // The "coinGroups" of content/stages/platforms.json. A layout lists "coins" and may add a "line"
-    // ({from, step, count}) and an "arc" ({center, radius, from, to, count}, degrees).
+    // ({from, step, count}) and an "arc" ({center, radius, from, to, count}, degrees). Instead of a list,
+    // "coinGroups" may name the file whose groups a stage shares.
     static std::vector<CoinGroupLayout> Load(const std::string& path);
     static std::vector<CoinGroupLayout> Read(engine::ContentFile& file);
+
+private:
+    static std::vector<CoinGroupLayout> Read(engine::ContentFile& file, bool mayShare);
 };
 
 // Builds the coin groups as object templates ("CoinGroups/<key>") for the item pool.

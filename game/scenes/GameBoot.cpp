@@ -23,13 +23,17 @@
 #include "game/core/MessageManager.h"
 #include "game/player/InputController.h"
 #include "game/progress/PlayerPrefManager.h"
+#include "game/progress/QuestBook.h"
 #include "game/progress/QuestManager.h"
 #include "game/run/GameManager.h"
+#include "game/core/SceneIndex.h"
 #include "game/scenes/GameFlags.h"
 #include "game/scenes/PlaySession.h"
 #include "game/scenes/ScenarioRunner.h"
 #include "game/scenes/SceneRegistry.h"
+#include "game/scenes/ZoneLoader.h"
 #include "game/skills/HeroSkillLibrary.h"
+#include "game/ui/menu/MenuSettings.h"
 
 namespace game {
 
@@ -66,6 +70,15 @@ engine::PlatformConfig PlatformSettings(const app::AppOptions& options, std::vec
 }
 
 }  // namespace
+
+std::optional<std::string> GameBoot::CheckFlags(const app::AppOptions& options) {
+    std::vector<std::string> gameArgs;
+    engine::PlatformConfig config = PlatformSettings(options, gameArgs);
+    if (!config.badFlags.empty()) return config.badFlags.front();
+    GameFlags flags;
+    if (!GameFlags::Parse(gameArgs, flags)) return flags.errors.front();
+    return std::nullopt;
+}
 
 bool GameBoot::StartScenario(const app::AppOptions& options) {
     _dumpPath = options.dumpPath;
@@ -104,12 +117,21 @@ bool GameBoot::Start(const app::AppOptions& given) {
         [] { return GameScripts::DateTime::FromTicks(engine::TrustedClock::Get().NowTicks()); });
     engine::AudioSystem::Start(content / "audio");
     SoundSets::Load(content / "audio" / "sound_sets.json");
+    GameScripts::MenuSettings::Load((content / "ui" / "menu.json").string());
     GameFlags flags;
     if (!GameFlags::Parse(gameFlags, flags)) return false;
+    // The tutorial stage only runs its lessons' mode during the tutorial's game-play step.
+    if (options.scene == SceneIndex::TutorialStage && !flags.tutorialStep)
+        flags.tutorialStep = GameScripts::TutorialStep::GamePlay;
     SceneRegistry::Register(options, flags);
     _session = std::make_unique<PlaySession>(options, flags, std::move(replay));
 
     int first = options.scene >= 0 ? options.scene : SceneRegistry::kFirstScene;
+    // A stage is played in a run: the run's entry scene builds the hero and loads it.
+    if (ZoneLoader::IsStage(first) || first == SceneIndex::TutorialStage) {
+        ZoneLoader::startZone = first;
+        first = SceneIndex::RunEntry;
+    }
     if (!engine::SceneManager::IsRegistered(first)) {
         engine::Log::Error("No scene with build index {}", first);
         return false;
@@ -150,12 +172,14 @@ int GameBoot::Shutdown() {
 
 void GameBoot::ResetProcess() {
     engine::World::Get().Reset();
+    engine::World::Get().sceneRegistry().clear();  // the boot registers them again
     engine::Tween::Reset();
     engine::Input::Reset();
     engine::EventSystem::Get().Reset();
     engine::Platform::Reset();
     CustomMessage::MessageManager::Cleanup();
-    GameScripts::QuestManager::modifyPropertyValue.Clear();
+    GameScripts::QuestManager::ClearEvents();
+    GameScripts::QuestBook::Reset();
     engine::PlayerPrefs::Close();
     engine::Resources::Clear();
     GameScripts::HeroSkillLibrary::Clear();
@@ -163,6 +187,7 @@ void GameBoot::ResetProcess() {
     GameScripts::PlayerPrefManager::SetClock({});
     GameScripts::InputController::isTouchBegan = false;
     Context::IsInit = false;
+    ZoneLoader::Reset();
     engine::Time::timeScale = 1;
     engine::Physics2D::ResetLayerCollisions();
     engine::Application::quitRequested = false;

@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL_events.h>
 
+#include <optional>
+#include <string>
+
 #include "app/AppOptions.h"
 
 namespace game {
@@ -9,6 +12,9 @@ namespace game {
 class GameBoot {
 public:
     static bool Start(const app::AppOptions& options);
+    // The platform's and the game's flags among the options, checked before anything starts: the first
+    // refused one, or nothing.
+    static std::optional<std::string> CheckFlags(const app::AppOptions& options);
     static void OnEvent(const SDL_Event& e);
     // False when the run is over (a scenario script has finished, the bot's runs are done, a replay ended).
     static bool BeforeFrame();

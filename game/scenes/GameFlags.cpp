@@ -1,5 +1,7 @@
 #include "game/scenes/GameFlags.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -7,42 +9,49 @@
 
 namespace game {
 
+namespace {
+
+bool WholeNumber(const std::string& v, int& out) {
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    return ec == std::errc() && p == v.data() + v.size() && !v.empty();
+}
+
+void Refuse(GameFlags& out, std::string line) {
+    engine::Log::Error("{}", line);
+    out.errors.push_back(std::move(line));
+}
+
+}  // namespace
+
 bool GameFlags::Parse(const std::vector<std::string>& args, GameFlags& out) {
-    bool ok = true;
+    size_t before = out.errors.size();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool hasValue = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
-        if (a == "--hero" && hasValue) {
-            const std::string& v = args[++i];
+        const std::string value = hasValue && a != "--autoplay" ? args[i + 1] : std::string();
+        if (a == "--hero") {
             int n = -1;
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (ec != std::errc() || p != v.data() + v.size() || n < 0 || n >= GameScripts::kPlayerNameCount) {
-                engine::Log::Error("--hero needs a number from 0 to {}", GameScripts::kPlayerNameCount - 1);
-                ok = false;
-                continue;
-            }
-            out.hero = static_cast<GameScripts::PlayerName>(n);
-        } else if (a == "--tutorial-step" && hasValue) {
-            out.tutorialStep = GameScripts::TutorialStepFromName(args[++i]);
-            if (!out.tutorialStep) {
-                engine::Log::Error("--tutorial-step needs one of ClickFight, GamePlay, OpenShop, UpgradeCharacter, Completed");
-                ok = false;
-            }
+            if (!WholeNumber(value, n) || n < 0 || n >= GameScripts::kPlayerNameCount)
+                Refuse(out, fmt::format("--hero needs a number from 0 to {}", GameScripts::kPlayerNameCount - 1));
+            else
+                out.hero = static_cast<GameScripts::PlayerName>(n);
+        } else if (a == "--tutorial-step") {
+            out.tutorialStep = GameScripts::TutorialStepFromName(value);
+            if (!out.tutorialStep)
+                Refuse(out, "--tutorial-step needs one of ClickFight, GamePlay, OpenShop, UpgradeCharacter, Completed");
         } else if (a == "--autoplay") {
             out.autoplay = true;
-        } else if (a == "--runs" && hasValue) {
-            const std::string& v = args[++i];
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out.runs);
-            if (ec != std::errc() || p != v.data() + v.size() || out.runs < 1) {
-                engine::Log::Error("--runs needs a number of runs of 1 or more");
+        } else if (a == "--runs") {
+            if (!WholeNumber(value, out.runs) || out.runs < 1) {
+                Refuse(out, "--runs needs a number of runs of 1 or more");
                 out.runs = 0;
-                ok = false;
             }
         } else {
-            engine::Log::Warning("Unknown option {}", a);
+            Refuse(out, "Unknown option " + a);
         }
+        if (!value.empty()) ++i;
     }
-    return ok;
+    return out.errors.size() == before;
 }
 
 }  // namespace game

@@ -15,7 +15,8 @@ struct GameFlags {
     std::optional<GameScripts::TutorialStep> tutorialStep;
     bool autoplay = false;
     int runs = 0;  // 0: no limit
-    // Unknown flags and bad values are logged; returns false for a bad value.
+    std::vector<std::string> errors;  // one line for each unknown flag or bad value
+    // Unknown flags and bad values are logged and listed in `errors`; returns false if there were any.
     static bool Parse(const std::vector<std::string>& args, GameFlags& out);
 };
 

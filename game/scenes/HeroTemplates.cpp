@@ -47,6 +47,10 @@ std::vector<std::string> Names(const engine::ContentFile::Node& list) {
     return out;
 }
 
+// A hero that falls like a feather or a stone, or is a point or a house, is a slip in the data.
+constexpr engine::ContentFile::Range kGravityScale{0.1, 10};
+constexpr engine::ContentFile::Range kColliderSide{0.1, 5};
+
 HeroDefinition ReadHero(const engine::ContentFile::Node& n, float gravityScale) {
     HeroDefinition h;
     h.name = n["name"].String();
@@ -54,11 +58,11 @@ HeroDefinition ReadHero(const engine::ContentFile::Node& n, float gravityScale) 
     h.rig = n["rig"].String();
     h.jumpVelocity = n["jumpVelocity"].Float();
     h.doubleJumpVelocity = n["doubleJumpVelocity"].Float();
-    h.gravityScale = n.Float("gravityScale", gravityScale);
+    h.gravityScale = n.Float("gravityScale", kGravityScale, gravityScale);
     h.baseAttackAnimations = Names(n["baseAttackAnimations"]);
     h.deathAnimations = Names(n["deathAnimations"]);
     h.rebornAnimation = n.String("rebornAnimation", h.rebornAnimation);
-    h.colliderSize = n["collider"]["size"].Vector2(h.colliderSize);
+    h.colliderSize = n["collider"]["size"].Vector2(kColliderSide, h.colliderSize);
     h.colliderOffset = n["collider"].Has("offset") ? n["collider"]["offset"].Vector2() : h.colliderOffset;
     h.magnetRadius = n.Float("magnetRadius", h.magnetRadius);
     h.soundSet = n.String("soundSet", h.soundSet);
@@ -113,7 +117,7 @@ GameObject* AddAttackBox(GameObject* go) {
 std::vector<HeroDefinition> HeroTemplates::Load(const std::string& path) {
     engine::ContentFile file = engine::ContentFile::Load(path);
     engine::ContentFile::Node root = file.Root();
-    float gravityScale = root.Float("gravityScale", 1);
+    float gravityScale = root.Float("gravityScale", kGravityScale, 1);
     std::vector<HeroDefinition> heroes;
     engine::ContentFile::Node list = root["heroes"];
     for (size_t i = 0; i < list.size(); ++i) heroes.push_back(ReadHero(list[i], gravityScale));

@@ -34,13 +34,21 @@ CustomPool::PoolKey ReadKey(const Node& n) {
     return key.value_or(CustomPool::PoolKey::None);
 }
 
+// A ledge is at least a step wide and never wider than a view or two.
+constexpr engine::ContentFile::Range kLedgeWidth{0.25, 40};
+constexpr engine::ContentFile::Range kLedgeHeight{-10, 10};
+
 PlatformSet::Ledge ReadLedge(const Node& n) {
     PlatformSet::Ledge ledge;
     ledge.x = n.Float("x", 0);
-    ledge.width = n["width"].Float(0);
-    ledge.height = n["height"].Float(0);
-    ledge.wood = n.String("style", "stone") == "wood";
-    if (ledge.width <= 0) n["width"].Fail("expected a width above 0");
+    ledge.width = n["width"].Float(kLedgeWidth, 0);
+    ledge.height = n["height"].Float(kLedgeHeight, 0);
+    std::string style = n.String("style", "stone");
+    if (style == "wood") ledge.style = PlatformSet::Style::Wood;
+    else if (style == "crypt") ledge.style = PlatformSet::Style::Crypt;
+    else if (style == "sandstone") ledge.style = PlatformSet::Style::Sandstone;
+    else if (style == "basalt") ledge.style = PlatformSet::Style::Basalt;
+    else if (style != "stone") n["style"].Fail("unknown style \"" + style + "\"; stone is used");
     return ledge;
 }
 
@@ -56,7 +64,7 @@ PlatformSet::ItemSlot ReadSlot(const Node& n) {
 PlatformSet::Layout ReadLayout(const Node& n) {
     PlatformSet::Layout layout;
     layout.name = n["name"].String("Platform");
-    layout.count = std::clamp(n.Int("count", 1), 1, 20);
+    layout.count = n.Int("count", engine::ContentFile::Range{1, 20}, 1);
     Node ledges = n["ledges"];
     for (size_t i = 0; i < ledges.size(); ++i)
         if (auto ledge = ReadLedge(ledges[i]); ledge.width > 0) layout.ledges.push_back(ledge);
@@ -72,12 +80,14 @@ PlatformSet::Layout ReadLayout(const Node& n) {
     Node offsets = n["enemySpawnOffsets"];
     if (offsets.exists())
         for (size_t i = 0; i < offsets.size(); ++i) layout.enemySpawnOffsets.push_back(offsets[i].Vector2());
+    if (n.Has("props")) layout.props = StageSceneryBuilder::ReadShapes(n["props"]);
     return layout;
 }
 
 PlatformSet::Look ReadLook(const Node& n) {
     return {n["stone"].Colour(),    n["stoneDark"].Colour(), n["soil"].Colour(),  n["wood"].Colour(),
-            n["woodDark"].Colour(), n["lip"].Colour(),       n["lipTip"].Colour()};
+            n["woodDark"].Colour(), n["lip"].Colour(),       n["lipTip"].Colour(),
+            n.Has("glow") ? n["glow"].Colour() : Color{1, 0.45f, 0.1f, 1}};
 }
 
 // ---- the look of a ledge ----
@@ -136,6 +146,62 @@ void WoodSlab(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::v
     }
 }
 
+// A crypt lid: dressed blocks in a row, their joints cut, a carved band along the face.
+void CryptSlab(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::vector<Shape>& out) {
+    float x0 = l.x, x1 = l.x + l.width, h = l.height;
+    constexpr float kFace = 0.62f, kBlock = 1.1f;
+    out.push_back(Shape::Box({(x0 + x1) / 2, h - kFace / 2}, {l.width, kFace}, look.stone));
+    out.push_back(Shape::Polygon({{x0 + 0.15f, h - kFace}, {x1 - 0.15f, h - kFace}, {x1 - 0.45f, h - kFace - 0.3f},
+                                  {x0 + 0.45f, h - kFace - 0.3f}},
+                                 look.stoneDark));
+    Shape band = Shape::Box({(x0 + x1) / 2, h - 0.4f}, {l.width - 0.2f, 0.07f}, look.stoneDark);
+    band.outline = band.rim = false;
+    out.push_back(band);
+    for (float x = x0 + kBlock; x < x1 - 0.3f; x += kBlock) {
+        Shape joint = Shape::Box({x, h - kFace / 2}, {0.05f, kFace * 0.9f}, look.stoneDark.Shade(0.8f));
+        joint.outline = joint.rim = false;
+        out.push_back(joint);
+    }
+}
+
+// Layered sandstone: bands of a warm rock, the lowest one worn back, with a broken drum hanging below.
+void SandstoneSlab(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::vector<Shape>& out) {
+    float x0 = l.x, x1 = l.x + l.width, h = l.height;
+    out.push_back(Shape::Polygon({{x0, h}, {x1, h}, {x1 - 0.1f, h - 0.3f}, {x1 - 0.3f, h - 0.6f},
+                                  {x0 + 0.3f, h - 0.6f}, {x0 + 0.1f, h - 0.3f}},
+                                 look.stone));
+    Shape band = Shape::Box({(x0 + x1) / 2, h - 0.3f}, {l.width - 0.2f, 0.06f}, look.stoneDark);
+    band.outline = band.rim = false;
+    out.push_back(band);
+    float mid = (x0 + x1) / 2, drum = std::min(0.9f, l.width * 0.18f);
+    out.push_back(Shape::Polygon({{mid - drum, h - 0.6f}, {mid + drum, h - 0.6f}, {mid + drum * 0.9f, h - 1.1f},
+                                  {mid + drum * 0.3f, h - 1.25f}, {mid - drum * 0.5f, h - 1.05f},
+                                  {mid - drum * 0.9f, h - 1.15f}},
+                                 look.stoneDark));
+}
+
+// A basalt shelf: black rock with a jagged underside and lava glowing in its cracks.
+void BasaltSlab(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::vector<Shape>& out) {
+    float x0 = l.x, x1 = l.x + l.width, h = l.height, w = l.width;
+    std::vector<Vec2> body{{x0, h}, {x0 + 0.1f, h - 0.4f}};
+    int spikes = std::max(2, static_cast<int>(w / 1.2f));
+    for (int i = 0; i < spikes; ++i) {
+        float k0 = (static_cast<float>(i) + 0.5f) / static_cast<float>(spikes);
+        body.push_back({x0 + w * k0, h - 0.75f - ((i % 2) ? 0.25f : 0.55f)});
+        body.push_back({x0 + w * (static_cast<float>(i) + 1.f) / static_cast<float>(spikes) - 0.1f, h - 0.45f});
+    }
+    body.push_back({x1, h});
+    out.push_back(Shape::Polygon(std::move(body), look.stone));
+    for (float k : {0.25f, 0.6f, 0.85f}) {
+        float x = x0 + w * k;
+        Shape crack = Shape::Polygon({{x - 0.05f, h - 0.12f}, {x + 0.06f, h - 0.12f}, {x + 0.16f, h - 0.38f},
+                                      {x + 0.02f, h - 0.55f}, {x - 0.08f, h - 0.34f}},
+                                     look.glow);
+        crack.outline = crack.rim = false;
+        out.push_back(crack);
+    }
+}
+
 // The grass lip along a ledge's top, hanging a little over both ends.
 void GrassLip(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::vector<Shape>& out) {
     float x0 = l.x - 0.06f, x1 = l.x + l.width + 0.06f, h = l.height;
@@ -162,10 +228,13 @@ GameObject* BuildLedge(const PlatformSet::Ledge& ledge, const PlatformSet::Look&
     GameObject* go = GameObject::Create("Ledge_" + std::to_string(index), parent);
     go->layer = engine::Layer::Platform;
     std::vector<Shape> shapes;
-    if (ledge.wood)
-        WoodSlab(ledge, look, shapes);
-    else
-        StoneSlab(ledge, look, shapes);
+    switch (ledge.style) {
+        case PlatformSet::Style::Stone: StoneSlab(ledge, look, shapes); break;
+        case PlatformSet::Style::Wood: WoodSlab(ledge, look, shapes); break;
+        case PlatformSet::Style::Crypt: CryptSlab(ledge, look, shapes); break;
+        case PlatformSet::Style::Sandstone: SandstoneSlab(ledge, look, shapes); break;
+        case PlatformSet::Style::Basalt: BasaltSlab(ledge, look, shapes); break;
+    }
     GrassLip(ledge, look, shapes);
     auto* renderer = go->AddComponent<engine::ShapeRenderer>();
     renderer->SetSortingLayer("platforms");
@@ -175,6 +244,15 @@ GameObject* BuildLedge(const PlatformSet::Ledge& ledge, const PlatformSet::Look&
     box->SetOffset({ledge.x + ledge.width / 2, ledge.height - PlatformBuilder::kSlabThickness / 2});
     box->SetOneWay(true);  // the hero runs under ledges and jumps up through them
     return go;
+}
+
+void BuildProps(const PlatformSet::Layout& layout, GameObject* platform) {
+    if (layout.props.empty()) return;
+    GameObject* go = GameObject::Create("Props", &platform->transform());
+    auto* renderer = go->AddComponent<engine::ShapeRenderer>();
+    renderer->SetSortingLayer("platforms");
+    renderer->sortingOrder = -1;
+    renderer->SetShapes(layout.props);
 }
 
 void BuildSlots(const PlatformSet::Layout& layout, GameObject* platform) {
@@ -245,6 +323,7 @@ GameScripts::PlatformController* PlatformBuilder::BuildOne(const PlatformSet::La
     auto* platform = go->AddComponent<GameScripts::PlatformController>();
     platform->bound = go->AddComponent<GameScripts::Bounds2D>(Vec2{layout.width(), layout.top()});
     for (size_t i = 0; i < layout.ledges.size(); ++i) BuildLedge(layout.ledges[i], look, &go->transform(), i);
+    BuildProps(layout, go);
     BuildSlots(layout, go);
     BuildEnemies(layout, go, enemies);
     go->AddComponent<GameScripts::SpawnEnemyOnPlatform>()->listEnemySpawnPos = layout.enemySpawnOffsets;

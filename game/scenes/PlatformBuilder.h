@@ -5,6 +5,7 @@
 
 #include "engine/core/ContentFile.h"
 #include "engine/core/Math.h"
+#include "engine/render/ShapeRenderer.h"
 #include "game/core/PoolKey.h"
 
 namespace engine {
@@ -17,13 +18,14 @@ class PlatformController;
 
 namespace game {
 
-// The authored platforms of the stages (content/stages/platforms.json). A platform's origin is its left end
-// at the height the level flow places it; its ledges float above that, each a stone or wooden slab with a
-// grass lip. Entries that do not read are reported with the file and the field and left out.
+// The authored platforms of a stage (content/stages/platforms.json and the like). A platform's origin is its
+// left end at the height the level flow places it; its ledges float above that, each a slab in one of the
+// styles with a lip in the stage's colours (grass, dead grass, sand, ash). Entries that do not read are reported with the file and the field and left out.
 struct PlatformSet {
+    enum class Style { Stone, Wood, Crypt, Sandstone, Basalt };
     struct Ledge {
         float x = 0, width = 0, height = 0;
-        bool wood = false;  // else stone
+        Style style = Style::Stone;
     };
     struct ItemSlot {
         engine::Vec2 at;
@@ -40,12 +42,14 @@ struct PlatformSet {
         std::vector<ItemSlot> itemSlots;
         std::vector<Enemy> enemies;
         std::vector<engine::Vec2> enemySpawnOffsets;
+        std::vector<engine::Shape> props;  // scenery standing on the ledges, drawn behind them
         // From the origin to the right end of the last ledge.
         float width() const;
         float top() const;
     };
     struct Look {
         engine::Color stone, stoneDark, soil, wood, woodDark, lip, lipTip;
+        engine::Color glow;  // the lava in basalt cracks
     };
 
     Look look;

@@ -1,10 +1,12 @@
 #include "game/scenes/ReplayFile.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
+#include "engine/platform/PlatformConfig.h"
 #include "engine/input/KeyCode.h"
 #include "game/run/TutorialStepName.h"
 #include "game/skills/PlayerName.h"
@@ -84,6 +86,7 @@ public:
         if (ok()) _error = where + ": " + what;
     }
     void Report() const { engine::Log::Error("Replay {}: {}", _name, _error); }
+    const std::string& name() const { return _name; }
 
     template <typename T>
     T Number(const json& j, const std::string& key, const std::string& where, T low, T high) {
@@ -159,6 +162,19 @@ void ReadPrefs(ReplayReader& r, const json& j, ReplayFile& out) {
     }
 }
 
+// Only the services' behaviour is replayed: a recording that names paths (an inbox, an image folder) or apps
+// would otherwise point the replay's game at files anywhere.
+void ReadServiceSettings(ReplayReader& r, const json& j, ReplayFile& out) {
+    if (!j.is_object()) return r.Fail("platform", "expected an object");
+    const auto& allowed = engine::PlatformConfig::RecordedServiceKeys();
+    for (auto& [key, value] : j.items()) {
+        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end())
+            out.platform[key] = value;
+        else
+            engine::Log::Warning("Replay {}: platform.{} is not a recorded service setting; ignored", r.name(), key);
+    }
+}
+
 void ReadHashes(ReplayReader& r, const json& list, ReplayFile& out) {
     for (size_t i = 0; i < list.size(); ++i) {
         const json& h = list[i];
@@ -180,10 +196,7 @@ void ReadBody(ReplayReader& r, const json& j, ReplayFile& out) {
     out.width = r.Number<int>(j, "width", "", 64, 16384);
     out.height = r.Number<int>(j, "height", "", 64, 16384);
     out.frames = r.Number<uint64_t>(j, "frames", "", 0, UINT64_MAX / 2);
-    if (auto p = j.find("platform"); p != j.end()) {
-        if (!p->is_object()) r.Fail("platform", "expected an object");
-        else out.platform = *p;
-    }
+    if (auto p = j.find("platform"); p != j.end()) ReadServiceSettings(r, *p, out);
     if (auto p = j.find("prefs"); p != j.end()) ReadPrefs(r, *p, out);
     const json& inputs = r.Array(j, "inputs", "");
     for (size_t i = 0; i < inputs.size() && r.ok(); ++i)
@@ -239,14 +252,12 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& name, const std::
 }
 
 std::optional<ReplayFile> ReplayFile::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto file = engine::OutsideFile::Read(path, engine::OutsideFile::kRecordingLimit, "Replay");
+    if (!file.ok()) {
         engine::Log::Error("Replay {}: cannot be read", path);
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(path, ss.str());
+    return Parse(path, file.text);
 }
 
 }  // namespace game

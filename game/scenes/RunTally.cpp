@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "game/core/MessageManager.h"
+#include "engine/core/World.h"
 #include "game/run/GameController.h"
+#include "game/run/LevelManager.h"
 #include "game/run/GameManager.h"
 #include "game/skills/PlayerName.h"
 
@@ -26,6 +28,11 @@ RunTally::~RunTally() {
 }
 
 bool RunTally::BeforeFrame() {
+    // The end scene closes the run: its counters went with the run controller.
+    if (_running && _gameEnded && !GameScripts::GameController::instance) {
+        EndRun("game-end", _lastFrame);
+        _contentOver = true;
+    }
     if (_contentOver || (_runLimit > 0 && _finished >= _runLimit)) return false;
     _lastFrame = Now();
     ++_frame;
@@ -50,15 +57,24 @@ void RunTally::OnGameStateChange(GameState state) {
             break;
         case GameState::PlayerDie: EndRun("death", Now()); break;
         case GameState::AwakeBoss:
+            // A stage whose boss is not built yet cannot be passed.
+            if (StageHasBoss()) break;
             EndRun("content-end", Now());
             _contentOver = true;
             break;
+        case GameState::GameEnd: _gameEnded = true; break;
         default: break;
     }
 }
 
+bool RunTally::StageHasBoss() {
+    auto* level = engine::World::Get().FindObjectOfType<GameScripts::LevelManager>();
+    return level && level->boss;
+}
+
 void RunTally::StartRun() {
     _running = true;
+    _gameEnded = false;
     _runStart = _frame;
 }
 

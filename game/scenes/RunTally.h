@@ -7,8 +7,8 @@
 namespace game {
 
 // Counts the runs of a played process and prints one line for each run that ends: by the hero's death, by the
-// end of the content (the boss is woken, and there are no bosses past it yet), by a restart in the middle of
-// the run, or by the end of the process.
+// end of the content (a boss is woken in a stage whose boss is not built), by the end scene after the final
+// boss, by a restart in the middle of the run, or by the end of the process.
 //   autoplay: run 1 hero Raven seed 7 frames 2345 distance 412 score 530 kills 12 coins 30 end death
 // After `runLimit` runs (0: no limit), or once the content is over, the process is to stop.
 class RunTally {
@@ -30,6 +30,7 @@ private:
         int distance = 0, score = 0, kills = 0, coins = 0;
     };
     static Score Now();
+    static bool StageHasBoss();
 
     void OnGameStateChange(GameScripts::GameState state);
     void StartRun();
@@ -42,6 +43,7 @@ private:
     int _finished = 0;
     bool _running = false;
     bool _contentOver = false;
+    bool _gameEnded = false;  // the final boss is beaten: the end scene will close the run
 };
 
 }  // namespace game

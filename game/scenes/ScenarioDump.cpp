@@ -7,7 +7,9 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStatusEffect.h"
+#include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameController.h"
+#include "game/ui/menu/UIPanel.h"
 
 namespace game {
 
@@ -54,6 +56,10 @@ nlohmann::json ScenarioDump::Build() {
         j["run"] = Run(*gc);
         if (auto* pc = gc->player.get()) j["hero"] = Hero(*pc);
     }
+    j["panels"] = GameScripts::UIPanel::ShowingNames();
+    j["balances"] = {{"coins", GameScripts::PlayerPrefManager::GetCoin()},
+                     {"gems", GameScripts::PlayerPrefManager::GetGem()},
+                     {"souls", GameScripts::PlayerPrefManager::numberSoul()}};
     j["stored"] = StoredKeys();
     return j;
 }

@@ -4,9 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/TrustedClock.h"
 #include "game/core/MessageManager.h"
+#include "game/scenes/InterfaceControls.h"
 #include "game/scenes/PlayerCommands.h"
 #include "game/scenes/ScenarioDump.h"
+#include "game/ui/menu/UIPanel.h"
 
 namespace game {
 
@@ -46,13 +49,20 @@ void ScenarioRunner::StartStep() {
     _framesLeft = s.frames;
     using Kind = ScenarioStep::Kind;
     switch (s.kind) {
-        case Kind::Tap: {
-            engine::Vec2 p = s.position.x < 0 ? engine::Vec2{640, 360} : s.position;
-            engine::Input::InjectTouchBegin(kTapFinger, p);
-            _releaseTouches.push_back(kTapFinger);
-            _framesLeft = 1;
+        case Kind::Tap:
+            Touch(s.position.x < 0 ? engine::Vec2{640, 360} : s.position);
             break;
-        }
+        case Kind::Press:
+            if (auto at = InterfaceControls::PressPoint(s.state)) {
+                Touch(*at);
+            } else {
+                engine::Log::Warning("Scenario: no control {} to press", s.state);
+                _missedPresses.push_back(s.state);
+            }
+            break;
+        case Kind::Clock:
+            engine::TrustedClock::Get().Advance(s.seconds);
+            break;
         case Kind::Key:
             engine::Input::InjectKeyDown(s.key);
             _releaseKeys.push_back(s.key);
@@ -66,24 +76,41 @@ void ScenarioRunner::StartStep() {
             PlayerCommands::Give(PlayerCommand::Restart);
             _framesLeft = 1;
             break;
+        case Kind::Broadcast:
+            if (auto state = GameScripts::GameStateFromName(s.state))
+                CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameStateChange, *state);
+            break;
         case Kind::Run:
-        case Kind::Until: break;
+        case Kind::Until:
+        case Kind::UntilPanel: break;
     }
 }
 
+void ScenarioRunner::Touch(engine::Vec2 at) {
+    engine::Input::InjectTouchBegin(kTapFinger, at);
+    _releaseTouches.emplace_back(kTapFinger, at);
+    _framesLeft = 1;
+}
+
+// Whether the step's wait is over: its frames have run out, or what it waits for has come.
+bool ScenarioRunner::Reached(const ScenarioStep& s) const {
+    if (s.kind == ScenarioStep::Kind::Until) return SawState(s.state, _statesAtStep);
+    if (s.kind == ScenarioStep::Kind::UntilPanel) return GameScripts::UIPanel::FindSettled(s.state) != nullptr;
+    return false;
+}
+
 bool ScenarioRunner::BeforeFrame() {
-    for (int id : _releaseTouches) engine::Input::InjectTouchEnd(id, {640, 360});
+    for (auto& [id, at] : _releaseTouches) engine::Input::InjectTouchEnd(id, at);
     for (auto k : _releaseKeys) engine::Input::InjectKeyUp(k);
     _releaseTouches.clear();
     _releaseKeys.clear();
     while (_step < _script.steps.size()) {
         if (!_stepStarted) StartStep();
         const ScenarioStep& s = _script.steps[_step];
-        bool done = s.kind == ScenarioStep::Kind::Until ? (SawState(s.state, _statesAtStep) || _framesLeft <= 0)
-                                                        : _framesLeft <= 0;
-        if (!done) break;
-        if (s.kind == ScenarioStep::Kind::Until && !SawState(s.state, _statesAtStep))
-            engine::Log::Warning("Scenario: {} did not come within {} frames", s.state, s.frames);
+        bool waits = s.kind == ScenarioStep::Kind::Until || s.kind == ScenarioStep::Kind::UntilPanel;
+        bool reached = waits && Reached(s);
+        if (!reached && _framesLeft > 0) break;
+        if (waits && !reached) engine::Log::Warning("Scenario: {} did not come within {} frames", s.state, s.frames);
         ++_step;
         _stepStarted = false;
     }
@@ -98,6 +125,7 @@ nlohmann::json ScenarioRunner::Dump() const {
     j["frames"] = _frames;
     auto& states = j["states"] = nlohmann::json::array();
     for (auto& [frame, state] : _states) states.push_back({{"frame", frame}, {"state", GameScripts::EnumName(state)}});
+    j["missedPresses"] = _missedPresses;
     return j;
 }
 

@@ -32,6 +32,8 @@ public:
 private:
     static void OnGameStateChange(GameScripts::GameState state);
     void StartStep();
+    void Touch(engine::Vec2 at);
+    bool Reached(const ScenarioStep& s) const;
     bool SawState(const std::string& name, size_t since) const;
 
     ScenarioScript _script;
@@ -41,7 +43,8 @@ private:
     size_t _statesAtStep = 0;
     uint64_t _frames = 0;
     std::vector<std::pair<uint64_t, GameScripts::GameState>> _states;
-    std::vector<int> _releaseTouches;
+    std::vector<std::pair<int, engine::Vec2>> _releaseTouches;
+    std::vector<std::string> _missedPresses;  // controls a press step found nowhere
     std::vector<engine::KeyCode> _releaseKeys;
     static inline ScenarioRunner* _current = nullptr;
 };

@@ -1,10 +1,9 @@
 #include "game/scenes/ScenarioScript.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -20,6 +19,8 @@ std::optional<engine::KeyCode> KeyFromName(const std::string& name) {
 }
 
 namespace {
+
+bool IsGameStateName(const std::string& name) { return GameScripts::GameStateFromName(name).has_value(); }
 
 bool ParseStep(const engine::ContentFile::Node& n, ScenarioStep& step) {
     using Kind = ScenarioStep::Kind;
@@ -51,12 +52,30 @@ bool ParseStep(const engine::ContentFile::Node& n, ScenarioStep& step) {
         return true;
     }
     if (n.Has("until")) {
-        step.kind = Kind::Until;
         step.state = n["until"].String();
+        step.kind = IsGameStateName(step.state) ? Kind::Until : Kind::UntilPanel;
         step.frames = n.Int("maxFrames", 60 * 60 * 10);
+        if (step.state.empty()) n["until"].Fail("expected a game state or a panel name");
         return !step.state.empty();
     }
-    n.Fail("expected one of run, tap, key, button, restart, until");
+    if (n.Has("press")) {
+        step.kind = Kind::Press;
+        step.state = n["press"].String();
+        if (step.state.empty()) n["press"].Fail("expected the name of an interface control");
+        return !step.state.empty();
+    }
+    if (n.Has("clock")) {
+        step.kind = Kind::Clock;
+        step.seconds = n["clock"].Float(0);
+        return true;
+    }
+    if (n.Has("broadcast")) {
+        step.kind = Kind::Broadcast;
+        step.state = n["broadcast"].String();
+        if (!IsGameStateName(step.state)) n["broadcast"].Fail("expected a game state");
+        return IsGameStateName(step.state);
+    }
+    n.Fail("expected one of run, tap, key, button, restart, until, press, clock, broadcast");
     return false;
 }
 
@@ -75,15 +94,13 @@ ScenarioScript ScenarioScript::Parse(const std::string& name, const std::string&
 }
 
 ScenarioScript ScenarioScript::Load(const std::string& path, bool* ok) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto file = engine::OutsideFile::Read(path, engine::OutsideFile::kScriptLimit, "Scenario script");
+    if (!file.ok()) {
         engine::Log::Error("{}: cannot be read", path);
         if (ok) *ok = false;
         return {};
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(path, ss.str(), ok);
+    return Parse(path, file.text, ok);
 }
 
 }  // namespace game

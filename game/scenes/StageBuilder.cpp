@@ -12,6 +12,7 @@
 #include "game/scenes/PlatformBuilder.h"
 #include "game/scenes/StagePools.h"
 #include "game/scenes/StageSceneryBuilder.h"
+#include "game/scenes/StageZones.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ void StageBuilder::Build(const Files& files) {
         files.platforms, [](engine::Transform* parent) { return Copy("Items/Coin", parent); });
     StagePools::Build(std::move(coinGroups));
     MusicPlay::Create(files.music);
+    StageZones::Build(StageZonesData::Load(files.level));
     engine::GameObject::Create("InputController")->AddComponent<GameScripts::InputController>();
     engine::GameObject::Create("LevelManager")
         ->AddComponent<GameScripts::LevelManager>(GameScripts::LevelSettings::Load(files.level));

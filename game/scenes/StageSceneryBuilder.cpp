@@ -111,7 +111,7 @@ void Ridge(const Node& n, std::vector<Shape>& out) {
 void Pine(const Node& n, std::vector<Shape>& out) {
     Vec2 base = n["base"].Vector2();
     float height = n["height"].Float(3), half = n["width"].Float(1.5f) / 2;
-    int tiers = std::clamp(n.Int("tiers", 4), 1, 8);
+    int tiers = n.Int("tiers", engine::ContentFile::Range{1, 8}, 4);
     Color fill = n["fill"].Colour();
     float trunkHeight = height * 0.18f;
     out.push_back(Styled(Shape::Box(base + Vec2{0, trunkHeight / 2}, {half * 0.28f, trunkHeight},
@@ -135,7 +135,7 @@ void Pine(const Node& n, std::vector<Shape>& out) {
 void Fern(const Node& n, std::vector<Shape>& out) {
     Vec2 base = n["base"].Vector2();
     float size = n["size"].Float(1);
-    int fronds = std::clamp(n.Int("fronds", 5), 1, 12);
+    int fronds = n.Int("fronds", engine::ContentFile::Range{1, 12}, 5);
     float spread = n.Float("spread", 140);
     Color fill = n["fill"].Colour();
     for (int i = 0; i < fronds; ++i) {
@@ -171,7 +171,7 @@ void Grass(const Node& n, std::vector<Shape>& out) {
 // Small dots scattered over an area: stars, pebbles, sparkles.
 void Stars(const Node& n, std::vector<Shape>& out) {
     Vec2 from = n["from"].Vector2(), to = n["to"].Vector2(), size = n["size"].Vector2({0.03f, 0.06f});
-    int count = std::clamp(n.Int("count", 10), 0, 400);
+    int count = n.Int("count", engine::ContentFile::Range{0, 400}, 10);
     Scatter scatter(static_cast<uint32_t>(n.Int("seed", 1)));
     Color fill = n["fill"].Colour();
     for (int i = 0; i < count; ++i) {
@@ -288,7 +288,7 @@ StageSceneryData::Effect ReadEffect(const Node& n) {
     e.rate = n.Float("rate", 5);
     e.direction = n.Float("direction", 90);
     e.spread = n.Float("spread", 25);
-    e.maxParticles = std::clamp(n.Int("maxParticles", 50), 1, 500);
+    e.maxParticles = n.Int("maxParticles", engine::ContentFile::Range{1, 500}, 50);
     e.additive = n.Bool("additive", false);
     e.squares = n.String("look", "circle") == "square";
     e.fade = Points(n["fade"]);

@@ -1,5 +1,7 @@
 #include "game/scenes/ZoneLoader.h"
 
+#include <iterator>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/LoadingScene.h"
@@ -9,9 +11,23 @@
 
 namespace game {
 
+int ZoneLoader::StageLevel(int buildIndex) {
+    auto at = _stages.find(buildIndex);
+    return at == _stages.end() ? 0 : static_cast<int>(std::distance(_stages.begin(), at));
+}
+
+void ZoneLoader::Reset() {
+    _stages.clear();
+    startZone.reset();
+}
+
 int ZoneLoader::ChooseZone() {
     using namespace GameScripts;
     auto* run = GameController::instance.get();
+    if (startZone) {
+        if (run) run->level = StageLevel(*startZone);
+        return *startZone;
+    }
     if (GameManager::CurrentTutorialStep() == TutorialStep::GamePlay) return SceneIndex::TutorialStage;
     auto* manager = GameManager::instance.get();
     bool skip = manager && manager->bonusItem.isSkipZone1;

@@ -57,6 +57,9 @@ void SkillSystem::Awake() {
 void SkillSystem::Start() {
     if (playerController && playerController->skeletonAnimation)
         ListenToEvents(playerController->skeletonAnimation.get());
+    for (const AttackEvent& missing : MissingAttackEvents())
+        engine::Log::Warning("SkillSystem on {}: the rig has no \"{}\" event in \"{}\", that attack never lands",
+                             gameObject()->name(), missing.event, missing.animation);
     ResetValue();
 }
 
@@ -92,6 +95,10 @@ void SkillSystem::MakeEndSkillEfx() {
     HideEndSkillEfx();
 }
 
+void SkillSystem::ReportMissingFigure(const char* what) const {
+    engine::Log::Error("SkillSystem on {}: no {} could be made from its template", gameObject()->name(), what);
+}
+
 void SkillSystem::OnGameStateChange(GameState state) {
     switch (state) {
         case GameState::GameRestart: ResetValue(); break;
@@ -103,12 +110,18 @@ void SkillSystem::OnGameStateChange(GameState state) {
             OnSkillEndEfx();
             RestoreMana(kRebornMana);
             break;
+        // The hero runs into the portal on his own: no skill may hand the controls back until the next
+        // stage drops him in.
+        case GameState::ClearStage: _isStageCleared = true; break;
+        case GameState::ComeInPortal:
+        case GameState::GameStart: _isStageCleared = false; break;
         default: break;
     }
 }
 
 void SkillSystem::ResetValue() {
     _skill1Duration = _skill2Duration = 0;
+    _isStageCleared = false;
     _isDisableBaseAttackBySkill = 0;
     _baseAttackCooldown = skillData->baseAttack.coolDown;
     _currentSkill1Mana = skillData->skill1.manaCost;
@@ -123,6 +136,25 @@ void SkillSystem::ResetValue() {
 }
 
 // ---- queries ----
+
+std::vector<SkillSystem::AttackEvent> SkillSystem::AttackEvents() const {
+    std::vector<AttackEvent> events;
+    if (playerController)
+        for (const std::string& name : playerController->baseAttackAnimationName) events.push_back({name, eventAttack});
+    return events;
+}
+
+std::vector<SkillSystem::AttackEvent> SkillSystem::MissingAttackEvents() const {
+    std::vector<AttackEvent> missing;
+    const auto* state = HeroAnimation();
+    for (AttackEvent& wanted : AttackEvents()) {
+        const auto* animation = state ? state->Data().FindAnimation(wanted.animation) : nullptr;
+        const bool found = animation && std::any_of(animation->events.begin(), animation->events.end(),
+                                                    [&](const auto& e) { return e.Name() == wanted.event; });
+        if (!found) missing.push_back(std::move(wanted));
+    }
+    return missing;
+}
 
 const SkillSystem::ActionButton& SkillSystem::button(int index) const { return _buttons[std::clamp(index, 0, 2)]; }
 
@@ -217,7 +249,7 @@ void SkillSystem::UseSkill(int index) {
     const bool wasActive = skill.duration > 0;
     skill.duration = skill.info.duration();
     skill.mana = 0;
-    if (playerController) playerController->isCanControlMove = !skill.info.isControlMove;
+    SetMoveControl(!skill.info.isControlMove);
     if (!wasActive && skill.duration > 0) {
         if (!skill.info.canUseWithBaseAttack) {
             ++_isDisableBaseAttackBySkill;
@@ -231,6 +263,10 @@ void SkillSystem::UseSkill(int index) {
     }
 }
 
+void SkillSystem::SetMoveControl(bool canControl) {
+    if (playerController && !(canControl && _isStageCleared)) playerController->isCanControlMove = canControl;
+}
+
 void SkillSystem::OnSkillEnd(int skillIndex) {
     if (skillIndex == 1 || skillIndex == 2) EndSkill(skillIndex);
 }
@@ -239,7 +275,7 @@ void SkillSystem::EndSkill(int index) {
     if (!IsDead()) OnSkillEndEfx();
     SkillSlot skill = Slot(index);
     skill.duration = 0;
-    if (playerController) playerController->isCanControlMove = true;
+    SetMoveControl(true);
     if (!skill.info.canUseWithBaseAttack && _isDisableBaseAttackBySkill > 0) {
         --_isDisableBaseAttackBySkill;
         if (_isDisableBaseAttackBySkill == 0 && _currentBaseAttackCooldown <= 0) _buttons[0].interactable = true;

@@ -53,12 +53,23 @@ public:
     const ActionButton& button(int index) const;
     // Whether the hero's kit gives the action anything to do; a skill without one is never usable.
     virtual bool HasSkill(int index) const { return index == 0; }
+    // An animation of the hero and the event in it that fires one of the kit's attacks.
+    struct AttackEvent {
+        std::string animation;
+        std::string event;
+    };
+    // Every animation whose event the kit waits on: the base attacks, and each kit adds its skills' own.
+    virtual std::vector<AttackEvent> AttackEvents() const;
+    // Those the hero's rig lacks (the animation or its event): an attack there would never land.
+    std::vector<AttackEvent> MissingAttackEvents() const;
     float skill1Mana() const { return _currentSkill1Mana; }
     float skill2Mana() const { return _currentSkill2Mana; }
     float skill1Duration() const { return _skill1Duration; }
     float skill2Duration() const { return _skill2Duration; }
     float baseAttackCooldown() const { return _currentBaseAttackCooldown; }
     int baseAttackBlockCount() const { return _isDisableBaseAttackBySkill; }
+    // The stage's portal is in view: the hero keeps running without control whatever the skills do.
+    bool isStageCleared() const { return _isStageCleared; }
 
     virtual void OnGameStateChange(GameState state);
     virtual void ResetValue();
@@ -93,6 +104,18 @@ public:
     void OnDestroy() override;
 
 protected:
+    // The one copy of a kit's figure for the run (next to the hero, under his parent), as its component T;
+    // null, logged with `what`, when the template is missing or does not make a T.
+    template <typename T>
+    T* MakeFigure(const engine::Template& figure, const char* what) {
+        engine::GameObject* copy = figure ? figure.Instantiate(transform().parent()) : nullptr;
+        T* component = copy ? copy->GetComponent<T>() : nullptr;
+        if (!component) {
+            ReportMissingFigure(what);
+            if (copy) engine::Object::Destroy(copy);
+        }
+        return component;
+    }
     bool IsDead() const;
     engine::anim::AnimationState* HeroAnimation() const;
     // HandleEvent also hears this skeleton's events (until destruction).
@@ -106,6 +129,7 @@ protected:
     float _manaRegenPerSecond = 2;
     float _manaRestorePerHit = 0;
     int _isDisableBaseAttackBySkill = 0;
+    bool _isStageCleared = false;
 
 private:
     struct SkillSlot {
@@ -124,10 +148,14 @@ private:
     void EndSkill(int index);
     void CountDownSkill(int index);
     void CountDownCooldown();
+    // Gives or takes the player's control of the hero's movement; never gives it back once the stage is
+    // cleared.
+    void SetMoveControl(bool canControl);
     void ShowMana(int index);
     void SetHitBox(bool on);
     void BindButtons(bool bind);
     void MakeEndSkillEfx();
+    void ReportMissingFigure(const char* what) const;
     void HideEndSkillEfx();
 
     ActionButton _buttons[3];

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
@@ -11,70 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/GameProcess.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct Played {
-    int code = -1;
-    std::string out, err;
-};
+using app_test::Played;
 
 // Runs the game binary as a person would, each time in a process of its own.
-class ReplayTest : public ::testing::Test {
+class ReplayTest : public app_test::GameProcessTest {
 protected:
-    void SetUp() override {
-        auto pattern = (fs::temp_directory_path() / "fivefold-replay-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        fs::create_directory(dir / "data");
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-
-    Played Play(const std::string& args) const {
-        fs::path errFile = dir / "stderr.txt";
-        std::string command =
-            std::string(FIVEFOLD_BINARY) + " --log-level warning " + args + " 2>" + errFile.string();
-        Played p;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return p;
-        char buffer[4096];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) p.out.append(buffer, n);
-        int status = pclose(pipe);
-        p.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream err(errFile);
-        std::stringstream ss;
-        ss << err.rdbuf();
-        p.err = ss.str();
-        return p;
-    }
-
-    // A short bot run of Kenshin (whose skills are built), recorded after an earlier run stored some progress.
+    // A short bot session of Kenshin (whose skills are built), from the menu into a run, recorded after an earlier
+    // session stored some progress.
     json Record(const std::string& file) const {
         std::string data = " --data-dir " + (dir / "data").string();
-        Played earlier = Play("--headless --frames 240 --seed 4 --hero 3 --autoplay" + data);
+        Played earlier = Play("--headless --frames 540 --seed 4 --hero 3 --autoplay" + data);
         EXPECT_EQ(earlier.code, 0) << earlier.err;
-        Played recorded = Play("--headless --frames 420 --seed 21 --hero 3 --autoplay --record " + file + data);
+        Played recorded = Play("--headless --frames 720 --seed 21 --hero 3 --autoplay --record " + file + data);
         EXPECT_EQ(recorded.code, 0) << recorded.err;
         std::ifstream in(file);
         return json::parse(in, nullptr, false);
     }
-
-    static std::vector<std::string> Lines(const std::string& text, const std::string& prefix) {
-        std::vector<std::string> out;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind(prefix, 0) == 0) out.push_back(line);
-        return out;
-    }
-
-    void Write(const fs::path& path, const std::string& text) const { std::ofstream(path) << text; }
-
-    fs::path dir;
 };
 
 TEST_F(ReplayTest, ABotRunReplaysToTheSameHashesEveryTime) {
@@ -83,7 +40,7 @@ TEST_F(ReplayTest, ABotRunReplaysToTheSameHashesEveryTime) {
     ASSERT_TRUE(rec.is_object());
     EXPECT_EQ(rec["seed"], 21);
     EXPECT_EQ(rec["hero"], 3);
-    EXPECT_EQ(rec["frames"], 420);
+    EXPECT_EQ(rec["frames"], 720);
     EXPECT_TRUE(rec["prefs"].contains("coin")) << "the earlier run's coins are part of the snapshot";
     bool tapped = false, pressed = false;
     for (auto& in : rec["inputs"]) {
@@ -96,8 +53,8 @@ TEST_F(ReplayTest, ABotRunReplaysToTheSameHashesEveryTime) {
     std::vector<std::string> expected;
     for (auto& h : rec["hashes"])
         expected.push_back("replay: frame " + std::to_string(h[0].get<int>()) + " hash " + h[1].get<std::string>());
-    expected.push_back("replay: frame 420 hash " + rec["finalHash"].get<std::string>());
-    ASSERT_EQ(expected.size(), 7u);
+    expected.push_back("replay: frame 720 hash " + rec["finalHash"].get<std::string>());
+    ASSERT_EQ(expected.size(), 12u);
 
     Played first = Play("--replay " + file), second = Play("--replay " + file);
     EXPECT_EQ(first.code, 0) << first.err;

@@ -243,21 +243,34 @@ def attack(rig, H, spec):
         a.event(tf + 0.1, "eventEndAttack")
 
 
-def build_all(rig, H):
+def build_motion(rig, H):
+    """The running model's animations: what every runner of the stage plays."""
     idle(rig, H)
     run(rig, H)
     jump(rig, H)
     double_jump(rig, H)
     fall(rig, H)
-    death(rig, H, "death", forward=False)
-    death(rig, H, "death2", forward=True)
-    reborn(rig, H)
+
+
+def build_attacks(rig, H):
     for spec in H.attacks:
         attack(rig, H, spec)
+
+
+def motion_mixes(rig):
     rig.mix("Run", "Jump", 0.04)
     rig.mix("Jump", "Fall", 0.2)
     rig.mix("DoubleJump", "Fall", 0.15)
     rig.mix("Fall", "Run", 0.06)
+
+
+def build_all(rig, H):
+    build_motion(rig, H)
+    death(rig, H, "death", forward=False)
+    death(rig, H, "death2", forward=True)
+    reborn(rig, H)
+    build_attacks(rig, H)
+    motion_mixes(rig)
     rig.mix("death", "reborn", 0.2)
     rig.mix("death2", "reborn", 0.2)
 

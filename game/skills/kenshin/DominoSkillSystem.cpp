@@ -24,6 +24,12 @@ bool DominoSkillSystem::HasSkill(int index) const {
     return index == 0 || index == 1;
 }
 
+std::vector<SkillSystem::AttackEvent> DominoSkillSystem::AttackEvents() const {
+    std::vector<AttackEvent> events = SkillSystem::AttackEvents();
+    events.push_back({animationAttackSkill2, eventAttackSkill2});
+    return events;
+}
+
 bool DominoSkillSystem::CanReleaseFan() const {
     if (skillData && skillData->skill2.triggerType == SkillInfo::TriggerType::TriggerOnUse) return true;
     const auto* state = HeroAnimation();
@@ -31,13 +37,8 @@ bool DominoSkillSystem::CanReleaseFan() const {
 }
 
 void DominoSkillSystem::MakeClone() {
-    engine::GameObject* copy = skill1Template ? skill1Template.Instantiate(transform().parent()) : nullptr;
-    auto* twin = copy ? copy->GetComponent<DominoSkill1>() : nullptr;
-    if (!twin) {
-        engine::Log::Error("DominoSkillSystem on {}: the clone template has no DominoSkill1", gameObject()->name());
-        if (copy) engine::Object::Destroy(copy);
-        return;
-    }
+    auto* twin = MakeFigure<DominoSkill1>(skill1Template, "DominoSkill1");
+    if (!twin) return;
     twin->player = playerController;
     if (twin->itemCollect) twin->itemCollect->playerItemCollect(playerItemCollect.get());
     // The lifetime is fixed by skill 1's level when the hero is built.

@@ -29,6 +29,7 @@ public:
     // SHURIKEN is released by the throwing animation's event, so without that animation in the rig (and
     // without a throw at the use) the skill would only spend mana.
     bool HasSkill(int index) const override;
+    std::vector<AttackEvent> AttackEvents() const override;
     void ResetValue() override;
     void HandleEvent(engine::anim::TrackEntry& entry, const engine::anim::Event& e) override;
     void UseBaseAttack() override;

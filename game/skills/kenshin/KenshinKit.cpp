@@ -15,6 +15,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/SendTriggerDamageMessage.h"
 #include "game/skills/BurstLook.h"
+#include "game/skills/KitParts.h"
 #include "game/skills/SkillEffects.h"
 #include "game/skills/kenshin/ShadowRig.h"
 
@@ -93,13 +94,6 @@ const Looks& Read() {
     return l;
 }
 
-GameObject* Child(GameObject* parent, const char* name, Vec2 at, int layer) {
-    GameObject* go = GameObject::Create(name, &parent->transform());
-    go->transform().SetLocalPosition(at);
-    go->layer = layer;
-    return go;
-}
-
 // ---- the shadow twin ----
 
 void CopyBody(const PlayerController& hero, GameObject* go) {
@@ -146,7 +140,7 @@ void CopyMotion(const PlayerController& hero, DominoSkill1& clone) {
 
 void AddCloneHitBox(DominoSkill1& clone, const Looks& l) {
     GameObject* box =
-        Child(clone.gameObject(), "CloneAttack", l.cloneHitBoxOffset, engine::Layer::PlayerAttack);
+        KitParts::Child(clone.gameObject(), "CloneAttack", l.cloneHitBoxOffset, engine::Layer::PlayerAttack);
     auto* area = box->AddComponent<engine::BoxCollider2D>();
     area->SetSize(l.cloneHitBoxSize);
     area->SetIsTrigger(true);
@@ -166,8 +160,8 @@ GameObject* BuildClone(const engine::Handle<PlayerController>& heroHandle, const
     clone->itemCollect = go->AddComponent<HelpPlayerItemCollect>();
     clone->animationAttackSkill2 = l.cloneThrow;
     clone->skill2Template = shuriken;
-    clone->spawnSkill2Point = Child(go, "ThrowPoint", l.cloneThrowPoint, engine::Layer::Default);
-    clone->efxAppear = l.cloneAppear.AddTo(Child(go, "AppearEfx", {0, 0.85f}, engine::Layer::Effect));
+    clone->spawnSkill2Point = KitParts::Child(go, "ThrowPoint", l.cloneThrowPoint, engine::Layer::Default);
+    clone->efxAppear = l.cloneAppear.AddTo(KitParts::Child(go, "AppearEfx", {0, 0.85f}, engine::Layer::Effect));
     AddCloneHitBox(*clone, l);
     if (const PlayerController* hero = heroHandle.get()) {
         CopyBody(*hero, go);
@@ -244,7 +238,7 @@ DominoSkillSystem* KenshinKit::Build(GameObject* hero) {
     kit->animationAttackSkill2 = l.heroThrow;
     kit->eventAttackSkill2 = l.heroThrowEvent;
     kit->playerItemCollect = hero->GetComponent<PlayerItemCollect>();
-    kit->spawnSkill2Point = Child(hero, "ThrowPoint", l.heroThrowPoint, engine::Layer::Default);
+    kit->spawnSkill2Point = KitParts::Child(hero, "ThrowPoint", l.heroThrowPoint, engine::Layer::Default);
     kit->skill1Template = CloneTemplate(hero->GetComponent<PlayerController>());
     kit->skill2Template = ShurikenTemplate();
     return kit;

@@ -8,6 +8,7 @@
 #include "game/ui/ingame/HudFeed.h"
 #include "game/ui/ingame/HudLayout.h"
 #include "game/ui/ingame/PanelGamePlayLayout.h"
+#include "game/ui/ingame/PanelsLayout.h"
 
 namespace GameScripts {
 
@@ -17,12 +18,14 @@ using CustomMessage::MessageName;
 GamePlayUIController* GamePlayUIController::Create() {
     if (instance && !instance->destroyRequested() && !instance->runEnded()) return instance.get();
     HudLayout::Load();
+    PanelsLayout::Load();
     engine::World& world = engine::World::Get();
     world.BeginHold();  // everything wakes once the references are in place
     engine::GameObject* canvas = engine::UIFactory::CreateCanvas("GamePlayUI", kSortOrder);
     auto* controller = canvas->AddComponent<GamePlayUIController>();
     controller->pnlGamePlay = PanelGamePlayLayout::Build(&canvas->transform(), HudLayout::Current());
-    controller->pnlPause = PauseStandIn::Build(&canvas->transform());
+    controller->questInfo = UIQuestInfo::Build(&canvas->transform(), PanelsLayout::Current());
+    controller->pnlPause = PanelPause::Build(&canvas->transform(), PanelsLayout::Current());
     canvas->AddComponent<HudFeed>();
     world.EndHold();
     return controller;
@@ -61,6 +64,7 @@ void GamePlayUIController::ResetValue() {
     if (!pnlGamePlay) return;
     pnlGamePlay->OnShow();
     pnlGamePlay->ResetValue();
+    if (questInfo) questInfo->ResetValue();
 }
 
 void GamePlayUIController::DestroyObject() {

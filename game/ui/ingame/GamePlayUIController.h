@@ -3,7 +3,8 @@
 #include "engine/core/Handle.h"
 #include "game/core/GameState.h"
 #include "game/ui/ingame/PanelGamePlay.h"
-#include "game/ui/ingame/PauseStandIn.h"
+#include "game/ui/ingame/PanelPause.h"
+#include "game/ui/ingame/UIQuestInfo.h"
 
 namespace GameScripts {
 
@@ -20,12 +21,13 @@ public:
     static inline engine::Handle<GamePlayUIController> instance;
 
     engine::Handle<PanelGamePlay> pnlGamePlay;
-    engine::Handle<PauseStandIn> pnlPause;  // stands in for the pause panel until it is built
+    engine::Handle<PanelPause> pnlPause;
+    engine::Handle<UIQuestInfo> questInfo;
 
-    // Builds the interface (canvas, display, pause) for the playing hero, or returns the live one.
+    // Builds the interface (canvas, display, quest ticker, pause) for the playing hero, or returns the live one.
     static GamePlayUIController* Create();
 
-    // Shows the display, resets it (and the quest ticker once there is one).
+    // Shows the display, resets it and the quest ticker.
     void ResetValue();
     // Clears `instance` and destroys the controller with its panels.
     void DestroyObject();

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/ContentFile.h"
+#include "game/ui/ingame/LayoutReader.h"
 
 namespace GameScripts {
 
@@ -11,57 +11,43 @@ HudLayout& HudLayout::Current() {
     return layout;
 }
 
-bool HudLayout::Load(const std::string& path) {
-    engine::ContentFile file = engine::ContentFile::Load(path);
-    HudLayout layout = Current();
-    layout.Read(file);
-    if (!file.ok()) return false;
-    Current() = layout;
-    return true;
-}
+bool HudLayout::Load(const std::string& path) { return LayoutReader::Load(Current(), path); }
 
 void HudLayout::Read(engine::ContentFile& file) {
-    engine::ContentFile::Node root = file.Root();
-    auto number = [&](const char* key, float& v) { v = root.Float(key, v); };
-    auto vector = [&](const char* key, engine::Vec2& v) {
-        if (root.Has(key)) v = root[key].Vector2(v);
-    };
-    auto colour = [&](const char* key, engine::Color& c) {
-        if (root.Has(key)) c = root[key].Colour(c);
-    };
-    number("showTime", showTime);
-    number("hideTime", hideTime);
-    colour("colorDisableButton", colorDisableButton);
-    vector("portraitPos", portraitPos);
-    number("portraitSize", portraitSize);
-    vector("healthBarPos", healthBarPos);
-    vector("healthBarSize", healthBarSize);
-    number("distanceY", distanceY);
-    number("progressY", progressY);
-    number("progressWidth", progressWidth);
-    for (size_t i = 0; i < bossPos.size(); ++i) vector(fmt::format("boss{}Pos", i + 1).c_str(), bossPos[i]);
-    number("bossIconSize", bossIconSize);
-    number("markSize", markSize);
-    vector("pausePos", pausePos);
-    number("pauseSize", pauseSize);
-    vector("comboPos", comboPos);
-    vector("baseAttackPos", baseAttackPos);
-    number("baseAttackSize", baseAttackSize);
-    vector("skill1Pos", skill1Pos);
-    vector("skill2Pos", skill2Pos);
-    number("skillSize", skillSize);
-    number("ringWidth", ringWidth);
-    vector("bonusRowPos", bonusRowPos);
-    number("bonusSpacing", bonusSpacing);
-    number("bonusSize", bonusSize);
-    colour("health", health);
-    colour("healthTrail", healthTrail);
-    colour("barTrack", barTrack);
-    colour("cooldown", cooldown);
-    colour("mana", mana);
-    colour("buttonFace", buttonFace);
-    colour("ready", ready);
-    colour("combo", combo);
+    LayoutReader r(file);
+    r.Number("showTime", showTime);
+    r.Number("hideTime", hideTime);
+    r.Colour("colorDisableButton", colorDisableButton);
+    r.Vector("portraitPos", portraitPos);
+    r.Number("portraitSize", portraitSize);
+    r.Vector("healthBarPos", healthBarPos);
+    r.Vector("healthBarSize", healthBarSize);
+    r.Number("distanceY", distanceY);
+    r.Number("progressY", progressY);
+    r.Number("progressWidth", progressWidth);
+    for (size_t i = 0; i < bossPos.size(); ++i) r.Vector(fmt::format("boss{}Pos", i + 1).c_str(), bossPos[i]);
+    r.Number("bossIconSize", bossIconSize);
+    r.Number("markSize", markSize);
+    r.Vector("pausePos", pausePos);
+    r.Number("pauseSize", pauseSize);
+    r.Vector("comboPos", comboPos);
+    r.Vector("baseAttackPos", baseAttackPos);
+    r.Number("baseAttackSize", baseAttackSize);
+    r.Vector("skill1Pos", skill1Pos);
+    r.Vector("skill2Pos", skill2Pos);
+    r.Number("skillSize", skillSize);
+    r.Number("ringWidth", ringWidth);
+    r.Vector("bonusRowPos", bonusRowPos);
+    r.Number("bonusSpacing", bonusSpacing);
+    r.Number("bonusSize", bonusSize);
+    r.Colour("health", health);
+    r.Colour("healthTrail", healthTrail);
+    r.Colour("barTrack", barTrack);
+    r.Colour("cooldown", cooldown);
+    r.Colour("mana", mana);
+    r.Colour("buttonFace", buttonFace);
+    r.Colour("ready", ready);
+    r.Colour("combo", combo);
 }
 
 }  // namespace GameScripts

@@ -82,6 +82,15 @@ TEST(SkeletonLoader, MissingFileNamesThePath) {
     EXPECT_NE(result.error.find("rigs/no_such_rig.json"), std::string::npos);
 }
 
+TEST(SkeletonLoader, RigsNamedByContentComeFromTheContentFolderOnly) {
+    EXPECT_TRUE(SkeletonLoader::LoadCached("rigs/placeholder.json"));
+    for (const char* path : {"../CMakeLists.txt", "/etc/passwd", "rigs/../../README.md"}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(SkeletonLoader::LoadCached(path)) << path;
+        EXPECT_TRUE(log.Contains("Rig path")) << path;
+    }
+}
+
 TEST(SkeletonLoader, PlaceholderRigUsesEveryTimelineKind) {
     SkeletonLoadResult result = SkeletonLoader::LoadFile("rigs/placeholder.json");
     ASSERT_TRUE(result.data) << result.error;

@@ -53,6 +53,37 @@ TEST_F(AudioLibraryTest, ASecondClipOfTheSameNameNeverReplacesTheFirst) {
     EXPECT_TRUE(log.Contains("a second clip named same was ignored"));
 }
 
+// Without threads clips are synthesised later, a slice of them per frame, or at once when first needed.
+TEST_F(AudioLibraryTest, DeferredClipsComeOutAsTheImmediateOnesInSlicesOrOnFirstNeed) {
+    dir.Write("effects/beep.json", kBeep);
+    dir.Write("effects/chirp.json", R"({"tones": [{"wave": "sine", "freq": "C6", "duration": 0.05}]})");
+    dir.Write("loops/tune.json", kTune);
+    ASSERT_EQ(AudioLibrary::Load(dir.path, engine::AudioSettings{}), 3u);
+    std::vector<std::vector<float>> now;
+    for (const auto& name : AudioLibrary::Names()) now.push_back(AudioLibrary::Find(name)->samples());
+    AudioLibrary::Clear();
+
+    ASSERT_EQ(AudioLibrary::Load(dir.path, engine::AudioSettings{}, AudioLibrary::Mode::Deferred), 3u);
+    EXPECT_EQ(AudioLibrary::PendingCount(), 3u);
+    const auto* beep = AudioLibrary::Find("beep");
+    const auto* tune = AudioLibrary::Find("tune");
+    EXPECT_FALSE(beep->realised());
+    EXPECT_EQ(tune->samples().size(), static_cast<size_t>(22050)) << "a clip asked for is made then";
+    EXPECT_TRUE(tune->realised());
+    EXPECT_EQ(AudioLibrary::SynthesiseSome(0), 1u) << "at least one clip a slice, in load order";
+    EXPECT_TRUE(beep->realised());
+    EXPECT_FALSE(AudioLibrary::Find("chirp")->realised());
+    EXPECT_EQ(AudioLibrary::SynthesiseSome(10), 0u);
+    EXPECT_EQ(AudioLibrary::SynthesiseSome(10), 0u);
+    std::vector<std::vector<float>> later;
+    for (const auto& name : AudioLibrary::Names()) {
+        EXPECT_TRUE(AudioLibrary::Find(name)->realised()) << name;
+        later.push_back(AudioLibrary::Find(name)->samples());
+    }
+    EXPECT_EQ(later, now);
+    EXPECT_EQ(AudioLibrary::Find("beep"), beep) << "a clip keeps its address when it is filled in";
+}
+
 TEST_F(AudioLibraryTest, StartWithoutMixerSettingsFallsBackToDefaults) {
     dir.Write("effects/beep.json", kBeep);
     engine::LogCapture log;

@@ -192,6 +192,34 @@ TEST(PrefsStoreFailureTest, AFailedFlushKeepsTheWritesPendingAndSaysSo) {
     EXPECT_EQ(store.PendingCount(), 1u);
     EXPECT_EQ(store.GetInt("coin"), 9);
     EXPECT_TRUE(log.Contains("prefs:"));
+    EXPECT_FALSE(log.Contains("ROLLBACK")) << "SQLite ended the transaction itself; a second rollback only misleads";
+}
+
+// The browser build copies the data folder to lasting storage on this notice, so it must come after every
+// commit and only then.
+TEST(PrefsStoreCommitListenerTest, IsToldOfEveryCommitToAFileAndOfNothingElse) {
+    TempDir dir;
+    std::vector<std::filesystem::path> told;
+    PrefsStore::SetCommitListener([&told](const std::filesystem::path& file) { told.push_back(file); });
+    PrefsStore memoryOnly;
+    memoryOnly.SetInt("coin", 1);
+    EXPECT_TRUE(memoryOnly.Flush());
+    PrefsStore store;
+    ASSERT_TRUE(store.Open(dir / "prefs.db"));
+    EXPECT_TRUE(store.Flush());  // nothing pending
+    store.SetInt("coin", 2);
+    EXPECT_TRUE(store.Flush());
+    store.SetInt("coin", 3);
+    store.SetString("name", "x");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(told, (std::vector<std::filesystem::path>{dir / "prefs.db", dir / "prefs.db"}));
+
+    std::filesystem::remove_all(dir.Path());  // the next commit fails
+    engine::LogCapture log;
+    store.SetInt("coin", 4);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(told.size(), 2u);
+    PrefsStore::SetCommitListener({});
 }
 
 }  // namespace

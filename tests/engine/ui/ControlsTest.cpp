@@ -36,6 +36,32 @@ TEST_F(ControlsTest, SliderPressAndDragMapThePointerToTheValue) {
     EXPECT_NEAR(handle.x + handle.w / 2, 440 + 0.4f * 400, 0.01f);
 }
 
+TEST_F(ControlsTest, SliderReportsItsPressAndItsReleaseOnceWithTheValueLeft) {
+    Slider* s = UIFactory::CreateSlider(root(), {400, 40});  // x from 440 to 840
+    int presses = 0;
+    std::vector<float> released;
+    int changes = 0;
+    s->onPress.AddListener([&] { ++presses; });
+    s->onRelease.AddListener([&](float v) { released.push_back(v); });
+    s->onValueChanged.AddListener([&](float) { ++changes; });
+    Down({540, 360});
+    Move({640, 360});
+    Move({740, 360});
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(released.empty()) << "nothing while the drag goes on";
+    Up({740, 360});
+    EXPECT_EQ(changes, 3);
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_FLOAT_EQ(released[0], 0.75f);
+
+    // A press on a disabled slider is no press, and its release none either.
+    s->interactable = false;
+    Down({540, 360});
+    Up({540, 360});
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(released.size(), 1u);
+}
+
 TEST_F(ControlsTest, SliderDirectionsWholeNumbersAndQuietSets) {
     struct Case {
         Slider::Direction dir;

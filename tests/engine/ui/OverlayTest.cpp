@@ -52,3 +52,24 @@ TEST_F(OverlayTest, CanvasesOfEqualOrderKeepTheOrderTheyWereMadeIn) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+
+// Bringing an element to the front among its siblings makes it drawn last and hit first.
+TEST_F(UIFixture, SiblingOrderPutsAnElementInFrontAndBack) {
+    Image* a = UIFactory::CreateImage(root(), VectorSprite::Rectangle(), Color::White(), {200, 200}, "A");
+    Image* b = UIFactory::CreateImage(root(), VectorSprite::Rectangle(), Color::White(), {200, 200}, "B");
+    Image* c = UIFactory::CreateImage(root(), VectorSprite::Rectangle(), Color::White(), {200, 200}, "C");
+    const Vec2 middle{640, 360};
+    EXPECT_EQ(EventSystem::Get().Raycast(middle), c);
+    a->transform().SetAsLastSibling();
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 2u);
+    EXPECT_EQ(EventSystem::Get().Raycast(middle), a) << "in front: hit first";
+    a->transform().SetAsFirstSibling();
+    EXPECT_EQ(EventSystem::Get().Raycast(middle), c);
+    b->transform().SetSiblingIndex(99);
+    EXPECT_EQ(root()->GetChild(2), &b->transform()) << "past the end: last";
+    EXPECT_EQ(root()->childCount(), 3u);
+}
+
+}  // namespace engine::test

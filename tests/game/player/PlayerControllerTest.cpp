@@ -132,7 +132,7 @@ TEST_F(PlayerControllerTest, WalkingOffAnEdgeFallsWithTheDoubleJumpAndATapUsedFo
 
 TEST_F(PlayerControllerTest, WithoutControlAJumpRequestIsSpentOnTheGroundAndInTheJumpButNotInTheFall) {
     Hero h = StartRun();
-    Broadcast(GameState::ClearStage);
+    h.controller->isCanControlMove = false;
     Tap();
     Frame();
     EXPECT_EQ(h.state(), PlayerState::Run) << "the hero runs on into the portal";
@@ -153,6 +153,28 @@ TEST_F(PlayerControllerTest, WithoutControlAJumpRequestIsSpentOnTheGroundAndInTh
     Tap();
     Frame();
     EXPECT_EQ(h.state(), PlayerState::DoubleJump) << "the fall does not ask for control";
+}
+
+// A skill ending or a rebirth hands control back; after the clear it must stay off, or a jump could carry
+// the hero over the portal.
+TEST_F(PlayerControllerTest, AfterTheStageIsClearedNothingButTheNextStageGivesJumpsBack) {
+    Hero h = StartRun();
+    Broadcast(GameState::ClearStage);
+    EXPECT_TRUE(h.controller->isStageCleared());
+    h.controller->isCanControlMove = true;  // what a skill's end does
+    Tap();
+    Frame();
+    EXPECT_EQ(h.state(), PlayerState::Run);
+    EXPECT_FALSE(h.controller->CanControlMove());
+    Broadcast(GameState::PlayerReborn);
+    h.controller->ResetValue();  // what a rebirth does
+    ASSERT_TRUE(RunUntil([&] { return h.state() == PlayerState::Run; }));
+    Tap();
+    Frame();
+    EXPECT_EQ(h.state(), PlayerState::Run) << "a rebirth after the clear does not give jumps back";
+    Broadcast(GameState::ComeInPortal);
+    EXPECT_FALSE(h.controller->isStageCleared());
+    EXPECT_TRUE(h.controller->CanControlMove());
 }
 
 TEST_F(PlayerControllerTest, ComingInThroughAPortalGivesControlBackAndDropsSpinning) {

@@ -64,7 +64,9 @@ TEST(LevelSettingsTest, BadEntriesAreReportedByFieldAndLeftOut) {
         size_t waves;
     } cases[] = {
         {R"({"waves": [{"waveLength": -1, "gameSpeed": 5, "distanceBetweenPlatform": [1, 2]}]})",
-         "waves[0].waveLength: expected 0 or more", 0},
+         "waves[0].waveLength: expected a number from 1 to 100000", 0},
+        {R"({"waves": [{"waveLength": 1e18, "gameSpeed": 5, "distanceBetweenPlatform": [1, 2]}]})",
+         "waves[0].waveLength: expected a number from 1 to 100000", 0},
         {R"({"waves": [{"waveLength": 7, "gameSpeed": 0, "distanceBetweenPlatform": [1, 2]}]})",
          "waves[0].gameSpeed: expected a number above 0", 0},
         {R"({"waves": [{"waveLength": 7, "gameSpeed": "fast", "distanceBetweenPlatform": [1, 2]}]})",

@@ -23,18 +23,19 @@
 
 namespace run_test {
 
-// Counts what the game asks of the advert package; an interstitial is always ready.
+// Counts what the game asks of the advert package; an interstitial is ready unless a test says not.
 class RecordingAdverts : public engine::AdvertProvider {
 public:
     struct Calls {
         int initialize = 0;
         int interstitials = 0;
+        bool interstitialReady = true;
     };
     explicit RecordingAdverts(Calls& calls) : _calls(calls) {}
     void Initialize() override { ++_calls.initialize; }
     bool IsRewardedAvailable() const override { return false; }
     void ShowRewarded(Handler) override {}
-    bool IsInterstitialAvailable() const override { return true; }
+    bool IsInterstitialAvailable() const override { return _calls.interstitialReady; }
     void ShowInterstitial() override { ++_calls.interstitials; }
     bool IsConsentRecorded() const override { return true; }
     void RecordConsent(bool) override {}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/anim/SkeletonLoader.h"
@@ -117,6 +119,50 @@ TEST(HeroContent, AttacksHitEarlyAfterAWindUp) {
             EXPECT_LE(hit->time, 0.12f);
             EXPECT_LT(hit->time, a->duration);
         }
+    }
+}
+
+// What each kit plays on a rig, and the event it then waits for ("" when it waits for none): a skill whose
+// animation or event is missing would only spend mana.
+struct KitAnimation {
+    std::string rig, animation, event;
+};
+
+nlohmann::json KitLooks(const std::string& path) {
+    std::ifstream in(std::filesystem::path(engine::ContentFile::contentRoot()) / path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+std::vector<KitAnimation> KitAnimations() {
+    const auto kenshin = KitLooks("heroes/skills_kenshin.json");
+    const auto edger = KitLooks("heroes/skills_edger.json");
+    const auto worgen = KitLooks("heroes/skills_worgen.json");
+    const std::string were = worgen["werewolf"]["rig"], wolf = worgen["wolf"]["rig"];
+    std::vector<KitAnimation> out = {
+        {"rigs/kenshin.json", kenshin["hero"]["animationAttackSkill2"], kenshin["hero"]["eventAttackSkill2"]},
+        {kenshin["clone"]["rig"], kenshin["clone"]["animationAttackSkill2"], kenshin["hero"]["eventAttackSkill2"]},
+        {"rigs/edger.json", edger["aura"]["animationAttackSkill1"], ""},
+        {were, worgen["werewolf"]["animRageTransform"], ""},
+        {were, worgen["werewolf"]["animationMeleeAttack"], "eventAttack"},
+    };
+    // The runners of the kits move with the running model, which plays these.
+    for (const std::string& rig : {were, wolf})
+        for (const char* motion : {"Run", "Jump", "DoubleJump", "Fall"}) out.push_back({rig, motion, ""});
+    return out;
+}
+
+TEST(HeroContent, EveryKitFindsItsAnimationsAndTheirEventsInItsRigs) {
+    const auto wanted = KitAnimations();
+    ASSERT_GE(wanted.size(), 10u);
+    for (const KitAnimation& k : wanted) {
+        SCOPED_TRACE(k.rig + " " + k.animation);
+        auto data = SkeletonLoader::LoadFile(k.rig).data;
+        ASSERT_TRUE(data);
+        const Animation* a = data->FindAnimation(k.animation);
+        ASSERT_TRUE(a);
+        if (k.event.empty()) continue;
+        EXPECT_TRUE(std::any_of(a->events.begin(), a->events.end(), [&](const auto& e) { return e.Name() == k.event; }))
+            << "no " << k.event;
     }
 }
 

@@ -67,7 +67,7 @@ TEST_F(PlatformBuilderTest, BuildsHiddenNamedCopiesWithLedgesSlotsAndEnemies) {
     PlatformSet::Layout layout;
     layout.name = "Platform_Test";
     layout.count = 2;
-    layout.ledges = {{0, 4, 1.6f, true}, {5, 3, 2.8f, false}};
+    layout.ledges = {{0, 4, 1.6f, PlatformSet::Style::Wood}, {5, 3, 2.8f, PlatformSet::Style::Stone}};
     layout.itemSlots = {{{2, 2.4f}, {PoolKey::CoinGroup1, PoolKey::ItemMagnet}}};
     layout.enemies = {{PoolKey::Enemy_Chopper, {6, 2.8f}}};
     layout.enemySpawnOffsets = {{1, 1.6f}, {6, 2.8f}};
@@ -124,7 +124,7 @@ TEST_F(PlatformBuilderTest, BadEntriesAreNamedAndLeftOut) {
         ]
     })");
     PlatformSet set = PlatformSet::Read(file);
-    for (const char* expected : {"platforms.json: platforms[0].ledges[0].width: expected a width above 0",
+    for (const char* expected : {"platforms.json: platforms[0].ledges[0].width: expected a number from 0.25 to 40",
                                  "platforms.json: platforms[0].ledges: expected at least one ledge",
                                  "platforms.json: platforms[1].itemSlots[0].keys[0]: no pool key \"CoinGroup99\"",
                                  "platforms.json: platforms[1].enemies[0].kind: no pool key \"Enemy_Dragon\""})

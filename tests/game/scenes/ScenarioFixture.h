@@ -35,6 +35,7 @@
 #include "game/core/MessageManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PoolObjectManager.h"
+#include "game/core/SceneIndex.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/player/InputController.h"
 #include "game/player/PlayerController.h"
@@ -52,6 +53,7 @@
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/skills/SkillSystem.h"
 #include "game/ui/ingame/GamePlayUIController.h"
+#include "game/ui/menu/UIPanel.h"
 #include "tests/game/support/PooledCopies.h"
 #include "tests/game/support/QuestReports.h"
 #include "tests/support/TempDir.h"
@@ -62,9 +64,9 @@ using GameScripts::GameState;
 
 using Report = game_test::QuestReport;
 
-// The real game booted in this process, headless: the boot scene, the loading scene, the run entry and the
-// first stage, built from content/ with every real template, a fresh data folder and a fixed seed. Frames are
-// 1/60 s, as in a headless run of the game. Input goes through the input layer (touches) or the in-game
+// The real game booted in this process, headless, straight into a run: the run entry and the first stage, built
+// from content/ with every real template, a fresh data folder and a fixed seed (or through the menu, BootMenu).
+// Frames are 1/60 s, as in a headless run of the game. Input goes through the input layer (touches) or the in-game
 // buttons' commands; the test reads back the run's counters, the hero, the level flow and the stored
 // progress.
 class ScenarioTest : public ::testing::Test {
@@ -107,13 +109,23 @@ protected:
     // ---- the boot ----
 
     // Starts the game with these game flags (--hero N, ...) and plays until the first stage broadcasts
-    // GameStart.
-    [[nodiscard]] bool Boot(std::vector<std::string> flags = {}) {
+    // GameStart; `scene` as --scene N (the run entry, or a stage: the run starts there).
+    [[nodiscard]] bool Boot(std::vector<std::string> flags = {}, int scene = game::SceneIndex::RunEntry) {
+        return Launch(std::move(flags), scene) && RunUntilState(GameState::GameStart, 600) && hero() &&
+               run().hero()->activeSelf();
+    }
+    // Starts the game as a player does, in the menu, and plays until its first screen has settled.
+    [[nodiscard]] bool BootMenu(std::vector<std::string> flags = {}) {
+        return Launch(std::move(flags), game::SceneIndex::MainMenu) &&
+               RunUntil([] { return GameScripts::UIPanel::FindSettled("PanelIntroduce") != nullptr; }, 120);
+    }
+    bool Launch(std::vector<std::string> flags, int scene) {
         engine::Random::InitState(kSeed);
         app::AppOptions options;
         options.headless = true;
         options.seed = kSeed;
         options.dataDir = dataDir.Path().string();
+        options.scene = scene;
         options.passThrough = std::move(flags);
         options.passThrough.emplace_back(kClock);
         if (!game::GameBoot::Start(options)) return false;
@@ -122,7 +134,7 @@ protected:
             CustomMessage::MessageName::GameStateChange,
             CustomMessage::Callback<GameState>(this, &ScenarioTest::Record));
         game_test::RecordQuestReports(_reports);
-        return RunUntilState(GameState::GameStart, 600) && hero() && run().hero()->activeSelf();
+        return true;
     }
 
     // Ends the game as the application does: quit notice, store saved and closed, world gone.
@@ -297,6 +309,22 @@ protected:
     static nlohmann::json Content(const std::string& path) {
         std::ifstream in(std::filesystem::path(engine::ContentFile::contentRoot()) / path);
         return nlohmann::json::parse(in, nullptr, false);
+    }
+    // One of `hero`'s actions ("baseAttack", "skill1", "skill2") as content/heroes/skills.json has it.
+    static nlohmann::json AuthoredAction(const char* hero, const char* action) {
+        return Content("heroes/skills.json")["heroes"][hero]["skillData"][action];
+    }
+    // The authored duration of a skill at an upgrade level (the last entry's for levels beyond it).
+    static float AuthoredDuration(const char* hero, const char* action, int level) {
+        const nlohmann::json levels = AuthoredAction(hero, action)["upgradeInfo"];
+        return levels[std::min<size_t>(static_cast<size_t>(level), levels.size() - 1)]["duration"].get<float>();
+    }
+    // Both of a hero's skills stored at `level`, as the upgrade panel stores them; before the boot.
+    void StoreSkillLevels(GameScripts::SkillName skill1, GameScripts::SkillName skill2, int level) const {
+        Store([&] {
+            GameScripts::PlayerPrefManager::SetUpgradeNumber(skill1, level);
+            GameScripts::PlayerPrefManager::SetUpgradeNumber(skill2, level);
+        });
     }
 
     // This test's data folder, removed after the test.

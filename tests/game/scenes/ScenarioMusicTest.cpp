@@ -5,6 +5,7 @@
 #include "game/audio/AudioController.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/MusicPlay.h"
+#include "game/ui/ingame/PanelPause.h"
 #include "tests/game/scenes/ScenarioFixture.h"
 
 using namespace scenario_test;
@@ -58,8 +59,10 @@ TEST_F(ScenarioMusicTest, ThePauseHoldsTheMusicAndResumingCarriesOn) {
     EXPECT_EQ(ClipPlaying(), "");
     Seconds(1);
     EXPECT_TRUE(music()->audioSource()->isPaused()) << "held while the pause shows";
-    Tap();
-    Frame(2);
+    auto* pause = engine::World::Get().FindObjectOfType<GameScripts::PanelPause>();
+    ASSERT_NE(pause, nullptr);
+    Touch(pause->btResume);
+    Seconds(1.1f);  // the panel slides away before the game goes on
     EXPECT_EQ(ClipPlaying(), "music_stage");
 }
 

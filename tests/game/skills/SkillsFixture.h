@@ -12,6 +12,8 @@
 #include "game/skills/SkillEffects.h"
 #include "game/skills/SkillSystem.h"
 #include "game/skills/kenshin/KenshinKit.h"
+#include "game/skills/raven/RavenKit.h"
+#include "game/skills/thor/ThorKit.h"
 #include "tests/game/support/HeroWorldTest.h"
 
 namespace skills_test {
@@ -66,6 +68,8 @@ protected:
         GameScripts::HeroSkillLibrary::Clear();
         GameScripts::SkillEffects::Clear();
         GameScripts::KenshinKit::Clear();
+        GameScripts::RavenKit::Clear();
+        GameScripts::ThorKit::Clear();
         GameScripts::InputController::bt0.clear();
         GameScripts::InputController::bt1.clear();
         GameScripts::InputController::bt2.clear();

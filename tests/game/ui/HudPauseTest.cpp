@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "HudFixture.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Adverts.h"
 #include "engine/platform/LocalAdvertProvider.h"
 #include "game/run/VideoAdvertService.h"
@@ -13,9 +12,9 @@ using engine::Input;
 using engine::KeyCode;
 using engine::Time;
 using GameScripts::PanelGamePlay;
-using GameScripts::PauseStandIn;
+using GameScripts::PanelPause;
 
-// The display during a run, with the pause stand-in behind its pause button.
+// The display during a run, with the pause panel behind its pause button.
 class HudPauseTest : public HudTest {
 protected:
     void SetUp() override {
@@ -33,28 +32,29 @@ protected:
     bool paused() const { return pause->isShowing(); }
 
     PanelGamePlay* panel = nullptr;
-    PauseStandIn* pause = nullptr;
+    PanelPause* pause = nullptr;
 };
 
-TEST_F(HudPauseTest, PauseButtonHoldsTheGameStillUntilATapOnTheOverlay) {
-    engine::LogCapture log;
+TEST_F(HudPauseTest, PauseButtonHoldsTheGameStillUntilResume) {
     Tap(panel->btPause.get());
     EXPECT_TRUE(paused());
-    EXPECT_TRUE(log.Contains("No pause panel yet"));
     EXPECT_FALSE(panel->isShowing());
     EXPECT_EQ(Time::timeScale, 0.f);
     Time::timeScale = 1;  // e.g. the death's slow motion ending behind the overlay
     Frame();
     EXPECT_EQ(Time::timeScale, 0.f);
-    Run(1.05f);  // the display fades out on real time
+    Run(1.05f);  // the display fades out and the panel in, on real time
     EXPECT_FLOAT_EQ(panel->canvasGroup->alpha, 0);
+    EXPECT_FLOAT_EQ(pause->canvasGroup->alpha, 1);
 
     Tap(pause->btResume.get());
     EXPECT_FALSE(paused());
-    EXPECT_EQ(Time::timeScale, 1.f);
+    EXPECT_EQ(Time::timeScale, 0.f) << "held until the panel has slid away";
     EXPECT_TRUE(panel->isShowing());
     Run(1.05f);
+    EXPECT_EQ(Time::timeScale, 1.f);
     EXPECT_FLOAT_EQ(panel->canvasGroup->alpha, 1);
+    EXPECT_FALSE(pause->gameObject()->activeSelf());
 }
 
 TEST_F(HudPauseTest, BackPausesAndBackResumesOnePressEach) {
@@ -67,6 +67,7 @@ TEST_F(HudPauseTest, BackPausesAndBackResumesOnePressEach) {
     Back();
     EXPECT_FALSE(paused());
     EXPECT_TRUE(panel->isShowing());  // the press that resumed did not pause again
+    Run(1.05f);
     EXPECT_EQ(Time::timeScale, 1.f);
 }
 
@@ -80,6 +81,7 @@ TEST_F(HudPauseTest, BackDoesNothingWhileTheDisplayIsHidden) {
 TEST_F(HudPauseTest, LosingTheApplicationOrItsFocusPauses) {
     engine::World::Get().NotifyPause(true);
     EXPECT_TRUE(paused());
+    Run(1.05f);
     Tap(pause->btResume.get());
     engine::World::Get().NotifyPause(false);  // coming back does not pause again
     EXPECT_FALSE(paused());

@@ -111,7 +111,7 @@ TEST_F(HudShotTest, EveryGroupStaysOnScreenAndApartAtPhoneAspects) {
     }
 }
 
-TEST_F(HudShotTest, PauseStandInDrawsOverTheFadedDisplay) {
+TEST_F(HudShotTest, PausePanelDrawsOverTheFadedDisplay) {
     panel->OnClickPause();
     Run(1.2f);
     ASSERT_FALSE(Shoot(1280, 720, "hud_paused.png").empty());

@@ -76,6 +76,7 @@ def build():
             "slash2": crescent(shB, 0.95, -70, 75, 0.2, hexa("#FF6B6B", 0.85)),
             "slash3": crescent(shF, 1.02, 100, -50, 0.16, hexa("#E8EEF4", 0.9))}
     slash_slots(rig, arcs, ("slash", "slashB"))
+    fury_ring(rig, steel)
     ring_slot(rig, "#FFE3E3")
     H.attacks = [
         {"name": "attack1", "bones": {"armF1": (-150, -290, -312, -360), "armF2": (60, 5, 10), "handF": (50, -30, -40),
@@ -90,4 +91,34 @@ def build():
          "slashes": [("slash", "slash3"), ("slashB", "slash2")]},
     ]
     build_all(rig, H)
+    fury(rig)
     return rig
+
+
+FURY_BLADES = 6
+
+
+def fury_ring(rig, steel):
+    """FURY's aura: a ring of steel crescents around the body and a faint red glow, hidden until shown."""
+    rig.bone("fury", "root", 0, 0.85, 0, 0.1)
+    c = (0, 0.85)
+    rig.slot("furyGlow", "fury", {"glow": circ(0, 0.85, 1.2, hexa("#FF6B6B", 0.16), outline=False, rim=False)},
+             setup=None)
+    for i in range(FURY_BLADES):
+        a0 = i * 360 / FURY_BLADES
+        rig.slot(f"fury{i}", "fury", {"blade": crescent(c, 1.15, a0 + 38, a0, 0.2, hexa(steel, 0.92),
+                                                        outline=True)}, setup=None)
+        rig.slot(f"furyEdge{i}", "fury", {"edge": crescent(c, 1.17, a0 + 30, a0 + 4, 0.05, hexa("#FFFFFF", 0.9))},
+                 setup=None)
+
+
+def fury(rig):
+    """Looping on its own track: the ring whirls (against the run), the glow breathes."""
+    T = 0.4
+    a = rig.anim("fury", T)
+    a.rot("fury", [(T * i / 4, -90.0 * i, "linear") for i in range(5)])
+    a.scale("fury", [(0, 1.0, 1.0), (T / 2, 1.05, 1.05), (T, 1.0, 1.0)])
+    a.show("furyGlow", [(0, "glow")])
+    for i in range(FURY_BLADES):
+        a.show(f"fury{i}", [(0, "blade")])
+        a.show(f"furyEdge{i}", [(0, "edge")])

@@ -2,7 +2,7 @@
 from anims import build_all, glow_slots, ring_slot
 from body import Body, along, build_skeleton, chain, joints
 from hero_parts import BACK, Hero, boot, eye_slot, leg_slots, limb_slots, side_of, slash_slots
-from riglib import circ, crescent, ell, hexa, poly, rect
+from riglib import circ, crescent, ell, hexa, poly, rect, star
 
 
 def build():
@@ -79,6 +79,22 @@ def build():
         "slash3": poly([(0.35, sh[1] - 0.22), (1.35, sh[1] - 0.2), (1.45, sh[1] - 0.17), (1.35, sh[1] - 0.14),
                         (0.35, sh[1] - 0.12)], hexa(foam, 0.85), outline=False, rim=False),
     })
+    # TIDE: a curling wave of blue and foam rolls out ahead with the tide strike; a ring of water turns
+    # around him while the buff lasts. GHOSTSHIP: the raised cutlass glows ghost-green as the ship is called.
+    sea, shallow = "#2E6FA8", "#7FC8F8"
+    rig.bone("tide", "root", 0.3, 0.0, 0, 0.1)  # on the ground, upright whatever the body does
+    rig.slot("tideWave", "tide", {"wave": poly([(0.3, 0.05), (2.7, 0.05), (2.75, 0.5), (2.6, 0.95), (2.75, 1.2),
+                                               (2.55, 1.5), (2.2, 1.72), (1.8, 1.7), (1.45, 1.45), (1.0, 1.0),
+                                               (0.6, 0.55)], hexa(sea, 0.88))}, setup=None)
+    rig.slot("tideCurl", "tide", {"curl": ell(2.3, 1.12, 0.42, 0.5, hexa(shallow, 0.9), outline=False, rim=False)},
+             setup=None)
+    rig.slot("tideFoam", "tide", {"foam": poly([(1.45, 1.45), (1.8, 1.7), (2.2, 1.72), (2.55, 1.5), (2.75, 1.2),
+                                               (2.62, 1.28), (2.45, 1.45), (2.15, 1.58), (1.85, 1.56), (1.55, 1.36)],
+                                              foam, outline=False, rim=False)}, setup=None)
+    rig.slot("tideAura", "glow", {"aura": crescent((0, 0.85), 0.78, 200, 520, 0.12, hexa(shallow, 0.6), steps=28)},
+             setup=None)
+    rig.slot("summonGlow", "handF", {"glow": star(grip[0] + 0.55, grip[1] + 0.45, 0.32, 0.1, 6,
+                                                  hexa("#C9F2D8", 0.85), outline=False, rim=False)}, setup=None)
     ring_slot(rig, "#FFF1B8")
     H.attacks = [
         {"name": "attack1", "bones": {"armF1": (-150, -290, -312, -360), "armF2": (60, 5, 10), "handF": (40, -40, -50),
@@ -91,6 +107,33 @@ def build():
                                       "torso": (12, -28, -30), "head": (6, 10, 10), "armB1": (60, -40, -45),
                                       "armB2": (20, 50, 50)},
          "slashes": [("slash", "slash3")]},
+        # the tide strike: a low wind-up and a rising sweep that throws the wave forward
+        {"name": "attackSkill1", "duration": 0.5,
+         "bones": {"armF1": (-70, 150, 140), "armF2": (40, 0, 5), "handF": (-20, 30, 40), "torso": (14, -16, -12),
+                   "head": (6, -6, -6), "armB1": (50, -50, -45)},
+         "slashes": [("tideWave", "wave"), ("tideCurl", "curl"), ("tideFoam", "foam")]},
+        # the call of the ship: the cutlass raised high, glowing; its release marks nothing the kit waits on
+        {"name": "attackSkill2", "event": "eventAttackSkill2", "duration": 0.6,
+         "bones": {"armF1": (-30, 165, 160), "armF2": (10, -10, -10), "handF": (-20, 40, 40), "torso": (-6, -14, -12),
+                   "head": (-4, -16, -14), "armB1": (20, -40, -40)},
+         "slashes": [("summonGlow", "glow")]},
     ]
+    rig.events["eventAttackSkill2"] = {}
     build_all(rig, H)
+    # the wave rises from the ground as the sweep comes through and rolls on forward
+    tide = rig.animations["attackSkill1"]
+    tide.scale("tide", [(0, 0.2, 0.1, "easeOut"), (0.1, 1.0, 1.0), (0.26, 1.08, 1.12), (0.5, 1.08, 1.12)])
+    tide.move("tide", [(0, -0.2, 0, "easeOut"), (0.26, 0.5, 0), (0.5, 0.7, 0)])
+    buff_skill1(rig)
     return rig
+
+
+def buff_skill1(rig):
+    """TIDE's buff pose, looping on the skill track: the cutlass held ready, the ring of water turning."""
+    a = rig.anim("buffSkill1", 1.0)
+    a.rot("armF1", [(0, 70), (0.5, 78), (1.0, 70)])
+    a.rot("armF2", [(0, 20), (0.5, 14), (1.0, 20)])
+    a.rot("handF", [(0, -25), (0.5, -30), (1.0, -25)])
+    a.show("tideAura", [(0, "aura")])
+    a.rot("glow", [(0, 0, "linear"), (0.5, -180, "linear"), (1.0, -360, "linear")])
+    a.color("tideAura", [(0, "#FFFFFFB0"), (0.5, "#FFFFFFFF"), (1.0, "#FFFFFFB0")])

@@ -2,7 +2,7 @@
 from anims import build_all, glow_slots, ring_slot
 from body import Body, along, build_skeleton, chain
 from hero_parts import BACK, Hero, boot, eye_slot, leg_slots, limb_slots, side_of, slash_slots
-from riglib import circ, crescent, ell, hexa, poly, rect
+from riglib import circ, crescent, ell, hexa, poly, rect, star
 
 
 def build():
@@ -55,6 +55,11 @@ def build():
     sh = jF["shoulder"]
     slash_slots(rig, {"slash1": crescent(sh, 1.0, 120, -55, 0.26, hexa(cyan, 0.85)),
                       "slash2": crescent(sh, 0.95, -75, 80, 0.24, hexa(cyan, 0.85))})
+    # CHAIN: the hammer thrust forward, a cyan spark bursting from the head where the chain leaves
+    rig.slot("chainSpark", "handF", {"spark": star(head_c[0], head_c[1], 0.42, 0.12, 7, hexa(cyan, 0.9),
+                                                   outline=False, rim=False)}, setup=None)
+    rig.slot("chainCore", "handF", {"core": circ(head_c[0], head_c[1], 0.12, "#FFFFFF", outline=False, rim=False)},
+             setup=None)
     ring_slot(rig, cyan)
     H.attacks = [
         {"name": "attack1", "bones": {"armF1": (-170, -300, -310, -360), "armF2": (70, 0, 0), "handF": (70, 0, -10),
@@ -63,6 +68,9 @@ def build():
         {"name": "attack2", "bones": {"armF1": (-40, 150, 165), "armF2": (20, 0, 5), "handF": (-50, 40, 50),
                                       "torso": (-22, 12, 14), "head": (-6, 8, 8), "armB1": (-30, 40, 40)},
          "slashes": [("slash", "slash2")]},
+        {"name": "attackSkill1", "bones": {"armF1": (-80, 80, 78), "armF2": (90, 0, 4), "handF": (-20, -60, -60),
+                                           "torso": (14, -22, -24), "head": (6, 8, 8), "armB1": (50, -40, -40)},
+         "slashes": [("chainSpark", "spark"), ("chainCore", "core")]},
     ]
     build_all(rig, H)
     return rig

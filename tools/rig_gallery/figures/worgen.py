@@ -11,6 +11,15 @@ def claws(rig, bone, centre, angle, colour):
                                                                     (0.05, dv + 0.018)]), colour))
 
 
+def tail_slots(rig, tail, length, width, colours, reach=0.1):
+    """A bushy tail: one ellipse per bone of the chain, each a little smaller; colours[i] for bone i."""
+    for i, n in enumerate(tail):
+        x, y, a = rig.world[n]
+        c = along((x, y), a, [(reach, 0.0)])[0]
+        rig.slot(n, n, ell(c[0], c[1], length - 0.03 * i * length / 0.26, width - 0.015 * i * width / 0.14,
+                           colours[i], rotation=a))
+
+
 def build():
     fur, light, hood, claw, nose, amber, strap = "#5B3A29", "#8A6046", "#3B4A3A", "#EDE4D3", "#1A1210", "#FFB000", "#2E211A"
     b = Body(hip=(0.0, 0.8), torso_angle=58, torso_len=0.5, head_angle=15, head_len=0.3, arm=(0.3, 0.3),
@@ -20,10 +29,7 @@ def build():
     tail = chain(rig, "tail", "hip", (-0.1, 0.82), [200, 212, 224], [0.18, 0.18, 0.16])
     H = Hero(chains=[(tail, side_of(rig, tail))], run_chain=[-30, 6], run_lean=-8, attack_lean=-4, run_arm=10)
     glow_slots(rig, "#FFE2A0", amber)
-    for i, n in enumerate(tail):
-        x, y, a = rig.world[n]
-        c = along((x, y), a, [(0.1, 0.0)])[0]
-        rig.slot(n, n, ell(c[0], c[1], 0.26 - 0.03 * i, 0.14 - 0.015 * i, fur if i < 2 else light, rotation=a))
+    tail_slots(rig, tail, 0.26, 0.14, [fur, fur, light])
     jB = limb_slots(rig, "B", (fur, 0.16), (fur, 0.15), None, tint=BACK)
     hb = (jB["wrist"][0], jB["wrist"][1] - 0.05)
     claws(rig, "handB", hb, 285, claw)

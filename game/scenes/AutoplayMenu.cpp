@@ -1,0 +1,50 @@
+#include "game/scenes/AutoplayMenu.h"
+
+#include "engine/input/Input.h"
+#include "game/scenes/InterfaceControls.h"
+#include "game/ui/menu/PopupController.h"
+#include "game/ui/menu/UIPanel.h"
+
+namespace game {
+
+namespace {
+struct Step {
+    const char* panel;
+    const char* control;
+};
+// The latest screen first: the story, the start-of-run shop, the main panel, the first screen.
+constexpr Step kSteps[] = {
+    {"LoadingStory", "LoadingStory/btSkip"},
+    {"PanelStartGameShop", "PanelStartGameShop/btFight"},
+    {"PanelMainMenu", "PanelMainMenu/btFight"},
+    {"PanelIntroduce", "PanelIntroduce/btTouchToPlay"},
+};
+}  // namespace
+
+const char* AutoplayMenu::NextControl() {
+    if (GameScripts::PopupController::isShowing()) return nullptr;  // a message or question: leave it to the player
+    for (const Step& s : kSteps)
+        if (GameScripts::UIPanel::FindSettled(s.panel) && InterfaceControls::Find(s.control)) return s.control;
+    return nullptr;
+}
+
+bool AutoplayMenu::BeforeFrame() {
+    if (_touchAt) {
+        engine::Input::InjectTouchEnd(kFinger, *_touchAt);
+        _touchAt.reset();
+    }
+    const char* control = NextControl();
+    if (!control) return false;
+    if (_wait > 0) {
+        --_wait;
+        return true;
+    }
+    if (auto at = InterfaceControls::PressPoint(control)) {
+        engine::Input::InjectTouchBegin(kFinger, *at);
+        _touchAt = at;
+        _wait = kTapGap;
+    }
+    return true;
+}
+
+}  // namespace game

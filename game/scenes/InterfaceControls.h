@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Selectable;
+}
+
+namespace game {
+
+// Finds the interface's controls by name, as a script or the bot names them: "btFight", or with the names of
+// objects above it, "PanelShop/btBack" (a btBack somewhere under PanelShop). Only controls that take a press now count
+// (active, interactable), topmost canvas first, and within a canvas the ones drawn last first.
+class InterfaceControls {
+public:
+    static engine::Selectable* Find(const std::string& name);
+    // Where a finger lands to press it: the middle of its rectangle, laid out as a touch would lay it out.
+    static std::optional<engine::Vec2> PressPoint(const std::string& name);
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/skills/KitParts.h"
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "game/audio/SoundSets.h"
+
+namespace GameScripts {
+
+engine::GameObject* KitParts::Child(engine::GameObject* parent, const char* name, engine::Vec2 at, int layer) {
+    engine::GameObject* go = engine::GameObject::Create(name, &parent->transform());
+    go->transform().SetLocalPosition(at);
+    go->layer = layer;
+    return go;
+}
+
+KitParts::Box KitParts::ReadBox(const engine::ContentFile::Node& node, Box fallback) {
+    if (node.Has("size")) fallback.size = node["size"].Vector2(fallback.size);
+    if (node.Has("offset")) fallback.offset = node["offset"].Vector2(fallback.offset);
+    return fallback;
+}
+
+engine::GameObject* KitParts::TriggerBox(engine::GameObject* parent, const char* name, const Box& box, int layer) {
+    engine::GameObject* go = Child(parent, name, box.offset, layer);
+    auto* area = go->AddComponent<engine::BoxCollider2D>();
+    area->SetSize(box.size);
+    area->SetIsTrigger(true);
+    return go;
+}
+
+engine::ParticleSystem* KitParts::AddStream(engine::GameObject* go, const BurstLook& look, float perSecond) {
+    engine::ParticleSystem* p = look.AddTo(go);
+    p->SetMaxParticles(static_cast<int>(perSecond * look.lifetime.max) + look.count);
+    p->looping = true;
+    p->bursts.clear();
+    p->rateOverTime = perSecond;
+    return p;
+}
+
+game::SoundPlay* KitParts::AddSound(engine::GameObject* owner, const char* set) {
+    engine::GameObject* go = Child(owner, "SkillSound", {}, engine::Layer::Default);
+    auto* sound = go->AddComponent<game::SoundPlay>();
+    sound->listAudio = game::SoundSets::Clips(set);
+    return sound;
+}
+
+}  // namespace GameScripts

@@ -1,0 +1,195 @@
+#include "game/skills/worgen/WorgenKit.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonRenderer.h"
+#include "engine/core/ContentFile.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/player/PlayerController.h"
+#include "game/player/SendTriggerDamageMessage.h"
+#include "game/skills/BurstLook.h"
+#include "game/skills/KitParts.h"
+#include "game/skills/SkillEffects.h"
+
+namespace GameScripts {
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace worgen_kit {
+
+struct Box {
+    Vec2 size, offset;
+};
+
+struct Looks {
+    bool loaded = false;
+    std::string soundSet = "WorgenSkills";
+    std::string werewolfRig = "rigs/werewolf.json";
+    std::string rageTransform = "animSkill1", meleeAttack = "animationMeleeAttack";
+    Box claws{{1.8f, 1.8f}, {1.1f, 1.0f}};
+    BurstLook transformation;
+    std::string wolfRig = "rigs/wolf.json";
+    Box wolfBody{{0.8f, 0.6f}, {0, 0.3f}}, wolfBite{{0.45f, 0.4f}, {0.55f, 0.5f}};
+    float jumpVelocity = 8.2f, doubleJumpVelocity = 7.9f, gravityScale = 3;
+    float frontOffsetX = 3, backOffsetX = 3;
+    BurstLook vanish;
+};
+
+Looks& Storage() {
+    static Looks looks;
+    return looks;
+}
+
+Box ReadBox(const engine::ContentFile::Node& n, Box fallback) {
+    if (!n.exists()) return fallback;
+    return {n["size"].Vector2(fallback.size), n["offset"].Vector2(fallback.offset)};
+}
+
+void ReadWolf(const engine::ContentFile::Node& n, Looks& l) {
+    l.wolfRig = n.String("rig", l.wolfRig);
+    l.wolfBody = ReadBox(n["body"], l.wolfBody);
+    l.wolfBite = ReadBox(n["bite"], l.wolfBite);
+    l.jumpVelocity = n.Float("jumpVelocity", l.jumpVelocity);
+    l.doubleJumpVelocity = n.Float("doubleJumpVelocity", l.doubleJumpVelocity);
+    l.gravityScale = n.Float("gravityScale", l.gravityScale);
+    l.frontOffsetX = n.Float("frontOffsetX", l.frontOffsetX);
+    l.backOffsetX = n.Float("backOffsetX", l.backOffsetX);
+    l.vanish = BurstLook::Read(n["vanish"]);
+}
+
+const Looks& Read() {
+    Looks& l = Storage();
+    if (l.loaded) return l;
+    l.loaded = true;
+    auto file = engine::ContentFile::Load(WorgenKit::kPath);
+    const auto root = file.Root();
+    l.soundSet = root.String("soundSet", l.soundSet);
+    const auto were = root["werewolf"];
+    l.werewolfRig = were.String("rig", l.werewolfRig);
+    l.rageTransform = were.String("animRageTransform", l.rageTransform);
+    l.meleeAttack = were.String("animationMeleeAttack", l.meleeAttack);
+    l.claws = ReadBox(were["claws"], l.claws);
+    l.transformation = BurstLook::Read(were["transformation"]);
+    ReadWolf(root["wolf"], l);
+    return l;
+}
+
+engine::anim::SkeletonAnimation* AddFigure(GameObject* go, const std::string& rig, int order) {
+    auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
+    if (!anim->SetSkeletonData(rig)) engine::Log::Error("{}: rig '{}' could not be loaded", go->name(), rig);
+    auto* renderer = go->AddComponent<engine::anim::SkeletonRenderer>();
+    renderer->localBounds = {-1.8f, -0.3f, 3.8f, 3.0f};
+    renderer->SetSortingLayer("hero");
+    renderer->sortingOrder = order;
+    return anim;
+}
+
+engine::BoxCollider2D* AddBox(GameObject* go, const Box& box, bool trigger) {
+    auto* area = go->AddComponent<engine::BoxCollider2D>();
+    area->SetSize(box.size);
+    area->SetOffset(box.offset);
+    area->SetIsTrigger(trigger);
+    return area;
+}
+
+// ---- the werewolf form ----
+
+void CopyMotion(const PlayerController& hero, WorgenSkill1& form) {
+    form.m_Body = hero.m_Body;
+    form.groundLayerMask = hero.groundLayerMask;
+    form.jumpVelocity = hero.jumpVelocity;
+    form.doubleJumpVelocity = hero.doubleJumpVelocity;
+    form.playerSound = hero.playerSound;
+}
+
+WorgenSkill1* AddWerewolf(GameObject* hero, const Looks& l) {
+    GameObject* figure = KitParts::Child(hero, "Werewolf", {}, engine::Layer::Default);
+    auto* form = hero->AddComponent<WorgenSkill1>();
+    form->skeletonAnimation = AddFigure(figure, l.werewolfRig, 0);
+    form->figure = figure;
+    form->animRageTransform = l.rageTransform;
+    form->animationMeleeAttack = l.meleeAttack;
+    if (auto* controller = hero->GetComponent<PlayerController>()) {
+        form->player = controller;
+        CopyMotion(*controller, *form);
+    }
+    form->SetEnabled(false);
+    figure->SetActive(false);
+    return form;
+}
+
+GameObject* AddClaws(GameObject* hero, const Looks& l) {
+    GameObject* go = KitParts::Child(hero, "Claws", {}, engine::Layer::PlayerAttack);
+    AddBox(go, l.claws, true);
+    // A plain damage sender: the claws pay no mana.
+    go->AddComponent<SendTriggerDamageMessage>()->messageName = DamageMessageType::EnemyTakenDamage;
+    SkillEffects::AddHitSparks(go);
+    go->SetActive(false);
+    return go;
+}
+
+// ---- a wolf ----
+
+engine::Template VanishTemplate(const BurstLook& look) {
+    auto builder = [look](engine::Transform* parent) {
+        GameObject* go = GameObject::Create("WolfVanish", parent);
+        go->layer = engine::Layer::Effect;
+        look.AddTo(go);
+        return go;
+    };
+    return engine::Template("Skills/Worgen/WolfVanish", std::make_shared<const engine::Template::Builder>(builder));
+}
+
+GameObject* BuildWolf(engine::Transform* parent) {
+    const Looks& l = Read();
+    GameObject* go = GameObject::Create("FeastWolf", parent);
+    go->layer = engine::Layer::Ally;  // runs on the ground with the hero; nothing hurts it, it picks nothing up
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    body->SetFixedRotation(true);
+    body->SetGravityScale(l.gravityScale);
+    AddBox(go, l.wolfBody, false);
+    auto* wolf = go->AddComponent<WorgenSkill2>();
+    wolf->m_Body = body;
+    wolf->skeletonAnimation = AddFigure(go, l.wolfRig, -1);
+    wolf->groundLayerMask = engine::LayerMask::Of(engine::Layer::Ground).value |
+                            engine::LayerMask::Of(engine::Layer::Platform).value;
+    wolf->jumpVelocity = l.jumpVelocity;
+    wolf->doubleJumpVelocity = l.doubleJumpVelocity;
+    wolf->frontOffsetX = l.frontOffsetX;
+    wolf->backOffsetX = l.backOffsetX;
+    wolf->vanishTemplate = VanishTemplate(l.vanish);
+
+    GameObject* jaws = KitParts::Child(go, "Bite", {}, engine::Layer::PlayerAttack);
+    AddBox(jaws, l.wolfBite, true);
+    auto* bite = jaws->AddComponent<FeastBite>();
+    bite->wolf = wolf;
+    SkillEffects::AddHitSparks(jaws);
+    wolf->damageMessage = bite;
+    return go;
+}
+
+}  // namespace worgen_kit
+
+engine::Template WorgenKit::WolfTemplate() {
+    return engine::Template("Skills/Worgen/Wolf",
+                            std::make_shared<const engine::Template::Builder>(&worgen_kit::BuildWolf));
+}
+
+WorgenSkillSystem* WorgenKit::Build(GameObject* hero) {
+    const worgen_kit::Looks& l = worgen_kit::Read();
+    auto* kit = hero->AddComponent<WorgenSkillSystem>();
+    kit->skill1 = worgen_kit::AddWerewolf(hero, l);
+    kit->gojSkill1AttackCollider = worgen_kit::AddClaws(hero, l);
+    kit->ptcsEfxSkillSpawnAndDespawn =
+        l.transformation.AddTo(KitParts::Child(hero, "RageEfx", {0, 0.9f}, engine::Layer::Effect));
+    kit->skill2Template = WolfTemplate();
+    kit->skillSound = KitParts::AddSound(hero, l.soundSet.c_str());
+    return kit;
+}
+
+void WorgenKit::Clear() { worgen_kit::Storage() = {}; }
+
+}  // namespace GameScripts

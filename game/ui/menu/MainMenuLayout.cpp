@@ -1,0 +1,143 @@
+#include "game/ui/menu/MainMenuLayout.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIStyle.h"
+#include "game/ui/menu/HeroRowLayout.h"
+#include "game/ui/menu/MainMenuUIController.h"
+#include "game/ui/menu/MenuWidgets.h"
+#include "game/ui/menu/PanelMainMenu.h"
+#include "game/ui/menu/PanelTopMenu.h"
+#include "game/ui/menu/PanelShop.h"
+#include "game/ui/menu/PanelStartGameShop.h"
+#include "game/ui/menu/ShopLayout.h"
+#include "game/ui/menu/TopAreaLayout.h"
+#include "game/ui/ingame/HudIcons.h"
+
+namespace GameScripts {
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Transform;
+using engine::UIFactory;
+using engine::Vec2;
+using W = MenuWidgets;
+using namespace MenuAnchors;
+using Role = UIFactory::TextRole;
+using Kind = UIFactory::ButtonKind;
+
+namespace {
+
+
+// A dusk sky behind every screen, drawn across the whole screen.
+void Backdrop(Transform* canvas) {
+    auto sky = engine::VectorSprite::Icon([](engine::Canvas& canvas, const engine::Rect& r, Color tint) {
+        canvas.FillGradientRect(r, Color{0.10f, 0.07f, 0.20f, 1} * tint, Color{0.55f, 0.26f, 0.22f, 1} * tint);
+        const float ground = r.y + r.h * 0.78f;
+        canvas.FillRect({r.x, ground, r.w, r.h - (ground - r.y)}, Color{0.07f, 0.05f, 0.10f, 1} * tint);
+    });
+    engine::Image* image = UIFactory::CreateImage(canvas, sky, Color::White(), {0, 0}, "Backdrop");
+    image->raycastTarget = false;
+    auto* rt = image->GetComponent<RectTransform>();
+    rt->Stretch();
+    rt->ignoreSafeArea = true;
+}
+
+// A screen of the container, `offset` reference pixels from the middle one.
+RectTransform* ContainerScreen(Transform* container, const std::string& name, Vec2 offset) {
+    RectTransform* rt = UIFactory::CreateElement(name, container, {0, 0});
+    rt->Stretch();
+    rt->anchoredPosition = offset;
+    return rt;
+}
+
+engine::Button* SideButton(Transform* parent, const char* name, const char* label, int row) {
+    return W::Button(parent, name, label, {250, 60}, kTopRight, {-125, -36 - 72.f * static_cast<float>(row)},
+                     Kind::Secondary);
+}
+
+void BuildSideMenu(PanelMainMenu& panel, Transform* root) {
+    engine::Toggle* toggle = UIFactory::CreateToggle(root, "MENU", {150, 56}, "tgMenu");
+    W::Place(toggle, kTopRight, {-95, -48});
+    panel.tgMenu = toggle;
+    RectTransform* side = UIFactory::CreateElement("SideMenu", root, {280, 240});
+    W::Place(side, kTopRight, {-20, -90}, {1, 1});
+    UIFactory::CreatePanel(&side->transform(), {0, 0}, "Frame")->GetComponent<RectTransform>()->Stretch();
+    panel.sideMenu = side;
+    panel.btSetting = SideButton(&side->transform(), "btSetting", "SETTINGS", 0);
+    panel.btAchievement = SideButton(&side->transform(), "btAchievement", "AWARDS", 1);
+    panel.btCredit = SideButton(&side->transform(), "btCredit", "CREDITS", 2);
+}
+
+// The balances along the top; they stay in view while the shop slides in.
+engine::Button* BuildBalances(PanelMainMenu& panel, Transform* autoCenter) {
+    RectTransform* bar = UIFactory::CreateElement("Balances", autoCenter, {560, 60});
+    W::Place(bar, kTop, {0, -46});
+    UIFactory::CreatePanel(&bar->transform(), {0, 0}, "Frame")->GetComponent<RectTransform>()->Stretch();
+    panel.txtCoin = W::Amount(&bar->transform(), HudIcons::Coin(), "Coins", {0, 0.5f}, {100, 0});
+    panel.txtGem = W::Amount(&bar->transform(), HudIcons::Gem(), "Gems", {0, 0.5f}, {270, 0}, 130);
+    panel.txtSoulNumber = W::Amount(&bar->transform(), HudIcons::Soul(), "Souls", {0, 0.5f}, {470, 0}, 110);
+    engine::Button* add = W::Button(&bar->transform(), "btAddMoney", "+", {52, 52}, {0, 0.5f}, {375, 0});
+    return add;
+}
+
+PanelMainMenu* BuildMainPanel(Transform* screen, Transform* autoCenter, engine::Button*& addMoney) {
+    engine::GameObject* go = screen->gameObject();
+    go->SetName("PanelMainMenu");
+    auto* panel = go->AddComponent<PanelMainMenu>();
+    panel->cvg = go->AddComponent<engine::CanvasGroup>();
+    panel->btBack = W::BackArrow(screen);
+    addMoney = BuildBalances(*panel, autoCenter);
+    W::Label(screen, "CHOOSE YOUR HERO", Role::Title, {700, 56}, kTop, {0, -126}, "txtChoose")->fontSize = 34;
+    engine::Button* fight = W::Button(screen, "btFight", "FIGHT", {260, 92}, kBottomRight, {-160, 70});
+    fight->transform().Find("Label")->gameObject()->GetComponent<engine::Text>()->fontSize = 40;
+    panel->btFight = fight;
+    BuildSideMenu(*panel, screen);
+    return panel;
+}
+
+}  // namespace
+
+MainMenuUIController* MainMenuLayout::Build() {
+    engine::World& world = engine::World::Get();
+    world.BeginHold();  // everything wakes once the references are in place
+    engine::GameObject* canvas = UIFactory::CreateCanvas("MainMenu", 0);
+    Transform* root = &canvas->transform();
+    Backdrop(root);
+    auto* menu = canvas->AddComponent<MainMenuUIController>();
+    RectTransform* container = UIFactory::CreateElement("Container", root, {0, 0});
+    container->Stretch();
+    menu->container = container;
+    Transform* c = &container->transform();
+
+    RectTransform* main = ContainerScreen(c, "PanelMainMenu", {0, 0});
+    RectTransform* top = ContainerScreen(c, "PanelTopMenu", {0, -MainMenuUIController::kTopMenuY});
+    RectTransform* shop = ContainerScreen(c, "PanelShop", {-MainMenuUIController::kShopX, 0});
+    RectTransform* autoCenter = ContainerScreen(c, "AutoCenter", {0, 0});
+    menu->rtf_PanelAutoCenter = autoCenter;
+
+    engine::Button* addMoney = nullptr;
+    PanelMainMenu* panel = BuildMainPanel(&main->transform(), &autoCenter->transform(), addMoney);
+    menu->pnlMainMenu = panel;
+    PanelTopMenu* topMenu = TopAreaLayout::Build(&top->transform());
+    menu->pnlTopMenu = topMenu;
+    panel->pnlTopMenu = topMenu;
+    menu->pnlShop = ShopLayout::BuildShop(&shop->transform(), addMoney);
+    HeroRowLayout::Build(*panel, &main->transform(), root);
+    panel->pnlStartGameShop = ShopLayout::BuildStartShop(root);
+    // At start-up the top area (with the introduction screen) is in view, unless a run has been played.
+    container->anchoredPosition = {0, MainMenuUIController::kTopMenuY};
+    shop->gameObject()->SetActive(false);
+    world.EndHold();
+    return menu;
+}
+
+}  // namespace GameScripts

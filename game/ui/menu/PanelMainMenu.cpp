@@ -1,0 +1,156 @@
+#include "game/ui/menu/PanelMainMenu.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
+#include "game/audio/AudioController.h"
+#include "game/progress/PlayerPrefManager.h"
+#include "game/run/GameManager.h"
+#include "game/ui/menu/MainMenuUIController.h"
+#include "game/ui/menu/PanelStartGameShop.h"
+#include "game/ui/menu/PanelTopMenu.h"
+#include "game/ui/menu/PopupController.h"
+
+namespace GameScripts {
+
+namespace {
+template <typename Panel>
+void Wire(Panel* panel, const engine::Handle<engine::Button>& button, void (Panel::*handler)()) {
+    if (!button) return;
+    engine::Handle<Panel> self(panel);
+    button->onClick.AddListener([self, handler] {
+        if (self) (self.get()->*handler)();
+    });
+}
+}  // namespace
+
+bool PanelMainMenu::IsRatePromptDue(int count, bool isRated) {
+    return count > 0 && count % 3 == 0 && count % 4 != 0 && !isRated;
+}
+
+bool PanelMainMenu::MainShowing() const {
+    auto* menu = MainMenuUIController::instance.get();
+    return menu && menu->isMainMenuShowing;
+}
+
+bool PanelMainMenu::isShowing() const { return MainShowing(); }
+
+bool PanelMainMenu::isSettled() const {
+    auto* menu = MainMenuUIController::instance.get();
+    return _settled && MainShowing() && !menu->isUpgradeMenuShowing;
+}
+
+void PanelMainMenu::Awake() {
+    engine::Time::timeScale = 1;
+    if (!cvg) cvg = GetComponent<engine::CanvasGroup>();
+    ShowBalances();
+    Wire(this, btBack, &PanelMainMenu::OnClickBack);
+    Wire(this, btFight, &PanelMainMenu::OnClickFight);
+    Wire(this, btSetting, &PanelMainMenu::OnClickSetting);
+    Wire(this, btCredit, &PanelMainMenu::OnCreditClick);
+    Wire(this, btAchievement, &PanelMainMenu::OnAchievementClick);
+    if (tgMenu) {
+        engine::Handle<PanelMainMenu> self(this);
+        tgMenu->onValueChanged.AddListener([self](bool v) {
+            if (self) self->TgMainMenu(v);
+        });
+    }
+    GameManager::onCoinChange.Add({this, &PanelMainMenu::OnBalanceChange});
+    GameManager::onGemChange.Add({this, &PanelMainMenu::OnBalanceChange});
+}
+
+void PanelMainMenu::OnDestroy() {
+    GameManager::onCoinChange.Remove({this, &PanelMainMenu::OnBalanceChange});
+    GameManager::onGemChange.Remove({this, &PanelMainMenu::OnBalanceChange});
+}
+
+void PanelMainMenu::Start() {
+    if (GameManager::instance) GameManager::instance->tryCharacter = PlayerName::Raven;  // no hero on trial
+    if (sideMenu) sideMenu->gameObject()->SetActive(tgMenu && tgMenu->isOn());
+}
+
+void PanelMainMenu::OnBalanceChange(int) { ShowBalances(); }
+
+void PanelMainMenu::ShowBalances() {
+    if (txtSoulNumber) txtSoulNumber->text = std::to_string(PlayerPrefManager::numberSoul());
+    if (txtCoin) txtCoin->text = std::to_string(PlayerPrefManager::GetCoin());
+    if (txtGem) txtGem->text = std::to_string(PlayerPrefManager::GetGem());
+}
+
+void PanelMainMenu::OnShow() {
+    ShowBalances();
+    if (cvg) cvg->interactable = false;
+}
+
+void PanelMainMenu::OnHide() {
+    _settled = false;
+    if (cvg) cvg->interactable = false;
+    if (tgMenu && tgMenu->isOn()) tgMenu->SetIsOn(false);
+}
+
+void PanelMainMenu::OnHideComplete() { _settled = false; }
+
+void PanelMainMenu::OnShowComplete() {
+    _settled = true;
+    if (cvg) cvg->interactable = true;
+    ShowBalances();
+    if (GameManager::CurrentTutorialStep() != TutorialStep::Completed) return;
+    const int n = PlayerPrefManager::GetShowMainMenuCount();
+    if (IsRatePromptDue(n, PlayerPrefManager::IsPlayerRatedGame())) PopupController::ShowPopupRateGame();
+    PlayerPrefManager::SetShowMainMenuCount(n + 1);
+}
+
+void PanelMainMenu::Update() {
+    // Back on the settled main panel, with nothing over it, asks whether to quit as its Back button does.
+    if (!engine::Input::GetBackDown() || !isSettled() || PopupController::isShowing()) return;
+    if (pnlStartGameShop && pnlStartGameShop->isShowing()) return;
+    OnClickBack();
+}
+
+void PanelMainMenu::OnClickBack() {
+    game::AudioController::SoundClickButton();
+    PopupController::ShowPopupQuitGame();
+}
+
+void PanelMainMenu::OnClickFight() {
+    if (!MainShowing()) return;
+    game::AudioController::SoundClickButton();
+    if (pnlStartGameShop) pnlStartGameShop->Show();
+}
+
+void PanelMainMenu::OnClickSetting() {
+    if (!MainShowing()) return;
+    game::AudioController::SoundClickButton();
+    if (tgMenu) tgMenu->SetIsOn(false);
+    if (pnlTopMenu) pnlTopMenu->OpenTopMenu(PanelTopMenu::TopMenu::Setting);
+}
+
+void PanelMainMenu::OnCreditClick() {
+    if (!MainShowing()) return;
+    game::AudioController::SoundClickButton();
+    if (tgMenu) tgMenu->SetIsOn(false);
+    if (pnlTopMenu) pnlTopMenu->OpenTopMenu(PanelTopMenu::TopMenu::Credit);
+}
+
+void PanelMainMenu::OnAchievementClick() {
+    if (!MainShowing()) return;
+    game::AudioController::SoundClickButton();
+    if (GameManager::instance) GameManager::instance->ShowAchievement();
+}
+
+void PanelMainMenu::TgMainMenu(bool v) {
+    if (v) game::AudioController::SoundClickButton();
+    if (!sideMenu) return;
+    engine::RectTransform* menu = sideMenu.get();
+    engine::Tween::KillTweensOf(menu->gameObject());
+    if (v) {
+        menu->gameObject()->SetActive(true);
+        menu->transform().SetLocalScale({1, 0.2f});
+        engine::Tween::ScaleY(menu->transform(), 1, 0.2f).SetEase(engine::Ease::OutBack).SetUpdate(true);
+    } else {
+        menu->gameObject()->SetActive(false);
+    }
+}
+
+}  // namespace GameScripts

@@ -1,0 +1,82 @@
+#include "game/ui/menu/PanelPopupBuyCoin.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/GameObject.h"
+#include "game/audio/AudioController.h"
+#include "game/progress/PlayerPrefManager.h"
+#include "game/run/GameConstant.h"
+#include "game/run/GameManager.h"
+#include "game/ui/menu/PopupController.h"
+
+namespace GameScripts {
+
+int PanelPopupBuyCoin::GemsFor(int coins) {
+    if (coins <= 0) return 0;
+    const int rate = GameConstant::coinPerGem;
+    return coins / rate + (coins % rate != 0 ? 1 : 0);
+}
+
+int PanelPopupBuyCoin::CoinDeficit(int price) {
+    const long long missing = static_cast<long long>(price) - PlayerPrefManager::GetCoin();
+    return static_cast<int>(std::clamp<long long>(missing, 0, INT_MAX));
+}
+
+void PanelPopupBuyCoin::Awake() {
+    PanelPopupBase::Awake();
+    engine::Handle<PanelPopupBuyCoin> self(this);
+    if (btBuyCoin) btBuyCoin->onClick.AddListener([self] {
+        if (self) self->OnClickBuy();
+    });
+    if (btExit) btExit->onClick.AddListener([self] {
+        if (self) self->OnClickExit();
+    });
+}
+
+void PanelPopupBuyCoin::ShowPopup(int coinWantBuy, PopupAction onBuySuccess, PopupAction onNotEnoughtGem,
+                                  PopupAction onExit) {
+    if (isShowing()) return;
+    gameObject()->SetActive(true);
+    _onBuySuccess = std::move(onBuySuccess);
+    _onNotEnoughtGem = std::move(onNotEnoughtGem);
+    _onExit = std::move(onExit);
+    _coinWantBuy = std::max(0, coinWantBuy);
+    _gemNeedPay = GemsFor(_coinWantBuy);
+    if (txtNumberGem) txtNumberGem->text = std::to_string(_gemNeedPay);
+    if (txtNumberCoin) txtNumberCoin->text = std::to_string(_coinWantBuy);
+    OnShow();
+}
+
+void PanelPopupBuyCoin::Run(PopupAction& action) {
+    PopupAction run = std::move(action);
+    action = nullptr;
+    if (run) run();
+}
+
+void PanelPopupBuyCoin::OnClickBuy() {
+    if (!isSettled()) return;  // a second tap while it slides out pays nothing more
+    game::AudioController::SoundClickButton();
+    OnHide();
+    const int gem = PlayerPrefManager::GetGem();  // as it stands now: a reward may have come since the popup opened
+    if (gem < _gemNeedPay) {
+        if (_onNotEnoughtGem) Run(_onNotEnoughtGem);
+        else PopupController::ShowPopup("You have not enough gems !");
+        return;
+    }
+    PlayerPrefManager::SetGem(gem - _gemNeedPay);
+    GameManager::onGemChange.Invoke(gem - _gemNeedPay);
+    const int coin = static_cast<int>(std::min<long long>(INT_MAX, 1LL * PlayerPrefManager::GetCoin() + _coinWantBuy));
+    PlayerPrefManager::SetCoin(coin);
+    GameManager::onCoinChange.Invoke(coin);
+    Run(_onBuySuccess);
+}
+
+void PanelPopupBuyCoin::OnClickExit() {
+    if (!isSettled()) return;
+    game::AudioController::SoundClickButton();
+    OnHide();
+    Run(_onExit);
+}
+
+}  // namespace GameScripts

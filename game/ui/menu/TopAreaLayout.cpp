@@ -1,0 +1,115 @@
+#include "game/ui/menu/TopAreaLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIFactory.h"
+#include "game/ui/ingame/HeroPortraits.h"
+#include "game/ui/menu/MenuSettings.h"
+#include "game/ui/menu/MenuWidgets.h"
+#include "game/ui/menu/PanelCredit.h"
+#include "game/ui/menu/PanelIntroduce.h"
+#include "game/ui/menu/PanelSetting.h"
+#include "game/ui/menu/PanelTopMenu.h"
+
+namespace GameScripts {
+
+using engine::RectTransform;
+using engine::Transform;
+using engine::UIFactory;
+using engine::Vec2;
+using W = MenuWidgets;
+using namespace MenuAnchors;
+using Role = UIFactory::TextRole;
+
+namespace {
+
+
+// A page of the top area: a rounded box with a title and a Back arrow, hidden until opened.
+RectTransform* TopPage(Transform* area, const char* name, const char* title, engine::CanvasGroup*& group,
+                    engine::Button*& back) {
+    engine::Image* box = UIFactory::CreatePanel(area, {760, 520}, name);
+    group = box->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    group->interactable = group->blocksRaycasts = false;
+    W::Label(&box->transform(), title, Role::Title, {520, 60}, kTop, {0, -52}, "txtTitle");
+    back = W::BackArrow(&box->transform());
+    return box->GetComponent<RectTransform>();
+}
+
+engine::Slider* VolumeRow(Transform* page, const char* label, const char* name, float y) {
+    W::Label(page, label, Role::Body, {200, 48}, kMiddle, {-220, y}, std::string("txt") + name)->fontSize = 28;
+    engine::Slider* s = UIFactory::CreateSlider(page, {380, 48}, name);
+    W::Place(s, kMiddle, {90, y});
+    return s;
+}
+
+void BuildSetting(PanelTopMenu& top, Transform* area) {
+    engine::CanvasGroup* group = nullptr;
+    engine::Button* back = nullptr;
+    RectTransform* page = TopPage(area, "PanelSetting", "SETTINGS", group, back);
+    top.cvgSetting = group;
+    auto* setting = page->gameObject()->AddComponent<PanelSetting>();
+    setting->pnlTopMenu = &top;
+    setting->btBack = back;
+    setting->sldSound = VolumeRow(&page->transform(), "SOUND", "sldSound", 80);
+    setting->sldMusic = VolumeRow(&page->transform(), "MUSIC", "sldMusic", -10);
+    engine::Toggle* vibration = UIFactory::CreateToggle(&page->transform(), "VIBRATION", {300, 52}, "tgVibration");
+    W::Place(vibration, kMiddle, {-40, -110});
+    setting->tgVibration = vibration;
+}
+
+void BuildCredit(PanelTopMenu& top, Transform* area) {
+    engine::CanvasGroup* group = nullptr;
+    engine::Button* back = nullptr;
+    RectTransform* page = TopPage(area, "PanelCredit", "CREDITS", group, back);
+    top.cvgCredit = group;
+    auto* credit = page->gameObject()->AddComponent<PanelCredit>();
+    credit->pnlTopMenu = &top;
+    credit->btBack = back;
+    const auto& lines = MenuSettings::Current().credits;
+    for (size_t i = 0; i < lines.size() && i < 8; ++i)
+        W::Label(&page->transform(), lines[i], i == 0 ? Role::Button : Role::Body, {640, 40}, kTop,
+                 {0, -140 - 44.f * static_cast<float>(i)}, "txtLine");
+}
+
+void BuildIntroduce(Transform* area) {
+    engine::GameObject* screen = W::Screen(area, "PanelIntroduce", false);
+    auto* intro = screen->AddComponent<PanelIntroduce>();
+    engine::Button* touch = UIFactory::CreateButton(&screen->transform(), "", UIFactory::ButtonKind::Secondary, {0, 0},
+                                                    "btTouchToPlay");
+    touch->GetComponent<engine::Image>()->color = engine::Color::Clear();
+    touch->GetComponent<RectTransform>()->Stretch();
+    touch->pressedOffset = 0;
+    intro->btTouchToPlay = touch;
+    engine::Text* title = W::Label(&screen->transform(), "FIVEFOLD", Role::Title, {800, 120}, kMiddle, {0, 150}, "txtTitle");
+    title->fontSize = 96;
+    title->outlineWidth = 4;
+    for (int i = 0; i < kPlayerNameCount; ++i) {
+        auto hero = static_cast<PlayerName>(i);
+        engine::Image* face = UIFactory::CreateImage(&screen->transform(), HeroPortraits::Portrait(hero),
+                                                     engine::Color::White(), {110, 110}, "Hero");
+        face->raycastTarget = false;
+        W::Place(face, kMiddle, {(static_cast<float>(i) - 2.f) * 130.f, 10});
+    }
+    engine::Text* caption =
+        W::Label(&screen->transform(), "TOUCH TO PLAY", Role::Title, {600, 64}, kMiddle, {0, -150}, "rtfTouchPlay");
+    caption->outlineWidth = 3;
+    intro->rtfTouchPlay = caption->GetComponent<RectTransform>();
+}
+
+}  // namespace
+
+PanelTopMenu* TopAreaLayout::Build(Transform* area) {
+    auto* top = area->gameObject()->AddComponent<PanelTopMenu>();
+    BuildSetting(*top, area);
+    BuildCredit(*top, area);
+    BuildIntroduce(area);
+    return top;
+}
+
+}  // namespace GameScripts

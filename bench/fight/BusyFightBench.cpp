@@ -13,8 +13,8 @@ constexpr int kMeasuredFrames = 1800;
 
 void Fight(benchmark::State& state, bool draw, int hero, int load = 1) {
     bench::RunBusyFrames(state, draw,
-                         {.coins = 60 * load, .enemies = 12 * load, .shots = 8 * load, .skills = true, .hero = hero,
-                          .jumps = true});
+                         {.coins = 60 * load, .enemies = 12 * load, .shots = 8 * load, .skills = true, .jumps = true,
+                          .hero = hero});
     state.counters["load"] = load;
 }
 

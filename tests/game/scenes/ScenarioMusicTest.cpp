@@ -1,6 +1,4 @@
 // Every scene plays its tune through the music player, at the stored music volume, held by the pause.
-#include <set>
-
 #include "engine/audio/AudioMixer.h"
 #include "game/audio/AudioController.h"
 #include "game/audio/MusicManager.h"
@@ -23,17 +21,18 @@ protected:
 };
 
 TEST_F(ScenarioMusicTest, TheMenuAndTheStagePlayTheirTunesIntoTheMusicGroup) {
-    std::set<std::string> heard;
-    onFrame = [&] {
-        if (std::string clip = ClipPlaying(); !clip.empty()) heard.insert(clip);
-    };
+    ASSERT_TRUE(BootMenu());
+    const int musicGroup = engine::AudioMixer::FindGroup(game::AudioController::kMusicGroup);
+    EXPECT_EQ(ClipPlaying(), "music_menu");
+    EXPECT_EQ(music()->audioSource()->outputGroup, musicGroup);
+    Shutdown();
+    game::GameBoot::ResetProcess();
+
     ASSERT_TRUE(Boot());
     Seconds(1);
-    EXPECT_EQ(heard, (std::set<std::string>{"music_menu", "music_stage"})) << "the menu's tune, then the stage's";
     EXPECT_EQ(ClipPlaying(), "music_stage");
     EXPECT_TRUE(music()->audioSource()->loop);
-    EXPECT_EQ(music()->audioSource()->outputGroup,
-              engine::AudioMixer::FindGroup(game::AudioController::kMusicGroup));
+    EXPECT_EQ(music()->audioSource()->outputGroup, musicGroup);
 }
 
 TEST_F(ScenarioMusicTest, TheStoredMusicVolumeSetsTheMusicGroupAndTheSoundVolumeDoesNot) {

@@ -1,6 +1,7 @@
 // One frame of a busy fight on the first stage: a hero with his skills kept going (Kenshin: the shadow clone
 // out and shuriken fans; Raven: the tide buff and the ghost ship sailing; Thor: chain lightning and the storm
-// cloud) and base attacks whenever ready, 12 enemies on the ground ahead (a downed one rises again ahead), 8
+// cloud; Edger: the whirling aura and a blade for every 2 units run; Worgen: the werewolf form and his
+// pack of wolves) and base attacks whenever ready, 12 enemies on the ground ahead (a downed one rises again ahead), 8
 // enemy arrows in flight at him, at least 60 coins and the in-game display; simulated only, and simulated and
 // drawn into an offscreen 1280x720 target (the software renderer). Kenshin's simulated frame is also measured
 // at 4 and 16 times the enemies, arrows and coins, to see how its cost grows with the load. Reports the median
@@ -21,6 +22,8 @@ void Fight(benchmark::State& state, bool draw, int hero, int load = 1) {
 void BM_BusyFightFrame(benchmark::State& state, bool draw, int load) { Fight(state, draw, 3, load); }
 void BM_RavenFightFrame(benchmark::State& state, bool draw) { Fight(state, draw, 0); }
 void BM_ThorFightFrame(benchmark::State& state, bool draw) { Fight(state, draw, 2); }
+void BM_EdgerFightFrame(benchmark::State& state, bool draw) { Fight(state, draw, 1); }
+void BM_WorgenFightFrame(benchmark::State& state, bool draw) { Fight(state, draw, 4); }
 
 #define FIVEFOLD_FRAMES(frames) ->UseManualTime()->Iterations(frames)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(BM_BusyFightFrame, simulated, false, 1) FIVEFOLD_FRAMES(kMeasuredFrames);
@@ -31,29 +34,10 @@ BENCHMARK_CAPTURE(BM_RavenFightFrame, simulated, false) FIVEFOLD_FRAMES(kMeasure
 BENCHMARK_CAPTURE(BM_RavenFightFrame, drawn, true) FIVEFOLD_FRAMES(kMeasuredFrames);
 BENCHMARK_CAPTURE(BM_ThorFightFrame, simulated, false) FIVEFOLD_FRAMES(kMeasuredFrames);
 BENCHMARK_CAPTURE(BM_ThorFightFrame, drawn, true) FIVEFOLD_FRAMES(kMeasuredFrames);
-
-// The same fight with another hero's kit out: Edger's whirling aura and a blade for every 2 units run,
-// Worgen in werewolf form with his pack of wolves (renewed as it bites).
-void BM_KitFightFrame(benchmark::State& state, int hero, bool draw) {
-    bench::RunBusyFrames(state, draw,
-                         {.coins = 60, .enemies = 12, .shots = 8, .skills = true, .jumps = true, .hero = hero});
-}
-BENCHMARK_CAPTURE(BM_KitFightFrame, edger_simulated, 1, false)
-    ->UseManualTime()
-    ->Iterations(kMeasuredFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KitFightFrame, edger_drawn, 1, true)
-    ->UseManualTime()
-    ->Iterations(kMeasuredFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KitFightFrame, worgen_simulated, 4, false)
-    ->UseManualTime()
-    ->Iterations(kMeasuredFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KitFightFrame, worgen_drawn, 4, true)
-    ->UseManualTime()
-    ->Iterations(kMeasuredFrames)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EdgerFightFrame, simulated, false) FIVEFOLD_FRAMES(kMeasuredFrames);
+BENCHMARK_CAPTURE(BM_EdgerFightFrame, drawn, true) FIVEFOLD_FRAMES(kMeasuredFrames);
+BENCHMARK_CAPTURE(BM_WorgenFightFrame, simulated, false) FIVEFOLD_FRAMES(kMeasuredFrames);
+BENCHMARK_CAPTURE(BM_WorgenFightFrame, drawn, true) FIVEFOLD_FRAMES(kMeasuredFrames);
 
 }  // namespace
 

@@ -276,10 +276,8 @@ void Canvas::DrawTriangles(std::span<const Vertex> vertices, std::span<const int
             EmitWrappedTriangle(tex, tri);
             continue;
         }
-        if (_surface && !tex && a->color == b->color && b->color == c->color) {
-            Vec2 corners[3] = {a->pos, b->pos, c->pos};
-            int end[1] = {3};
-            Spans(corners, end, a->color);
+        if (_surface && !tex) {
+            ShadeTriangle(*a, *b, *c);
             continue;
         }
         Use(tex, tex == nullptr && Opaque(a->color) && Opaque(b->color) && Opaque(c->color));
@@ -287,6 +285,24 @@ void Canvas::DrawTriangles(std::span<const Vertex> vertices, std::span<const int
         int ib = Push(b->pos, b->color, b->uv);
         Tri(ia, ib, Push(c->pos, c->color, c->uv));
     }
+}
+
+// On surface targets untextured triangles are written here: one colour as spans, several through our own
+// shading (SDL's software triangles make a scratch surface for every batch).
+void Canvas::ShadeTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    if (a.color == b.color && b.color == c.color) {
+        Vec2 corners[3] = {a.pos, b.pos, c.pos};
+        int end[1] = {3};
+        return Spans(corners, end, a.color);
+    }
+    SyncSdl();
+    Vec2 px[3] = {_current.Apply(a.pos), _current.Apply(b.pos), _current.Apply(c.pos)};
+    _spans.clear();
+    int end[1] = {3};
+    _filler.Fill(px, end, _clip, _spans);
+    const SDL_Color colors[3] = {ToSdl(a.color * _tint), ToSdl(b.color * _tint), ToSdl(c.color * _tint)};
+    const bool opaque = Opaque(a.color) && Opaque(b.color) && Opaque(c.color);
+    SurfaceWriter::Shade(_surface, _spans, px, colors, static_cast<SDL_BlendMode>(SdlBlend(opaque)));
 }
 
 void Canvas::EmitWrappedTriangle(SDL_Texture* tex, const Vertex (&tri)[3]) {
@@ -595,22 +611,21 @@ void Canvas::StrokePolyline(std::span<const Vec2> points, float width, Color col
 void Canvas::DrawStrip(std::span<const StripPoint> pts, bool closed) {
     size_t n = pts.size();
     if (n < 2) return;
-    bool opaque = std::all_of(pts.begin(), pts.end(), [this](const StripPoint& p) { return Opaque(p.color); });
-    Use(nullptr, opaque);
-    int base = static_cast<int>(_vertices.size());
+    _strip.clear();
     for (size_t i = 0; i < n; ++i) {
         bool hasPrev = closed || i > 0, hasNext = closed || i + 1 < n;
         Vec2 m = Miter(pts[(i + n - 1) % n].pos, pts[i].pos, pts[(i + 1) % n].pos, hasPrev, hasNext);
         float h = pts[i].width * 0.5f;
-        Push(pts[i].pos - m * h, pts[i].color);
-        Push(pts[i].pos + m * h, pts[i].color);
+        _strip.push_back({pts[i].pos - m * h, pts[i].color, {}});
+        _strip.push_back({pts[i].pos + m * h, pts[i].color, {}});
     }
+    _stripIndices.clear();
     size_t segs = closed ? n : n - 1;
     for (size_t i = 0; i < segs; ++i) {
-        int a = base + static_cast<int>(2 * i), b = base + static_cast<int>(2 * ((i + 1) % n));
-        Tri(a, a + 1, b + 1);
-        Tri(a, b + 1, b);
+        int a = static_cast<int>(2 * i), b = static_cast<int>(2 * ((i + 1) % n));
+        _stripIndices.insert(_stripIndices.end(), {a, a + 1, b + 1, a, b + 1, b});
     }
+    DrawTriangles(_strip, _stripIndices, nullptr);
 }
 
 // ---- images ----

@@ -170,6 +170,7 @@ private:
     void FillGradientBands(const Rect& r, Color first, Color second, GradientDirection dir);
     void EmitBand(std::span<const Vec2> pts, bool closed, float inner, float outer, Color color);
     void EmitWrappedQuad(SDL_Texture* tex, const Vec2 (&corners)[4], Color tint, Rect uv);
+    void ShadeTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
     void EmitWrappedTriangle(SDL_Texture* tex, const Vertex (&tri)[3]);
     int PixelTextSize(float size) const;
 
@@ -193,6 +194,8 @@ private:
     std::vector<SpanFiller::Span> _spans;
     std::vector<int> _tris, _ring;
     std::vector<Vertex> _clipA, _clipB;
+    std::vector<Vertex> _strip;  // a strip's corners, drawn as triangles
+    std::vector<int> _stripIndices;
     std::unordered_map<uint64_t, Uploaded> _uploaded;
     std::unique_ptr<TextCache> _text;
     Stats _stats;

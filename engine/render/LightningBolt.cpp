@@ -105,9 +105,9 @@ Rect LightningBolt::bounds() const {
     return {lo.x - pad, lo.y - pad, hi.x - lo.x + 2 * pad, hi.y - lo.y + 2 * pad};
 }
 
-void LightningBolt::DrawStrip(Canvas& canvas, float width, Color color) {
+void LightningBolt::DrawStrip(Canvas& canvas, float width, Color tint) {
     _strip.clear();
-    for (Vec2 p : _path) _strip.push_back({p, width, color});
+    for (Vec2 p : _path) _strip.push_back({p, width, tint});
     canvas.DrawStrip(_strip);
 }
 

@@ -63,4 +63,61 @@ void SurfaceWriter::Row(SDL_Surface* surface, int y, int x0, int x1, SDL_Color c
 #endif
 }
 
+namespace {
+
+uint8_t ChannelByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f); }
+
+void BlendPixel(uint8_t* p, const float (&c)[4], SDL_BlendMode mode) {
+    const unsigned r = ChannelByte(c[0]), g = ChannelByte(c[1]), b = ChannelByte(c[2]), a = ChannelByte(c[3]);
+    if (mode == SDL_BLENDMODE_NONE || (mode == SDL_BLENDMODE_BLEND && a == 255)) {
+        p[0] = static_cast<uint8_t>(r), p[1] = static_cast<uint8_t>(g), p[2] = static_cast<uint8_t>(b);
+        p[3] = static_cast<uint8_t>(a);
+        return;
+    }
+    if (mode == SDL_BLENDMODE_ADD) {
+        p[0] = static_cast<uint8_t>(std::min(255u, p[0] + (r * a + 127) / 255));
+        p[1] = static_cast<uint8_t>(std::min(255u, p[1] + (g * a + 127) / 255));
+        p[2] = static_cast<uint8_t>(std::min(255u, p[2] + (b * a + 127) / 255));
+        return;
+    }
+    const unsigned inv = 255 - a;
+    p[0] = static_cast<uint8_t>((r * a + p[0] * inv + 127) / 255);
+    p[1] = static_cast<uint8_t>((g * a + p[1] * inv + 127) / 255);
+    p[2] = static_cast<uint8_t>((b * a + p[2] * inv + 127) / 255);
+    p[3] = static_cast<uint8_t>(a + (p[3] * inv + 127) / 255);
+}
+
+}  // namespace
+
+void SurfaceWriter::Shade(SDL_Surface* surface, std::span<const SpanFiller::Span> spans, const Vec2 (&v)[3],
+                          const SDL_Color (&colors)[3], SDL_BlendMode mode) {
+    const float d = (v[1].y - v[2].y) * (v[0].x - v[2].x) + (v[2].x - v[1].x) * (v[0].y - v[2].y);
+    if (d == 0) return;
+    float channel[3][4];
+    for (int k = 0; k < 3; ++k) {
+        channel[k][0] = colors[k].r, channel[k][1] = colors[k].g, channel[k][2] = colors[k].b;
+        channel[k][3] = colors[k].a;
+    }
+    // Barycentric weights of corners 0 and 1 are linear in x and y; corner 2 takes the rest.
+    const float w0x = (v[1].y - v[2].y) / d, w1x = (v[2].y - v[0].y) / d;
+    for (const auto& s : spans) {
+        if (s.y < 0 || s.y >= surface->h) continue;
+        const int x0 = std::max(s.x0, 0), x1 = std::min(s.x1, surface->w);
+        if (x1 <= x0) continue;
+        const float qx = static_cast<float>(x0) + 0.5f - v[2].x, qy = static_cast<float>(s.y) + 0.5f - v[2].y;
+        const float w0 = ((v[1].y - v[2].y) * qx + (v[2].x - v[1].x) * qy) / d;
+        const float w1 = ((v[2].y - v[0].y) * qx + (v[0].x - v[2].x) * qy) / d;
+        float c[4], step[4];
+        for (int i = 0; i < 4; ++i) {
+            c[i] = w0 * channel[0][i] + w1 * channel[1][i] + (1 - w0 - w1) * channel[2][i];
+            step[i] = w0x * (channel[0][i] - channel[2][i]) + w1x * (channel[1][i] - channel[2][i]);
+        }
+        uint8_t* p = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(s.y) * surface->pitch + x0 * 4;
+        for (int x = x0; x < x1; ++x, p += 4) {
+            BlendPixel(p, c, mode);
+            for (int i = 0; i < 4; ++i) c[i] += step[i];
+        }
+    }
+}
+
 }  // namespace engine

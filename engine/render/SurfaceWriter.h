@@ -17,6 +17,10 @@ class SurfaceWriter {
 public:
     static void Write(SDL_Surface* surface, std::span<const SpanFiller::Span> spans, SDL_Color color, SDL_BlendMode mode);
     static void Row(SDL_Surface* surface, int y, int x0, int x1, SDL_Color color, SDL_BlendMode mode);
+    // The spans of a triangle whose corners `corners` (pixels) carry the colours `colors`: each pixel takes
+    // the colour interpolated at its centre, blended as Row blends.
+    static void Shade(SDL_Surface* surface, std::span<const SpanFiller::Span> spans, const Vec2 (&corners)[3],
+                      const SDL_Color (&colors)[3], SDL_BlendMode mode);
 };
 
 }  // namespace engine

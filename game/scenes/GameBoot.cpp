@@ -47,13 +47,17 @@ bool _stopWhenScriptEnds = false;
 std::unique_ptr<PlaySession> _session;
 bool _frameCapped = false;
 
-// The content folder: next to the working directory, or up from the executable (build/<preset>/app/).
+// The content folder: next to the working directory, in an installed game's share folder, or up from the
+// executable (build/<preset>/app/).
 std::filesystem::path FindContent() {
     namespace fs = std::filesystem;
     if (fs::is_directory("content")) return "content";
     if (char* base = SDL_GetBasePath()) {
         fs::path p(base);
         SDL_free(base);
+        // An installed game keeps its content in <prefix>/share/fivefold beside <prefix>/bin.
+        if (fs::path installed = p / ".." / "share" / "fivefold" / "content"; fs::is_directory(installed))
+            return installed.lexically_normal();
         for (int up = 0; up < 5 && !p.empty(); ++up, p = p.parent_path())
             if (fs::is_directory(p / "content")) return p / "content";
     }

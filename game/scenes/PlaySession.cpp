@@ -120,7 +120,7 @@ PlaySession::PlaySession(const app::AppOptions& options, const GameFlags& flags,
     if (_recorder || _replay) _hash = std::make_unique<StateHash>();
     if (flags.autoplay && !_replay) _autoplay = std::make_unique<Autoplay>();
     if ((flags.autoplay || flags.runs > 0) && !_replay)
-        _tally = std::make_unique<RunTally>(options.seed.value_or(0), flags.runs);
+        _tally = std::make_unique<RunTally>(options.seed.value_or(0), flags.runs, !options.scriptPath.empty());
 }
 
 PlaySession::~PlaySession() { Cleanup(); }

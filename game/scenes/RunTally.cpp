@@ -17,7 +17,8 @@ using CustomMessage::MessageName;
 using GameScripts::GameState;
 }  // namespace
 
-RunTally::RunTally(uint64_t seed, int runLimit) : _seed(seed), _runLimit(runLimit) {
+RunTally::RunTally(uint64_t seed, int runLimit, bool scripted)
+    : _seed(seed), _runLimit(runLimit), _scripted(scripted) {
     MessageManager::AddListener(MessageName::GameStateChange,
                                 CustomMessage::Callback<GameState>(this, &RunTally::OnGameStateChange));
 }
@@ -58,7 +59,7 @@ void RunTally::OnGameStateChange(GameState state) {
         case GameState::PlayerDie: EndRun("death", Now()); break;
         case GameState::AwakeBoss:
             // A stage whose boss is not built yet cannot be passed.
-            if (StageHasBoss()) break;
+            if (_scripted || StageHasBoss()) break;
             EndRun("content-end", Now());
             _contentOver = true;
             break;

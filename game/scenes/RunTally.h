@@ -10,10 +10,11 @@ namespace game {
 // end of the content (a boss is woken in a stage whose boss is not built), by the end scene after the final
 // boss, by a restart in the middle of the run, or by the end of the process.
 //   autoplay: run 1 hero Raven seed 7 frames 2345 distance 412 score 530 kills 12 coins 30 end death
-// After `runLimit` runs (0: no limit), or once the content is over, the process is to stop.
+// After `runLimit` runs (0: no limit), or once the content is over, the process is to stop. With a scenario
+// script (`scripted`), the script may stand in for a boss that is not built, so a woken boss ends nothing.
 class RunTally {
 public:
-    RunTally(uint64_t seed, int runLimit);
+    RunTally(uint64_t seed, int runLimit, bool scripted = false);
     ~RunTally();
     RunTally(const RunTally&) = delete;
     RunTally& operator=(const RunTally&) = delete;
@@ -38,6 +39,7 @@ private:
 
     uint64_t _seed;
     int _runLimit;
+    bool _scripted;
     uint64_t _frame = 0, _runStart = 0;
     Score _lastFrame;  // as the last frame left it: a restart has already cleared the counters
     int _finished = 0;

@@ -24,11 +24,16 @@ using Node = ContentFile::Node;
 namespace {
 
 constexpr int kMaxCoinsInRow = 60;
-constexpr float kMinTileWidth = 1;
+// A zone is a short run: its ends stay near the stage's start, its floor tiles are of a sensible width.
+constexpr ContentFile::Range kZoneX{-100, 2000};
+constexpr ContentFile::Range kTileWidth{2, 100};
+constexpr ContentFile::Range kCoinAt{-100, 2100};
+constexpr ContentFile::Range kHeight{-50, 50};
+constexpr ContentFile::Range kDepth{0.5, 20};
 
 StageZonesData::Coins ReadCoins(const Node& n) {
     StageZonesData::Coins row;
-    row.from = n["from"].Vector2();
+    row.from = n["from"].Vector2(kCoinAt, {});
     if (n.Has("step")) row.step = n["step"].Vector2();
     row.count = std::clamp(n.Int("count", 1), 1, kMaxCoinsInRow);
     row.big = n.Bool("big", false);
@@ -103,7 +108,7 @@ StageZonesData StageZonesData::Read(ContentFile& levelFile) {
         if (kind == "tutorial") data.portalKind = PortalKind::Tutorial;
         else if (kind != "stage") portal["kind"].Fail("expected \"stage\" or \"tutorial\"; a stage portal is made");
         data.nextZone = portal.Int("nextZone", 0);
-        data.portalY = portal.Float("y", 0);
+        data.portalY = portal.Has("y") ? portal["y"].Float(kHeight, 0) : 0;
         if (data.portalKind == PortalKind::Stage && !portal.Has("nextZone"))
             portal["nextZone"].Fail("a stage portal needs the scene it leads to");
     } else if (!data.portalName.empty()) {
@@ -121,18 +126,14 @@ StageZonesData::BonusZone StageZonesData::ReadBonusZone(ContentFile& file) {
     BonusZone zone;
     Node root = file.Root();
     if (!file.root().is_object()) return zone;
-    zone.from = root["from"].Float(0);
-    zone.to = root["to"].Float(zone.from);
+    zone.from = root["from"].Float(kZoneX, 0);
+    zone.to = root["to"].Float(kZoneX, zone.from);
     if (zone.to <= zone.from) root["to"].Fail("expected the zone to end to the right of where it starts");
-    zone.groundY = root["groundY"].Float(0);
-    zone.depth = std::max(0.5f, root.Float("depth", 2));
-    zone.tileWidth = root.Float("tileWidth", 8);
-    if (zone.tileWidth < kMinTileWidth) {
-        root["tileWidth"].Fail("expected 1 or more");
-        zone.tileWidth = 8;
-    }
+    zone.groundY = root["groundY"].Float(kHeight, 0);
+    zone.depth = root.Has("depth") ? root["depth"].Float(kDepth, 2) : 2;
+    zone.tileWidth = root.Has("tileWidth") ? root["tileWidth"].Float(kTileWidth, 8) : 8;
     zone.floor = StageSceneryBuilder::ReadShapes(root["floor"]);
-    zone.endPortalAt = root["endPortalAt"].Float(zone.to);
+    zone.endPortalAt = root.Has("endPortalAt") ? root["endPortalAt"].Float(kZoneX, zone.to) : zone.to;
     Node coins = root["coins"];
     for (size_t i = 0; i < coins.size(); ++i) zone.coins.push_back(ReadCoins(coins[i]));
     return zone;

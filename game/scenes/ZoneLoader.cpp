@@ -25,8 +25,10 @@ int ZoneLoader::ChooseZone() {
     using namespace GameScripts;
     auto* run = GameController::instance.get();
     if (startZone) {
-        if (run) run->level = StageLevel(*startZone);
-        return *startZone;
+        int zone = *startZone;
+        startZone.reset();  // the first run only: later runs start as runs do
+        if (run) run->level = StageLevel(zone);
+        return zone;
     }
     if (GameManager::CurrentTutorialStep() == TutorialStep::GamePlay) return SceneIndex::TutorialStage;
     auto* manager = GameManager::instance.get();

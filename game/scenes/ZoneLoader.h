@@ -25,7 +25,7 @@ public:
     static bool IsStage(int buildIndex) { return _stages.count(buildIndex) > 0; }
     static int StageLevel(int buildIndex);
     // A zone the next run starts in instead of the usual choice (a stage or the tutorial stage; from the
-    // command line), with the stage counter that stage has.
+    // command line), with the stage counter that stage has; used once.
     static inline std::optional<int> startZone;
     static void Reset();
 

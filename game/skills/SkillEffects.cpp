@@ -80,8 +80,9 @@ engine::Template SkillEffects::EndSkillEfx(PlayerName hero) {
     return engine::Template(fmt::format("Skills/EndSkillEfx_{}", static_cast<int>(hero)), builder);
 }
 
-HitSpark* SkillEffects::AddHitSparks(engine::GameObject* go) {
-    const BurstLook& look = Read().spark;
+HitSpark* SkillEffects::AddHitSparks(engine::GameObject* go) { return AddHitSparks(go, Read().spark); }
+
+HitSpark* SkillEffects::AddHitSparks(engine::GameObject* go, const BurstLook& look) {
     engine::GameObject* holder = engine::GameObject::Create("HitSparks", &go->transform());
     holder->layer = engine::Layer::Effect;
     auto* spark = go->AddComponent<HitSpark>();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/skills/BurstLook.h"
 #include "game/skills/HitSpark.h"
 #include "game/skills/PlayerName.h"
 
@@ -14,8 +15,9 @@ public:
 
     // A thin ring in the hero's accent colour; the skill system grows and hides it.
     static engine::Template EndSkillEfx(PlayerName hero);
-    // A spark emitter on a child of `go` and the HitSpark that fires it.
+    // A spark emitter on a child of `go` and the HitSpark that fires it; the shared look, or a kit's own.
     static HitSpark* AddHitSparks(engine::GameObject* go);
+    static HitSpark* AddHitSparks(engine::GameObject* go, const BurstLook& look);
     // Forgets what was read; the next use reads the file again.
     static void Clear();
 };

@@ -29,6 +29,7 @@ struct RavenLooks {
     KitParts::Box shipBox{{4.2f, 2.4f}, {0.2f, 1.2f}};
     std::string appearAnim = "appear", moveAnim = "move";
     BurstLook shipSpawn, shipWake;
+    BurstLook hitSpark;  // on every enemy the tide or the ship hits: foam
     float wakePerSecond = 40;
     Vec2 wakeAt{-1.9f, 0.2f};
 };
@@ -72,6 +73,7 @@ const RavenLooks& ReadRavenLooks() {
     const auto root = file.Root();
     ReadHero(root["hero"], l);
     ReadShip(root["ship"], l);
+    l.hitSpark = BurstLook::Read(root["hitSpark"]);
     if (l.spawnTime < 0) {
         root["ship"]["spawnTime"].Fail("is below 0; 0 is used");
         l.spawnTime = 0;
@@ -112,7 +114,7 @@ GameObject* BuildShip(engine::Transform* parent) {
     area->SetSize(l.shipBox.size);
     area->SetOffset(l.shipBox.offset);
     area->SetIsTrigger(true);
-    SkillEffects::AddHitSparks(go);
+    SkillEffects::AddHitSparks(go, l.hitSpark);
     ship->ptcsEfxSpawn = l.shipSpawn.AddTo(KitParts::Child(go, "SpawnEfx", {0, 1.4f}, engine::Layer::Effect));
     ship->ptcsEfxMoveDust =
         KitParts::AddStream(KitParts::Child(go, "Wake", l.wakeAt, engine::Layer::Effect), l.shipWake, l.wakePerSecond);
@@ -123,7 +125,7 @@ GameObject* AddTideHitBox(GameObject* hero, const RavenLooks& l) {
     GameObject* box = KitParts::TriggerBox(hero, "TideAttack", l.tideBox, engine::Layer::PlayerAttack);
     // A plain damage sender: tide strikes pay no mana.
     box->AddComponent<SendTriggerDamageMessage>()->messageName = DamageMessageType::EnemyTakenDamage;
-    SkillEffects::AddHitSparks(box);
+    SkillEffects::AddHitSparks(box, l.hitSpark);
     box->SetActive(false);
     return box;
 }

@@ -33,7 +33,7 @@ struct SparkLook {
     BurstLook burst;
 };
 
-struct Looks {
+struct ThorLooks {
     bool loaded = false;
     std::string attackSkill1 = "attackSkill1";
     Vec2 chainStart{1.0f, 1.2f}, chainSize{12, 9}, chainOffset{2, 0}, strikeOffset{0, 0.8f};
@@ -45,8 +45,8 @@ struct Looks {
     Vec2 cloudBoltStart{0, -0.7f}, cloudSize{6, 8}, cloudOffset{0, -5};
 };
 
-Looks& Storage() {
-    static Looks looks;
+ThorLooks& ThorStorage() {
+    static ThorLooks looks;
     return looks;
 }
 
@@ -77,7 +77,7 @@ BoltLook ReadBolt(const engine::ContentFile::Node& n, BoltLook b) {
     return b;
 }
 
-void ReadChain(const engine::ContentFile::Node& n, Looks& l) {
+void ReadChain(const engine::ContentFile::Node& n, ThorLooks& l) {
     if (n.Has("startPoint")) l.chainStart = n["startPoint"].Vector2(l.chainStart);
     if (n.Has("detectSize")) l.chainSize = n["detectSize"].Vector2(l.chainSize);
     if (n.Has("detectOffset")) l.chainOffset = n["detectOffset"].Vector2(l.chainOffset);
@@ -91,7 +91,7 @@ void ReadChain(const engine::ContentFile::Node& n, Looks& l) {
     l.auraPerSecond = n["aura"].Float("perSecond", l.auraPerSecond);
 }
 
-void ReadCloud(const engine::ContentFile::Node& n, Looks& l) {
+void ReadCloud(const engine::ContentFile::Node& n, ThorLooks& l) {
     l.cloudRig = n.String("rig", l.cloudRig);
     if (n.Has("boltStart")) l.cloudBoltStart = n["boltStart"].Vector2(l.cloudBoltStart);
     if (n.Has("detectSize")) l.cloudSize = n["detectSize"].Vector2(l.cloudSize);
@@ -99,8 +99,8 @@ void ReadCloud(const engine::ContentFile::Node& n, Looks& l) {
     l.cloudBolt = ReadBolt(n["bolt"], l.chainBolt);
 }
 
-const Looks& Read() {
-    Looks& l = Storage();
+const ThorLooks& ReadThorLooks() {
+    ThorLooks& l = ThorStorage();
     if (l.loaded) return l;
     l.loaded = true;
     auto file = engine::ContentFile::Load(ThorKit::kPath);
@@ -150,7 +150,7 @@ StrikeSpark MakeSpark(engine::Transform* parent, const SparkLook& s) {
     return spark;
 }
 
-Char2Skill1* AddChain(GameObject* hero, const Looks& l, engine::Handle<game::SoundPlay> sound) {
+Char2Skill1* AddChain(GameObject* hero, const ThorLooks& l, engine::Handle<game::SoundPlay> sound) {
     GameObject* go = KitParts::Child(hero, "ChainLightning", {}, engine::Layer::Effect);
     auto* chain = go->AddComponent<Char2Skill1>();
     chain->lightninngBolt = AddBolt(go, l.chainBolt);
@@ -166,7 +166,7 @@ Char2Skill1* AddChain(GameObject* hero, const Looks& l, engine::Handle<game::Sou
 }
 
 GameObject* BuildCloud(engine::Transform* parent, const engine::Handle<game::SoundPlay>& sound) {
-    const Looks& l = Read();
+    const ThorLooks& l = ReadThorLooks();
     GameObject* go = GameObject::Create("StormCloud", parent);
     go->layer = engine::Layer::Ally;  // a helper figure; a picture and a search, with no body to touch anything
     auto* storm = go->AddComponent<Char2Skill2>();
@@ -198,7 +198,7 @@ engine::Template ThorKit::CloudTemplate(engine::Handle<game::SoundPlay> sound) {
 }
 
 Char2SkillSystem* ThorKit::Build(GameObject* hero) {
-    const Looks& l = Read();
+    const ThorLooks& l = ReadThorLooks();
     auto* kit = hero->AddComponent<Char2SkillSystem>();
     game::SoundPlay* sound = KitParts::AddSound(hero, kSoundSet);
     kit->animationAttackSkill1 = l.attackSkill1;
@@ -209,6 +209,6 @@ Char2SkillSystem* ThorKit::Build(GameObject* hero) {
     return kit;
 }
 
-void ThorKit::Clear() { Storage() = {}; }
+void ThorKit::Clear() { ThorStorage() = {}; }
 
 }  // namespace GameScripts

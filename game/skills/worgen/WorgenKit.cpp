@@ -20,9 +20,7 @@ using engine::Vec2;
 
 namespace worgen_kit {
 
-struct Box {
-    Vec2 size, offset;
-};
+using Box = KitParts::Box;
 
 struct Looks {
     bool loaded = false;
@@ -43,15 +41,10 @@ Looks& Storage() {
     return looks;
 }
 
-Box ReadBox(const engine::ContentFile::Node& n, Box fallback) {
-    if (!n.exists()) return fallback;
-    return {n["size"].Vector2(fallback.size), n["offset"].Vector2(fallback.offset)};
-}
-
 void ReadWolf(const engine::ContentFile::Node& n, Looks& l) {
     l.wolfRig = n.String("rig", l.wolfRig);
-    l.wolfBody = ReadBox(n["body"], l.wolfBody);
-    l.wolfBite = ReadBox(n["bite"], l.wolfBite);
+    l.wolfBody = KitParts::ReadBox(n["body"], l.wolfBody);
+    l.wolfBite = KitParts::ReadBox(n["bite"], l.wolfBite);
     l.jumpVelocity = n.Float("jumpVelocity", l.jumpVelocity);
     l.doubleJumpVelocity = n.Float("doubleJumpVelocity", l.doubleJumpVelocity);
     l.gravityScale = n.Float("gravityScale", l.gravityScale);
@@ -71,7 +64,7 @@ const Looks& Read() {
     l.werewolfRig = were.String("rig", l.werewolfRig);
     l.rageTransform = were.String("animRageTransform", l.rageTransform);
     l.meleeAttack = were.String("animationMeleeAttack", l.meleeAttack);
-    l.claws = ReadBox(were["claws"], l.claws);
+    l.claws = KitParts::ReadBox(were["claws"], l.claws);
     l.transformation = BurstLook::Read(were["transformation"]);
     ReadWolf(root["wolf"], l);
     return l;
@@ -85,14 +78,6 @@ engine::anim::SkeletonAnimation* AddFigure(GameObject* go, const std::string& ri
     renderer->SetSortingLayer("hero");
     renderer->sortingOrder = order;
     return anim;
-}
-
-engine::BoxCollider2D* AddBox(GameObject* go, const Box& box, bool trigger) {
-    auto* area = go->AddComponent<engine::BoxCollider2D>();
-    area->SetSize(box.size);
-    area->SetOffset(box.offset);
-    area->SetIsTrigger(trigger);
-    return area;
 }
 
 // ---- the werewolf form ----
@@ -122,8 +107,7 @@ WorgenSkill1* AddWerewolf(GameObject* hero, const Looks& l) {
 }
 
 GameObject* AddClaws(GameObject* hero, const Looks& l) {
-    GameObject* go = KitParts::Child(hero, "Claws", {}, engine::Layer::PlayerAttack);
-    AddBox(go, l.claws, true);
+    GameObject* go = KitParts::TriggerBox(hero, "Claws", l.claws, engine::Layer::PlayerAttack);
     // A plain damage sender: the claws pay no mana.
     go->AddComponent<SendTriggerDamageMessage>()->messageName = DamageMessageType::EnemyTakenDamage;
     SkillEffects::AddHitSparks(go);
@@ -150,7 +134,9 @@ GameObject* BuildWolf(engine::Transform* parent) {
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     body->SetFixedRotation(true);
     body->SetGravityScale(l.gravityScale);
-    AddBox(go, l.wolfBody, false);
+    auto* solid = go->AddComponent<engine::BoxCollider2D>();
+    solid->SetSize(l.wolfBody.size);
+    solid->SetOffset(l.wolfBody.offset);
     auto* wolf = go->AddComponent<WorgenSkill2>();
     wolf->m_Body = body;
     wolf->skeletonAnimation = AddFigure(go, l.wolfRig, -1);
@@ -162,8 +148,7 @@ GameObject* BuildWolf(engine::Transform* parent) {
     wolf->backOffsetX = l.backOffsetX;
     wolf->vanishTemplate = VanishTemplate(l.vanish);
 
-    GameObject* jaws = KitParts::Child(go, "Bite", {}, engine::Layer::PlayerAttack);
-    AddBox(jaws, l.wolfBite, true);
+    GameObject* jaws = KitParts::TriggerBox(go, "Bite", l.wolfBite, engine::Layer::PlayerAttack);
     auto* bite = jaws->AddComponent<FeastBite>();
     bite->wolf = wolf;
     SkillEffects::AddHitSparks(jaws);

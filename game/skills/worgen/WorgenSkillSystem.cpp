@@ -2,7 +2,6 @@
 
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/player/PlayerController.h"
 #include "game/player/SendTriggerDamageMessage.h"
@@ -23,13 +22,8 @@ void WorgenSkillSystem::MakeWolves() {
     // The pack's size and the wolves' lifetimes come from FEAST's level when the hero is built.
     SkillInfo& feast = skillData->skill2;
     for (int i = 0; i < feast.addtionalDataInt1(); ++i) {
-        engine::GameObject* copy = skill2Template ? skill2Template.Instantiate(transform().parent()) : nullptr;
-        auto* wolf = copy ? copy->GetComponent<WorgenSkill2>() : nullptr;
-        if (!wolf) {
-            engine::Log::Error("WorgenSkillSystem on {}: the wolf template has no WorgenSkill2", gameObject()->name());
-            if (copy) engine::Object::Destroy(copy);
-            return;
-        }
+        auto* wolf = MakeFigure<WorgenSkill2>(skill2Template, "WorgenSkill2");
+        if (!wolf) return;
         wolf->worgenSkillSystem = this;
         wolf->liveTime = feast.duration() + 0.1f * static_cast<float>(i);
         wolf->player = gameObject();

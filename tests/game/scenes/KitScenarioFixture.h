@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Collider2D.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/skills/HeroActions.h"
 #include "tests/game/scenes/ScenarioFixture.h"

@@ -310,22 +310,6 @@ protected:
         std::ifstream in(std::filesystem::path(engine::ContentFile::contentRoot()) / path);
         return nlohmann::json::parse(in, nullptr, false);
     }
-    // One of `hero`'s actions ("baseAttack", "skill1", "skill2") as content/heroes/skills.json has it.
-    static nlohmann::json AuthoredAction(const char* hero, const char* action) {
-        return Content("heroes/skills.json")["heroes"][hero]["skillData"][action];
-    }
-    // The authored duration of a skill at an upgrade level (the last entry's for levels beyond it).
-    static float AuthoredDuration(const char* hero, const char* action, int level) {
-        const nlohmann::json levels = AuthoredAction(hero, action)["upgradeInfo"];
-        return levels[std::min<size_t>(static_cast<size_t>(level), levels.size() - 1)]["duration"].get<float>();
-    }
-    // Both of a hero's skills stored at `level`, as the upgrade panel stores them; before the boot.
-    void StoreSkillLevels(GameScripts::SkillName skill1, GameScripts::SkillName skill2, int level) const {
-        Store([&] {
-            GameScripts::PlayerPrefManager::SetUpgradeNumber(skill1, level);
-            GameScripts::PlayerPrefManager::SetUpgradeNumber(skill2, level);
-        });
-    }
 
     // This test's data folder, removed after the test.
     testing_support::TempDir dataDir;

@@ -1,4 +1,6 @@
 // Every scene plays its tune through the music player, at the stored music volume, held by the pause.
+#include <set>
+
 #include "engine/audio/AudioMixer.h"
 #include "game/audio/AudioController.h"
 #include "game/audio/MusicManager.h"
@@ -20,19 +22,24 @@ protected:
     }
 };
 
-TEST_F(ScenarioMusicTest, TheMenuAndTheStagePlayTheirTunesIntoTheMusicGroup) {
+TEST_F(ScenarioMusicTest, TheMenuPlaysItsTune) {
     ASSERT_TRUE(BootMenu());
-    const int musicGroup = engine::AudioMixer::FindGroup(game::AudioController::kMusicGroup);
+    Seconds(0.5f);
     EXPECT_EQ(ClipPlaying(), "music_menu");
-    EXPECT_EQ(music()->audioSource()->outputGroup, musicGroup);
-    Shutdown();
-    game::GameBoot::ResetProcess();
+}
 
+TEST_F(ScenarioMusicTest, TheStagePlaysItsTuneIntoTheMusicGroup) {
+    std::set<std::string> heard;
+    onFrame = [&] {
+        if (std::string clip = ClipPlaying(); !clip.empty()) heard.insert(clip);
+    };
     ASSERT_TRUE(Boot());
     Seconds(1);
+    EXPECT_EQ(heard, (std::set<std::string>{"music_stage"})) << "the stage's tune only";
     EXPECT_EQ(ClipPlaying(), "music_stage");
     EXPECT_TRUE(music()->audioSource()->loop);
-    EXPECT_EQ(music()->audioSource()->outputGroup, musicGroup);
+    EXPECT_EQ(music()->audioSource()->outputGroup,
+              engine::AudioMixer::FindGroup(game::AudioController::kMusicGroup));
 }
 
 TEST_F(ScenarioMusicTest, TheStoredMusicVolumeSetsTheMusicGroupAndTheSoundVolumeDoesNot) {

@@ -4,41 +4,26 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/skills/raven/RavenSkillSystem.h"
-#include "tests/game/scenes/ScenarioFixture.h"
+#include "tests/game/scenes/KitScenarioFixture.h"
 
 using namespace scenario_test;
 using GameScripts::RavenSkill2;
 using GameScripts::RavenSkillSystem;
-using GameScripts::SkillName;
 using ShipState = RavenSkill2::ShipState;
 
 namespace {
 
-constexpr float kFullHealth = 100;  // enemies that outlive every hit, so each hit can be counted
 constexpr float kBeyondPlainReach = 2.7f;  // the plain swing cannot reach this far; the tide can
 
-class ScenarioRavenTest : public ScenarioTest, public ::testing::WithParamInterface<int> {
+// The parameter: 0 for both skills at their first level, 1 for both at their top level.
+class ScenarioRavenTest : public KitScenarioTest, public ::testing::WithParamInterface<int> {
 protected:
-    // Raven with both skills at `level` (as stored by the upgrade panel), on a stage that places nothing more.
-    [[nodiscard]] bool BootRaven(int level) {
-        StoreSkillLevels(SkillName::TIDE, SkillName::GHOSTSHIP, level);
-        if (!Boot({"--hero", "0"})) return false;
-        QuietStage();
-        return Landed();
-    }
+    ScenarioRavenTest() : KitScenarioTest(GameScripts::PlayerName::Raven) {}
+    int LevelOf(const char* action) const { return GetParam() == 0 ? 0 : TopLevel(action); }
+    float Duration(const char* action) const { return Level(action, LevelOf(action))["duration"].get<float>(); }
+    [[nodiscard]] bool BootRaven() { return BootAt(LevelOf("skill1"), LevelOf("skill2")); }
     static RavenSkillSystem& kit() { return static_cast<RavenSkillSystem&>(skills()); }
     static RavenSkill2& ship() { return *kit().ship(); }
-    static nlohmann::json Authored(const char* action) { return AuthoredAction("Raven", action); }
-    static float Duration(const char* action, int level) { return AuthoredDuration("Raven", action, level); }
-    // An enemy standing `ahead` of the hero, too tough to fall, so every hit it takes shows.
-    static GameScripts::EnemyHealth* Dummy(float ahead) {
-        engine::GameObject* go = Place("Enemies/Enemy_Blazer", {heroPosition().x + ahead, groundY()});
-        auto* enemy = go ? go->GetComponent<GameScripts::EnemyHealth>() : nullptr;
-        if (!enemy) return nullptr;
-        enemy->health = static_cast<int>(kFullHealth);
-        enemy->ResetValue();
-        return enemy;
-    }
     static bool TrackPlaying(int track) {
         auto* entry = hero()->skeletonAnimation->AnimationState()->GetCurrent(track);
         return entry && !entry->IsEmptyAnimation();
@@ -52,11 +37,10 @@ protected:
 // ---- TIDE ----
 
 TEST_P(ScenarioRavenTest, TideTurnsEachBaseAttackIntoOneWideStrikeOfItsDamageForItsLevelsDuration) {
-    const int level = GetParam();
-    ASSERT_TRUE(BootRaven(level));
-    const float duration = Duration("skill1", level);
-    const int damage = Authored("skill1")["originDamage"].get<int>();
-    GameScripts::EnemyHealth* enemy = Dummy(8);
+    ASSERT_TRUE(BootRaven());
+    const float duration = Duration("skill1");
+    const int damage = Damage("skill1");
+    GameScripts::EnemyHealth* enemy = StrongEnemy(8);
     ASSERT_TRUE(enemy);
 
     Button(1);
@@ -73,9 +57,9 @@ TEST_P(ScenarioRavenTest, TideTurnsEachBaseAttackIntoOneWideStrikeOfItsDamageFor
     Button(0);
     Frame();
     EXPECT_EQ(Playing(GameScripts::SkillSystem::kBaseAttackTrack), kit().animationBaseAttackSkill1);
-    ASSERT_TRUE(RunUntil([&] { return enemy->currentHealth() < kFullHealth; }, 40)) << "the tide reached it";
+    ASSERT_TRUE(RunUntil([&] { return enemy->currentHealth() < kStrongEnemy; }, 40)) << "the tide reached it";
     Seconds(0.4f);
-    EXPECT_EQ(enemy->currentHealth(), kFullHealth - damage) << "one strike of the skill's damage";
+    EXPECT_EQ(enemy->currentHealth(), kStrongEnemy - damage) << "one strike of the skill's damage";
     EXPECT_FALSE(plainHitBoxOn) << "no plain hit on a tide attack";
     EXPECT_FALSE(kit().tideHitBoxOn()) << "the tide box is on only for a moment";
     EXPECT_EQ(Playing(GameScripts::SkillSystem::kBaseAttackTrack), kit().animationBuffSkill1) << "back to the pose";
@@ -92,14 +76,13 @@ TEST_P(ScenarioRavenTest, TideTurnsEachBaseAttackIntoOneWideStrikeOfItsDamageFor
 // ---- GHOSTSHIP ----
 
 TEST_P(ScenarioRavenTest, TheShipSailsForItsLevelsDurationAtTwiceTheRunSpeedAndRamsAnEnemyOnceForItsDamage) {
-    const int level = GetParam();
-    ASSERT_TRUE(BootRaven(level));
-    const float duration = Duration("skill2", level);
-    const int damage = Authored("skill2")["originDamage"].get<int>();
+    ASSERT_TRUE(BootRaven());
+    const float duration = Duration("skill2");
+    const int damage = Damage("skill2");
     const nlohmann::json looks = Content("heroes/skills_raven.json");
     const float spawnTime = looks["ship"]["spawnTime"].get<float>();
     const float speed = run().gameSpeed;
-    GameScripts::EnemyHealth* enemy = Dummy(9);
+    GameScripts::EnemyHealth* enemy = StrongEnemy(9);
     ASSERT_TRUE(enemy);
 
     const float mana = skills().skill1Mana();
@@ -123,9 +106,9 @@ TEST_P(ScenarioRavenTest, TheShipSailsForItsLevelsDurationAtTwiceTheRunSpeedAndR
     EXPECT_NEAR(static_cast<float>(sailFrom - used) * kFrame, spawnTime, kFrame * 1.5f);
     EXPECT_FLOAT_EQ(hero()->currentSpeed, 2 * speed) << "the run at twice the game speed while it sails";
 
-    ASSERT_TRUE(RunUntil([&] { return enemy->currentHealth() < kFullHealth; }, 240)) << "the ship reached it";
+    ASSERT_TRUE(RunUntil([&] { return enemy->currentHealth() < kStrongEnemy; }, 240)) << "the ship reached it";
     Seconds(0.6f);
-    EXPECT_EQ(enemy->currentHealth(), kFullHealth - damage) << "rammed once while it stayed inside the ship";
+    EXPECT_EQ(enemy->currentHealth(), kStrongEnemy - damage) << "rammed once while it stayed inside the ship";
 
     ASSERT_TRUE(RunUntil([] { return ship().currentState() == ShipState::Despawn; }, 60 * 10));
     EXPECT_NEAR(static_cast<float>(sailTo - sailFrom) * kFrame, duration - spawnTime, kFrame * 1.5f);
@@ -139,15 +122,21 @@ TEST_P(ScenarioRavenTest, TheShipSailsForItsLevelsDurationAtTwiceTheRunSpeedAndR
     EXPECT_NEAR(skills().skill1Mana(), mana + 2.f * static_cast<float>(frames() - used) * kFrame, 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstAndTopLevel, ScenarioRavenTest, ::testing::Values(0, 4),
+INSTANTIATE_TEST_SUITE_P(FirstAndTopLevel, ScenarioRavenTest, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Level1" : "TopLevel"; });
 
 // ---- what the ship must never do ----
 
-class ScenarioRavenShipTest : public ScenarioRavenTest {};
+class ScenarioRavenShipTest : public KitScenarioTest {
+protected:
+    ScenarioRavenShipTest() : KitScenarioTest(GameScripts::PlayerName::Raven) {}
+    static RavenSkill2& ship() { return *static_cast<RavenSkillSystem&>(skills()).ship(); }
+    static inline int speedMessages = 0;
+    static void CountSpeedMessage(float, bool) { ++speedMessages; }
+};
 
 TEST_F(ScenarioRavenShipTest, TheShipSailsAtItsOwnHeightPicksNothingUpAndMeetsOnlyEnemies) {
-    ASSERT_TRUE(BootRaven(0));
+    ASSERT_TRUE(BootAt());
     const float seaLine = Content("heroes/skills_raven.json")["hero"]["offsetSpawnSkill2"][1].get<float>();
     // Called while the hero is high in the air: the ship still comes in on its own line.
     const float ground = heroPosition().y;
@@ -183,9 +172,8 @@ TEST_F(ScenarioRavenShipTest, TheShipSailsAtItsOwnHeightPicksNothingUpAndMeetsOn
 }
 
 TEST_F(ScenarioRavenShipTest, OnceTheStageIsClearedNoSkillStartOrEndHandsTheControlsBack) {
-    ASSERT_TRUE(BootRaven(0));
-    CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameStateChange,
-                                             GameScripts::GameState::ClearStage);
+    ASSERT_TRUE(BootAt());
+    Broadcast(GameScripts::GameState::ClearStage);
     ASSERT_FALSE(hero()->isCanControlMove);
     bool everControlled = false;
     onFrame = [&] { everControlled = everControlled || hero()->isCanControlMove; };
@@ -196,6 +184,23 @@ TEST_F(ScenarioRavenShipTest, OnceTheStageIsClearedNoSkillStartOrEndHandsTheCont
     ASSERT_TRUE(RunUntil([] { return skills().skill1Duration() <= 0 && skills().skill2Duration() <= 0; }, 60 * 12));
     EXPECT_FALSE(everControlled);
     EXPECT_FALSE(hero()->isCanControlMove);
+}
+
+TEST_F(ScenarioRavenShipTest, ARestartHidesTheSailingShipAtOnceWithoutASpeedMessage) {
+    ASSERT_TRUE(BootAt());
+    Button(2);
+    ASSERT_TRUE(RunUntil([] { return ship().currentState() == ShipState::Move; }, 120));
+    speedMessages = 0;
+    const CustomMessage::Callback<float, bool> count(&CountSpeedMessage);
+    CustomMessage::MessageManager::AddListener(CustomMessage::MessageName::GameSpeedChange, count);
+    run().RestartGame();
+    ASSERT_TRUE(RunUntilState(GameScripts::GameState::GameStart, 600));
+    EXPECT_FALSE(ship().isShown()) << "hidden by the reset";
+    Seconds(2);
+    EXPECT_EQ(speedMessages, 0) << "the restart resets the hero's speed itself";
+    EXPECT_FALSE(ship().isShown());
+    EXPECT_EQ(skills().skill2Duration(), 0.f);
+    CustomMessage::MessageManager::RemoveListener(CustomMessage::MessageName::GameSpeedChange, count);
 }
 
 }  // namespace

@@ -6,29 +6,27 @@
 #include "game/enemies/EnemyHealth.h"
 #include "game/run/CameraController.h"
 #include "game/skills/thor/Char2SkillSystem.h"
-#include "tests/game/scenes/ScenarioFixture.h"
+#include "tests/game/scenes/KitScenarioFixture.h"
 
 using namespace scenario_test;
 using GameScripts::Char2Skill1;
 using GameScripts::Char2Skill2;
 using GameScripts::Char2SkillSystem;
 using GameScripts::EnemyHealth;
-using GameScripts::SkillName;
 using LightningState = Char2Skill1::LightningState;
 
 namespace {
 
-constexpr int kToughHealth = 100;  // enemies that outlive every hit, so each hit can be counted
-
-class ScenarioThorTest : public ScenarioTest, public ::testing::WithParamInterface<int> {
+// The parameter: 0 for both skills at their first level, 1 for both at their top level.
+class ScenarioThorTest : public KitScenarioTest, public ::testing::WithParamInterface<int> {
 protected:
-    // Thor with both skills at `level`, standing still on a stage that places nothing more, so what is placed
-    // stays where it is in the view.
-    [[nodiscard]] bool BootThor(int level) {
-        StoreSkillLevels(SkillName::CHAIN, SkillName::WRATH, level);
-        if (!Boot({"--hero", "2"})) return false;
-        QuietStage();
-        if (!Landed()) return false;
+    ScenarioThorTest() : KitScenarioTest(GameScripts::PlayerName::Thor) {}
+    int LevelOf(const char* action) const { return GetParam() == 0 ? 0 : TopLevel(action); }
+    float Duration(const char* action) const { return Level(action, LevelOf(action))["duration"].get<float>(); }
+    // Thor at `skill1Level` and `skill2Level`, standing still on a stage that places nothing more, so what is
+    // placed stays where it is in the view.
+    [[nodiscard]] bool BootThor(int skill1Level, int skill2Level) {
+        if (!BootAt(skill1Level, skill2Level)) return false;
         hero()->isAutoMove = false;
         Seconds(1.5f);  // the view settles on the standing hero
         return true;
@@ -36,11 +34,10 @@ protected:
     static Char2SkillSystem& kit() { return static_cast<Char2SkillSystem&>(skills()); }
     static Char2Skill1& chain() { return *kit().skill1; }
     static Char2Skill2& cloud() { return *kit().cloud(); }
-    static nlohmann::json Authored(const char* action) { return AuthoredAction("Thor", action); }
-    static float Duration(const char* action, int level) { return AuthoredDuration("Thor", action, level); }
-    // An enemy of `path` on the ground `ahead` of the hero, too tough to fall unless `health` says otherwise.
-    static EnemyHealth* Put(float ahead, const std::string& path = "Enemies/Enemy_Blazer", int health = kToughHealth) {
-        engine::GameObject* go = Place(path, {heroPosition().x + ahead, heroPosition().y});
+    // A strong enemy, or one of `path` with `health`, on the ground `ahead` of the hero.
+    static EnemyHealth* Put(float ahead, const std::string& path = {}, int health = kStrongEnemy) {
+        if (path.empty()) return StrongEnemy(ahead);
+        engine::GameObject* go = Place(path, {heroPosition().x + ahead, groundY()});
         auto* enemy = go ? go->GetComponent<EnemyHealth>() : nullptr;
         if (!enemy) return nullptr;
         enemy->health = health;
@@ -74,10 +71,9 @@ private:
 // ---- CHAIN ----
 
 TEST_P(ScenarioThorTest, ChainStrikesThreeOfFourEnemiesInViewOneLinkEveryTenthOfASecondForItsLevelsDuration) {
-    const int level = GetParam();
-    ASSERT_TRUE(BootThor(level));
-    const float duration = Duration("skill1", level);
-    const int damage = Authored("skill1")["originDamage"].get<int>();
+    ASSERT_TRUE(BootThor(LevelOf("skill1"), LevelOf("skill2")));
+    const float duration = Duration("skill1");
+    const int damage = Damage("skill1");
     std::vector<EnemyHealth*> four = {Put(4), Put(5.5f), Put(7), Put(8.5f)};
     for (auto* e : four) ASSERT_TRUE(e);
     Frame();
@@ -121,10 +117,9 @@ TEST_P(ScenarioThorTest, ChainStrikesThreeOfFourEnemiesInViewOneLinkEveryTenthOf
 // ---- WRATH ----
 
 TEST_P(ScenarioThorTest, TheCloudStrikesTwoEnemiesInTurnAtMostOnceASecondForItsLevelsDuration) {
-    const int level = GetParam();
-    ASSERT_TRUE(BootThor(level));
-    const float duration = Duration("skill2", level);
-    const int damage = Authored("skill2")["originDamage"].get<int>();
+    ASSERT_TRUE(BootThor(LevelOf("skill1"), LevelOf("skill2")));
+    const float duration = Duration("skill2");
+    const int damage = Damage("skill2");
     // Under the cloud: it rides at the top of the view, a little right of its centre.
     const float underCloud = cloud().transform().position().x - heroPosition().x;
     std::vector<EnemyHealth*> two = {Put(underCloud - 1), Put(underCloud + 1)};
@@ -156,7 +151,7 @@ TEST_P(ScenarioThorTest, TheCloudStrikesTwoEnemiesInTurnAtMostOnceASecondForItsL
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstAndTopLevel, ScenarioThorTest, ::testing::Values(0, 4),
+INSTANTIATE_TEST_SUITE_P(FirstAndTopLevel, ScenarioThorTest, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Level1" : "TopLevel"; });
 
 // ---- whom the lightning passes over ----
@@ -164,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(FirstAndTopLevel, ScenarioThorTest, ::testing::Values(0
 class ScenarioThorTargetsTest : public ScenarioThorTest {};
 
 TEST_F(ScenarioThorTargetsTest, TrapsDyingEnemiesAndEnemiesBackInTheirPoolAreNeverStruck) {
-    ASSERT_TRUE(BootThor(0));
+    ASSERT_TRUE(BootThor(0, 0));
     EnemyHealth* trap = Put(3.5f, "Traps/Trap_WoodSpikes");
     EnemyHealth* dying = Put(5, "Enemies/Enemy_Blazer", 1);
     std::vector<EnemyHealth*> live = {Put(6.5f), Put(8), Put(9.5f)};
@@ -195,11 +190,11 @@ TEST_F(ScenarioThorTargetsTest, TrapsDyingEnemiesAndEnemiesBackInTheirPoolAreNev
     for (const Hit& hit : hits) EXPECT_NE(hit.enemy->gameObject(), gone);
     EXPECT_NE(hits[0].enemy, hits[1].enemy);
     EXPECT_EQ(trap->currentHealth(), trapHealth);
-    EXPECT_EQ(gone->GetComponent<EnemyHealth>()->currentHealth(), kToughHealth);
+    EXPECT_EQ(gone->GetComponent<EnemyHealth>()->currentHealth(), kStrongEnemy);
 }
 
 TEST_F(ScenarioThorTargetsTest, ALoneEnemyUnderTheCloudIsStruckOnceAndTheCloudTouchesNothing) {
-    ASSERT_TRUE(BootThor(0));
+    ASSERT_TRUE(BootThor(0, 0));
     EXPECT_EQ(cloud().transform().parent(), &GameScripts::CameraController::instance->transform()) << "rides the view";
     std::vector<engine::Collider2D*> bodies;
     cloud().gameObject()->GetComponentsInChildren(bodies, true);

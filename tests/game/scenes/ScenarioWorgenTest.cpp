@@ -196,6 +196,25 @@ TEST_P(FeastLevels, ThePackOfTheLevelsSizeStartsFourUnitsBehindAndLeavesOneAfter
 INSTANTIATE_TEST_SUITE_P(FirstAndTopLevel, FeastLevels, ::testing::Bool(),
                          [](const auto& p) { return p.param ? "Top" : "First"; });
 
+TEST_F(ScenarioWorgenTest, AWolfFarAheadSlowsBelowTheGameSpeedAndThenNeverLeaps) {
+    ASSERT_TRUE(BootWorgen());
+    Button(2);
+    WorgenSkill2& wolf = *kit().wolves()[0];
+    Frame();
+    // Carried well ahead of the hero: it picks a new speed at once, below the run's.
+    wolf.transform().SetPosition({heroPosition().x + wolf.frontOffsetX + 2, groundY() + 0.2f});
+    Frame(2);
+    const float g = run().gameSpeed;
+    EXPECT_GE(wolf.currentSpeed, g - 2);
+    EXPECT_LE(wolf.currentSpeed, g - 1);
+    bool leapt = false;
+    for (int i = 0; i < 60 && wolf.transform().position().x > heroPosition().x + wolf.frontOffsetX; ++i) {
+        Frame();
+        leapt |= wolf.currentState() == GameScripts::CharacterState::Jump && wolf.currentSpeed < g;
+    }
+    EXPECT_FALSE(leapt) << "a wolf slower than the run never jumps";
+}
+
 TEST_F(ScenarioWorgenTest, WhenTheLastWolfHasBittenFeastEndsThereWithOneEndEffect) {
     ASSERT_TRUE(BootWorgen());
     hero()->isAutoMove = false;

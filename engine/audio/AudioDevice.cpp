@@ -142,7 +142,11 @@ void AudioDevice::Stop(AudioVoice voice) {
 }
 
 void AudioDevice::Pause(AudioVoice voice) {
-    if (Find(voice)) Mix_Pause(voice.channel);
+    if (!Find(voice)) return;
+    // The mixer marks a paused channel with the tick count of the pause, and 0 means "not paused": a pause
+    // in SDL's first millisecond (or as the 32-bit tick count wraps) would be lost and the sound play on.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(voice.channel);
 }
 
 void AudioDevice::Resume(AudioVoice voice) {

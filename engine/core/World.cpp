@@ -242,10 +242,11 @@ void World::ForEachUpdating(void (Component::*hook)()) {
 
 void World::Frame(float realDeltaTime) {
     ++_frameSerial;
-    _beforeRoutineTick = true;
-    float dt = std::min(realDeltaTime, Time::maximumDeltaTime);
     Time::unscaledDeltaTime = realDeltaTime;
     Time::unscaledTime += realDeltaTime;
+    if (_hold && _hold()) return HeldFrame();
+    _beforeRoutineTick = true;
+    float dt = std::min(realDeltaTime, Time::maximumDeltaTime);
     Time::deltaTime = dt * Time::timeScale;
     Time::time += Time::deltaTime;
 
@@ -268,9 +269,17 @@ void World::Frame(float realDeltaTime) {
     RunHooks(Phase::Tween, Time::deltaTime);
     RunHooks(Phase::Animation, Time::deltaTime);
     ForEachUpdating(&Component::LateUpdate);
+    RunHooks(Phase::Services, Time::deltaTime);
     RunHooks(Phase::AfterLateUpdate, Time::deltaTime);
     RunHooks(Phase::Render, Time::deltaTime);
     EndOfFrame();
+    ++Time::frameCount;
+}
+
+void World::HeldFrame() {
+    Time::deltaTime = 0;
+    RunHooks(Phase::Services, 0);
+    RunHooks(Phase::Render, 0);
     ++Time::frameCount;
 }
 

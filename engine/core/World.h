@@ -15,7 +15,8 @@ namespace engine {
 class Component;
 
 // Points in the frame where engine systems run, in frame order.
-enum class Phase { FixedStep, Tween, Animation, AfterLateUpdate, Render, EndOfFrame, Count };
+// Services: outside services (adverts, vibration, push) that run every frame, also while the world is held.
+enum class Phase { FixedStep, Tween, Animation, Services, AfterLateUpdate, Render, EndOfFrame, Count };
 
 // Owns every object and runs the frame: fixed steps (physics, callbacks, FixedUpdate), Update,
 // routines, tweens, animation, LateUpdate, render, then end-of-frame destruction and scene changes.
@@ -24,6 +25,10 @@ public:
     static World& Get();
 
     void Frame(float realDeltaTime);
+    // While `held` says so as a frame begins (a full-screen advert shows), the frame stands still: no game
+    // time passes, no component, routine, tween, animation or physics runs and no scene changes; only the
+    // Services hooks run (on unscaled time) and the frame is drawn. Kept across Reset.
+    void SetHold(std::function<bool()> held) { _hold = std::move(held); }
     // Destroys every object and scene, forgets hooks' state; for tests and shutdown.
     void Reset();
 
@@ -93,6 +98,7 @@ private:
     };
 
     void RunHooks(Phase phase, float dt);
+    void HeldFrame();
     void FlushStarts();
     void ForEachUpdating(void (Component::*hook)());
     void TickRoutines();
@@ -135,6 +141,7 @@ private:
         int id;
         std::shared_ptr<Hook> hook;  // shared so a hook may add hooks while it runs
     };
+    std::function<bool()> _hold;
     std::vector<HookEntry> _hooks[static_cast<int>(Phase::Count)];
     int _nextHookId = 1;
     double _fixedAccumulator = 0;

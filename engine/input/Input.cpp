@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -31,11 +32,42 @@ struct InputState {
     std::vector<std::pair<int, std::function<void()>>> listeners;
     std::vector<std::pair<int, std::function<void()>>> calling;  // the frame's copy; keeps its room
     int nextListenerId = 1;
+    std::function<bool()> captureWhen;
+    std::function<void()> captureListener;
+    bool captured = false;
+    bool sealed = false;  // the capture has had the frame: the queries see nothing
+    std::vector<int> capturedFingers;  // down on the capturing layer: never the game's, until lifted
+    std::vector<size_t> visibleTouches;  // the frame's touches the game may see
 };
 
 InputState& S() {
     static InputState state;
     return state;
+}
+
+// The frame as the queries see it.
+const InputFrame& Current() {
+    static const InputFrame nothing;
+    return S().sealed ? nothing : S().frame;
+}
+
+bool Captured(const InputState& s, int fingerId) {
+    return std::find(s.capturedFingers.begin(), s.capturedFingers.end(), fingerId) != s.capturedFingers.end();
+}
+
+// Fingers down while the capture has the input stay its own until they are lifted.
+void SortTouches(InputState& s) {
+    std::erase_if(s.capturedFingers, [&s](int id) {
+        for (size_t i = 0; i < s.frame.touchCount(); ++i)
+            if (s.frame.GetTouch(i).fingerId == id) return false;
+        return true;
+    });
+    s.visibleTouches.clear();
+    for (size_t i = 0; i < s.frame.touchCount(); ++i) {
+        const int id = s.frame.GetTouch(i).fingerId;
+        if (s.captured && !Captured(s, id)) s.capturedFingers.push_back(id);
+        if (!Captured(s, id)) s.visibleTouches.push_back(i);
+    }
 }
 
 void Queue(InputEvent::Kind kind, int code, Vec2 pos = {}) { S().queue.push_back({kind, code, pos}); }
@@ -172,6 +204,16 @@ void Input::BeginFrame() {
     std::swap(s.queue, s.applying);
     s.frame.Advance(s.applying);
     ++s.frameIndex;
+    s.sealed = false;
+    s.captured = s.captureWhen && s.captureWhen();
+    SortTouches(s);
+    if (s.captured) {
+        s.visibleTouches.resize(s.frame.touchCount());  // the capture sees every finger
+        std::iota(s.visibleTouches.begin(), s.visibleTouches.end(), size_t{0});
+        if (s.captureListener) s.captureListener();
+        s.sealed = true;
+        return;
+    }
     // Called from a copy, as a listener may add or remove listeners.
     s.calling.assign(s.listeners.begin(), s.listeners.end());
     for (auto& [id, listener] : s.calling) listener();
@@ -184,24 +226,34 @@ void Input::Reset() {
     s.queue.clear();
     s.applying.clear();
     s.fingers.clear();
+    s.captured = s.sealed = false;
+    s.capturedFingers.clear();
+    s.visibleTouches.clear();
 }
+
+void Input::SetCapture(std::function<bool()> when, std::function<void()> listener) {
+    S().captureWhen = std::move(when);
+    S().captureListener = std::move(listener);
+}
+
+bool Input::captured() { return S().captured; }
 
 uint64_t Input::frame() { return S().frameIndex; }
 void Input::SetScreenSize(Vec2 size) { S().screenSize = size; }
 
-size_t Input::touchCount() { return S().frame.touchCount(); }
-const Touch& Input::GetTouch(size_t i) { return S().frame.GetTouch(i); }
+size_t Input::touchCount() { return S().sealed ? 0 : S().visibleTouches.size(); }
+const Touch& Input::GetTouch(size_t i) { return S().frame.GetTouch(S().visibleTouches[i]); }
 
-bool Input::GetKey(KeyCode key) { return S().frame.keys().Held(Code(key)); }
-bool Input::GetKeyDown(KeyCode key) { return S().frame.keys().Down(Code(key)); }
-bool Input::GetKeyUp(KeyCode key) { return S().frame.keys().Up(Code(key)); }
-bool Input::GetButton(GamepadButton b) { return S().frame.buttons().Held(Code(b)); }
-bool Input::GetButtonDown(GamepadButton b) { return S().frame.buttons().Down(Code(b)); }
-bool Input::GetButtonUp(GamepadButton b) { return S().frame.buttons().Up(Code(b)); }
-bool Input::GetMouseButton(MouseButton b) { return S().frame.mouse().Held(Code(b)); }
-bool Input::GetMouseButtonDown(MouseButton b) { return S().frame.mouse().Down(Code(b)); }
-bool Input::GetMouseButtonUp(MouseButton b) { return S().frame.mouse().Up(Code(b)); }
-Vec2 Input::mousePosition() { return S().frame.mousePosition(); }
+bool Input::GetKey(KeyCode key) { return Current().keys().Held(Code(key)); }
+bool Input::GetKeyDown(KeyCode key) { return Current().keys().Down(Code(key)); }
+bool Input::GetKeyUp(KeyCode key) { return Current().keys().Up(Code(key)); }
+bool Input::GetButton(GamepadButton b) { return Current().buttons().Held(Code(b)); }
+bool Input::GetButtonDown(GamepadButton b) { return Current().buttons().Down(Code(b)); }
+bool Input::GetButtonUp(GamepadButton b) { return Current().buttons().Up(Code(b)); }
+bool Input::GetMouseButton(MouseButton b) { return Current().mouse().Held(Code(b)); }
+bool Input::GetMouseButtonDown(MouseButton b) { return Current().mouse().Down(Code(b)); }
+bool Input::GetMouseButtonUp(MouseButton b) { return Current().mouse().Up(Code(b)); }
+Vec2 Input::mousePosition() { return Current().mousePosition(); }
 bool Input::GetBackDown() { return GetKeyDown(KeyCode::Escape) || GetButtonDown(GamepadButton::Back); }
 
 void Input::InjectTouchBegin(int fingerId, Vec2 p) { Queue(InputEvent::Kind::TouchDown, fingerId, p); }

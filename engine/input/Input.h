@@ -73,6 +73,13 @@ public:
     // dispatches its pointer events here, before any component updates).
     static int AddFrameListener(std::function<void()> listener);
     static void RemoveFrameListener(int id);
+
+    // A full-screen layer over the game (an advert). When `when` holds as a frame begins, that frame's input
+    // goes to `listener` alone: the frame listeners are not called and, once it has run, every query above
+    // answers as if no device were touched. Tapping the layer's close button is not also a tap on the game.
+    static void SetCapture(std::function<bool()> when, std::function<void()> listener);
+    // The latest frame's input went to the capture.
+    static bool captured();
 };
 
 }  // namespace engine

@@ -53,9 +53,10 @@ void AdvertOverlayView::Install() {
     RenderSystem::Get().AddOverlay(kDepth, [](Canvas& canvas) {
         if (auto advert = Adverts::overlay()) Draw(canvas, *advert);
     });
-    Input::AddFrameListener([] {
-        if (RenderTarget* t = RenderSystem::Get().target()) HandleInput(t->width(), t->height());
-    });
+    Input::SetCapture([] { return Adverts::overlay().has_value(); },
+                      [] {
+                          if (RenderTarget* t = RenderSystem::Get().target()) HandleInput(t->width(), t->height());
+                      });
 }
 
 void AdvertOverlayView::Draw(Canvas& canvas, const AdvertOverlay& advert) {

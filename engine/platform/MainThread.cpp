@@ -11,8 +11,9 @@ namespace engine {
 void MainThread::EnsureHook() {
     if (_hooked) return;
     _hooked = true;
-    // Static state only, so the hook stays valid across World::Reset.
-    World::Get().AddHook(Phase::AfterLateUpdate, [](float) { Pump(); });
+    // Static state only, so the hook stays valid across World::Reset. A service's news (the application pause
+    // of a full-screen advert, its result once it has closed) comes also while the world is held.
+    World::Get().AddHook(Phase::Services, [](float) { Pump(); });
 }
 
 void MainThread::Post(Task task) {

@@ -46,7 +46,9 @@ void Platform::Init(PlatformConfig config) {
     if (_hooked) return;
     _hooked = true;
     // Static state only, so the hook stays valid across World::Reset.
-    World::Get().AddHook(Phase::AfterLateUpdate, [](float) { Update(Time::unscaledDeltaTime); });
+    World::Get().AddHook(Phase::Services, [](float) { Update(Time::unscaledDeltaTime); });
+    // A full-screen advert holds the game's time and interface (and AdvertOverlayView takes the input).
+    World::Get().SetHold([] { return Adverts::overlay().has_value(); });
 }
 
 void Platform::Update(float unscaledDt) {

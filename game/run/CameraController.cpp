@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Vibrator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +13,7 @@
 #include "game/core/MessageManager.h"
 #include "game/run/GameConstant.h"
 #include "game/run/GameController.h"
+#include "game/services/Vibration.h"
 
 namespace GameScripts {
 
@@ -27,9 +27,9 @@ void VibrateFor(float seconds) {
     constexpr float kFrameSumSlack = 1e-3f;
     if (seconds > 1) {
         std::vector<int64_t> pattern(static_cast<size_t>(seconds + kFrameSumSlack), 1000);
-        engine::Vibrator::Vibrate(std::move(pattern), -1);
+        Vibration::Vibrate(std::move(pattern), -1);
     } else {
-        engine::Vibrator::Vibrate(static_cast<int64_t>(std::lround(seconds * 1000)));
+        Vibration::Vibrate(static_cast<int64_t>(std::lround(seconds * 1000)));
     }
 }
 
@@ -70,7 +70,7 @@ void CameraController::Start() {
 void CameraController::OnDestroy() {
     Listen(false);
     if (!IsLive()) return;
-    if (_eventShake.IsActive()) engine::Vibrator::Cancel();
+    if (_eventShake.IsActive()) Vibration::Cancel();
     instance.Reset();
 }
 
@@ -175,7 +175,7 @@ void CameraController::KillHitShake() {
 void CameraController::ShakeOnHit() {
     KillHitShake();
     _hitShake = ShakeOffset(_hitOffset, durationShake);
-    engine::Vibrator::Vibrate(kHitVibrationMs);
+    Vibration::Vibrate(kHitVibrationMs);
 }
 
 void CameraController::ShakeOnEvent(float duration) {
@@ -194,10 +194,10 @@ void CameraController::StopShakeOnEvent() {
         ApplyShake();
     }
     if (game::SoundPlay* sound = soundPlay.get()) sound->StopSound();
-    engine::Vibrator::Cancel();
+    Vibration::Cancel();
 }
 
-void CameraController::PauseVibrationShakeEvent() { engine::Vibrator::Cancel(); }
+void CameraController::PauseVibrationShakeEvent() { Vibration::Cancel(); }
 
 void CameraController::ContinueVibrationShakeEvent() {
     if (_durationShakeEventTime > 0) VibrateFor(_durationShakeEventTime);

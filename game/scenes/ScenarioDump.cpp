@@ -1,14 +1,17 @@
 #include "game/scenes/ScenarioDump.h"
 
+#include <iterator>
 #include <variant>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStatusEffect.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameController.h"
+#include "game/run/LevelManager.h"
 #include "game/ui/menu/UIPanel.h"
 
 namespace game {
@@ -41,6 +44,17 @@ nlohmann::json Hero(const GameScripts::PlayerController& pc) {
     return j;
 }
 
+nlohmann::json LevelFlow(const GameScripts::LevelManager& level) {
+    using State = GameScripts::LevelManager::LevelState;
+    static constexpr const char* kNames[] = {"None", "LevelRun", "WaitSpawnBoss", "BossBattle",
+                                             "WaitSpawnLevelPortal", "TutorialMode"};
+    const auto state = static_cast<size_t>(level.currentState());
+    static_assert(std::size(kNames) == static_cast<size_t>(State::TutorialMode) + 1);
+    return {{"state", state < std::size(kNames) ? kNames[state] : "?"},
+            {"waveIndex", level.waveSettingIndex()},
+            {"isLevelActive", level.isLevelActive()}};
+}
+
 }  // namespace
 
 nlohmann::json ScenarioDump::StoredKeys() {
@@ -56,6 +70,8 @@ nlohmann::json ScenarioDump::Build() {
         j["run"] = Run(*gc);
         if (auto* pc = gc->player.get()) j["hero"] = Hero(*pc);
     }
+    if (auto* level = engine::World::Get().FindObjectOfType<GameScripts::LevelManager>())
+        j["levelFlow"] = LevelFlow(*level);
     j["panels"] = GameScripts::UIPanel::ShowingNames();
     j["balances"] = {{"coins", GameScripts::PlayerPrefManager::GetCoin()},
                      {"gems", GameScripts::PlayerPrefManager::GetGem()},

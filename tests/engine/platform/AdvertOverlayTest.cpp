@@ -1,6 +1,8 @@
 #include <optional>
 
 #include "PlatformFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AdvertOverlayView.h"
 #include "engine/platform/Adverts.h"
@@ -41,6 +43,26 @@ struct AdvertOverlayTest : PlatformTest {
         Input::BeginFrame();
     }
     static float Brightness(Color c) { return c.r + c.g + c.b; }
+    // One frame of the application: its input, then the world.
+    static void Step(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            Input::BeginFrame();
+            World::Get().Frame(1.f / 60.f);
+        }
+    }
+    static Vec2 CloseButton() {
+        auto l = AdvertOverlayView::LayoutFor(320, 480);
+        return {l.close.x + l.close.w / 2, l.close.y + l.close.h / 2};
+    }
+};
+
+// Counts what the game would do each frame: its updates, and what it reads of the input.
+struct GameStandIn : Component {
+    int updates = 0, touchesSeen = 0;
+    void Update() override {
+        ++updates;
+        touchesSeen += static_cast<int>(Input::touchCount());
+    }
 };
 
 TEST_F(AdvertOverlayTest, CoversTheScreenWithTheCountdownAndACloseButton) {
@@ -71,6 +93,47 @@ TEST_F(AdvertOverlayTest, BackAfterTheCountdownCollectsTheReward) {
     Input::InjectKeyDown(KeyCode::Escape);
     Input::BeginFrame();
     Frames(2);
+    EXPECT_EQ(result, AdResult::Finished);
+}
+
+TEST_F(AdvertOverlayTest, WhileItShowsGameTimeComponentsAndTheInterfaceStandStillAndItsInputIsItsAlone) {
+    auto* game = GameObject::Create("game")->AddComponent<GameStandIn>();
+    int interfaceFrames = 0;
+    const int listener = Input::AddFrameListener([&] { ++interfaceFrames; });
+    Step();
+    const int updates = game->updates, frames = interfaceFrames;
+    const double gameTime = Time::time, realTime = Time::unscaledTime;
+
+    Input::InjectTouchBegin(1, {100, 300});  // on the game, not the close button
+    Step(30);
+    EXPECT_EQ(game->updates, updates) << "no component ran";
+    EXPECT_EQ(Time::time, gameTime) << "no game time passed";
+    EXPECT_NEAR(Time::unscaledTime - realTime, 0.5f, 1e-3f);
+    EXPECT_NEAR(Adverts::overlay()->remaining, 2.5f, 0.05f) << "the advert counts down";
+    EXPECT_EQ(interfaceFrames, frames) << "the interface heard nothing";
+    EXPECT_FALSE(result.has_value()) << "no result while it shows";
+
+    Input::InjectTouchEnd(1, {100, 300});
+    Input::InjectTouchBegin(2, CloseButton());
+    Step();
+    EXPECT_FALSE(Adverts::overlay());
+    EXPECT_EQ(interfaceFrames, frames) << "the tap that closed it went to the advert alone";
+    EXPECT_EQ(game->touchesSeen, 0);
+    Step();
+    EXPECT_EQ(result, AdResult::Skipped) << "closed during the countdown: nothing to pay";
+    EXPECT_GT(game->updates, updates);
+    EXPECT_GT(Time::time, gameTime);
+    EXPECT_EQ(interfaceFrames, frames + 1) << "the interface hears input again";
+    EXPECT_EQ(game->touchesSeen, 0) << "not even the closing finger, still down";
+    Input::RemoveFrameListener(listener);
+}
+
+TEST_F(AdvertOverlayTest, OnlyAnAdvertWatchedToTheEndReportsFinishedAndOnlyOnceItIsClosed) {
+    Step(3 * 60 + 5);
+    ASSERT_TRUE(Adverts::overlay()) << "someone has to close it";
+    EXPECT_FALSE(result.has_value());
+    Input::InjectTouchBegin(2, CloseButton());
+    Step(2);
     EXPECT_EQ(result, AdResult::Finished);
 }
 

@@ -11,6 +11,9 @@ namespace engine::test {
 std::size_t AllocationCount() { return g_allocations.load(); }
 }  // namespace engine::test
 
+// The replaced operators pair with malloc and free by design; inlined at -O2, GCC takes that for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -26,3 +29,4 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop

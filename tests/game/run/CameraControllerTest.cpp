@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/platform/Vibrator.h"
+#include "game/progress/PlayerPrefManager.h"
+#include "game/services/Vibration.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -152,6 +154,26 @@ TEST_F(CameraControllerTest, EventShakeVibratesWholeSecondsOrOneShortBuzz) {
     double before = clock;
     rig->ShakeOnEvent(0.5f);
     EXPECT_EQ(BuzzesSince(before), (std::vector<std::pair<long, uint32_t>>{{0, 500}}));
+}
+
+TEST_F(CameraControllerTest, NoShakeBuzzesWhenThePlayerSwitchedVibrationOffOrTheGameDid) {
+    for (bool storedOff : {true, false}) {
+        SCOPED_TRACE(storedOff ? "switched off in the settings" : "switched off by the game");
+        GameScripts::PlayerPrefManager::isVibrateEnable(!storedOff);
+        GameScripts::Vibration::isEnable = storedOff;
+        const double before = clock;
+        rig->ShakeOnHit();
+        rig->ShakeOnEvent(3);
+        Seconds(3.5f);
+        rig->ContinueVibrationShakeEvent();
+        EXPECT_TRUE(BuzzesSince(before).empty());
+        EXPECT_FALSE(engine::Vibrator::isVibrating());
+    }
+    GameScripts::PlayerPrefManager::isVibrateEnable(true);
+    GameScripts::Vibration::isEnable = true;
+    const double before = clock;
+    rig->ShakeOnHit();
+    EXPECT_EQ(BuzzesSince(before).size(), 1u) << "both on: it buzzes";
 }
 
 TEST_F(CameraControllerTest, PausingTheBossWakeShakeStopsTheBuzzAndResumingVibratesForWhatIsLeft) {

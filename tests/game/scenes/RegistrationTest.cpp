@@ -34,16 +34,14 @@ TEST_F(RegistrationTest, TheBootRegistersKenshinsKitAndTheFirstStageFromTheirOwn
     EXPECT_TRUE(engine::Resources::Has("Players/Player_3"));
 }
 
-TEST_F(RegistrationTest, AHeroWithoutARegisteredKitGetsTheSharedSkillSystem) {
-    game::Registrations::RunAll();
-    for (PlayerName name : {PlayerName::Raven, PlayerName::Edger, PlayerName::Thor, PlayerName::Worgen}) {
-        if (SkillKits::IsRegistered(name)) continue;  // a kit that has landed since
-        engine::GameObject* hero = engine::GameObject::Create("Hero");
-        GameScripts::SkillSystem* skills = SkillKits::Build(hero, name);
-        ASSERT_NE(skills, nullptr);
-        EXPECT_EQ(typeid(*skills), typeid(GameScripts::SkillSystem));
-        EXPECT_EQ(hero->GetComponent<GameScripts::SkillSystem>(), skills);
-    }
+TEST_F(RegistrationTest, AKitThatBuildsNothingLeavesTheHeroTheSharedSkillSystem) {
+    SkillKits::Register(PlayerName::Thor, [](engine::GameObject*) { return nullptr; });
+    engine::GameObject* hero = engine::GameObject::Create("Hero");
+    GameScripts::SkillSystem* skills = SkillKits::Build(hero, PlayerName::Thor);
+    ASSERT_NE(skills, nullptr);
+    EXPECT_EQ(typeid(*skills), typeid(GameScripts::SkillSystem));
+    EXPECT_EQ(hero->GetComponent<GameScripts::SkillSystem>(), skills);
+    game::Registrations::RunAll();  // Thor's own kit again
     engine::World::Get().Reset();
 }
 

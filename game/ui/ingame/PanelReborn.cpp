@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Adverts.h"
 #include "game/audio/AudioController.h"
 #include "game/core/MessageManager.h"
 #include "game/progress/PlayerPrefManager.h"
@@ -64,8 +63,6 @@ void PanelReborn::OnShow() {
 
 void PanelReborn::Update() {
     if (!_isShowing || _isPauseCountDow || _countDowValue <= 0) return;
-    // A full-screen advert over the panel (its own interstitial) is no time to choose in.
-    if (engine::Adverts::overlay()) return;
     _countDowValue -= engine::Time::deltaTime;
     _delayUpdate -= engine::Time::deltaTime;
     if (_countDowValue <= 0) return OnClickExit();

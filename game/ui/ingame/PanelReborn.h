@@ -11,8 +11,8 @@ namespace GameScripts {
 class PanelGameOver;
 
 // The rebirth offer after a death: for 5 s of game time the hero can come back for coins (once a run), for
-// souls (at a price rising with each) or for a rewarded video (once a run); the countdown holds while a
-// full-screen advert covers the panel. The countdown running out, or the close cross, leads to the game over.
+// souls (at a price rising with each) or for a rewarded video (once a run); a full-screen advert over it holds
+// the game and so its countdown. The countdown running out, or the close cross, leads to the game over.
 // Balances are read from the store when it opens, after the death has banked the run's coins, and again at
 // every payment, so nothing read earlier is ever written back.
 class PanelReborn : public UIPanel {

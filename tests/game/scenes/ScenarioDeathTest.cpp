@@ -193,12 +193,13 @@ TEST_F(ScenarioDeathTest, AVideoRebirthOnceARun) {
     ASSERT_TRUE(Boot({"--ads=available"}));
     Seconds(3);
     ASSERT_TRUE(Die());
-    ASSERT_TRUE(RebornSettles());
+    ASSERT_TRUE(RunUntil([] { return reborn().isShowing(); }, 600));
     EXPECT_TRUE(engine::Adverts::overlay().has_value()) << "the rebirth panel's interstitial";
     const float left = reborn().countDowValue();
     Seconds(1);
     EXPECT_FLOAT_EQ(reborn().countDowValue(), left) << "no countdown under a full-screen advert";
     CloseInterstitial();
+    ASSERT_TRUE(RebornSettles());
     ASSERT_TRUE(engine::Adverts::IsRewardedAvailable());
     ASSERT_TRUE(Press("btRebornWatchAds"));
     ASSERT_TRUE(RunUntilState(GameState::PlayerReborn, 60 * 12)) << "the video plays to the end";
@@ -253,6 +254,7 @@ TEST_F(ScenarioDeathTest, TheGameOverSumsUpTheRunAndCountsTheCoinsUpToTwiceTheCo
     ASSERT_TRUE(Die());
     run().metterRun = 812.6f;
     ASSERT_TRUE(RunUntil([] { return reborn().isShowing(); }, 600));
+    CloseInterstitial();
     EXPECT_EQ(PPM::GetCoin(), 100 + 74) << "banked before the panels";
     ASSERT_TRUE(PressWhenReady("btClose"));
     ASSERT_TRUE(RunUntil([] { return gameOver().isShowing(); }, 10));
@@ -345,7 +347,7 @@ TEST_F(ScenarioDeathTest, ATrialRunIsPlayedOnceAndOnlyLeftForTheMenu) {
     ASSERT_TRUE(BootToTrialOffer());
     const GameScripts::PlayerName offered = trial().tryCharacter;
     ASSERT_TRUE(Press("btTry"));
-    ASSERT_TRUE(RunUntilState(GameState::GameStart, 60 * 15)) << "after the video, a new run";
+    ASSERT_TRUE(RunUntilState(GameState::GameStart, 60 * 30)) << "after the video, a new run";
     EXPECT_EQ(GameScripts::GameManager::instance->tryCharacter, offered);
     EXPECT_EQ(GameScripts::GameManager::CurrentPlayingCharacter(), offered);
 

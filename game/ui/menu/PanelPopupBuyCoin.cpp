@@ -65,7 +65,7 @@ void PanelPopupBuyCoin::OnClickBuy() {
 void PanelPopupBuyCoin::BackButtonClosePopup() {
     if (!isTop()) return;
     OnHide();
-    Run(_onExit);
+    RunOnce(_onExit);
 }
 
 void PanelPopupBuyCoin::OnClickExit() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/ui/menu/DailyRewardsLayout.h"
 #include "game/ui/menu/HeroRowLayout.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/MenuWidgets.h"
@@ -133,6 +134,7 @@ MainMenuUIController* MainMenuLayout::Build() {
     menu->pnlShop = ShopLayout::BuildShop(&shop->transform(), addMoney);
     HeroRowLayout::Build(*panel, &main->transform(), root);
     panel->pnlStartGameShop = ShopLayout::BuildStartShop(root);
+    DailyRewardsLayout::Build(&main->transform());
     // At start-up the top area (with the introduction screen) is in view, unless a run has been played.
     container->anchoredPosition = {0, MainMenuUIController::kTopMenuY};
     shop->gameObject()->SetActive(false);

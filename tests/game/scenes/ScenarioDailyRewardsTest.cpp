@@ -12,6 +12,8 @@
 #include "game/ui/menu/PopupController.h"
 #include "tests/game/scenes/ScenarioFixture.h"
 
+using namespace scenario_test;
+
 namespace {
 
 using GameScripts::DailyGiftController;

@@ -1,5 +1,7 @@
 #include "game/scenes/AutoplayMenu.h"
 
+#include <span>
+
 #include "engine/input/Input.h"
 #include "game/scenes/InterfaceControls.h"
 #include "game/ui/menu/PopupController.h"
@@ -21,13 +23,24 @@ constexpr Step kSteps[] = {
     {"PanelMainMenu", "PanelMainMenu/btFight"},
     {"PanelIntroduce", "PanelIntroduce/btTouchToPlay"},
 };
+
+// The day's login bonus, when it shows over the menu: claimed, then closed.
+constexpr Step kLoginBonus[] = {
+    {"PanelDailyLoginBonus", "PanelDailyLoginBonus/btClaim"},
+    {"PanelDailyLoginBonus", "PanelDailyLoginBonus/btExit"},
+};
+
+const char* Settled(std::span<const Step> steps) {
+    for (const Step& s : steps)
+        if (GameScripts::UIPanel::FindSettled(s.panel) && InterfaceControls::Find(s.control)) return s.control;
+    return nullptr;
+}
 }  // namespace
 
 const char* AutoplayMenu::NextControl() {
+    if (const char* login = Settled(kLoginBonus)) return login;
     if (GameScripts::PopupController::isShowing()) return nullptr;  // a message or question: leave it to the player
-    for (const Step& s : kSteps)
-        if (GameScripts::UIPanel::FindSettled(s.panel) && InterfaceControls::Find(s.control)) return s.control;
-    return nullptr;
+    return Settled(kSteps);
 }
 
 bool AutoplayMenu::BeforeFrame() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/ui/menu/DailyRewardsLayout.h"
 #include "game/ui/menu/HeroRowLayout.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/MenuWidgets.h"
@@ -153,6 +154,7 @@ MainMenuUIController* MainMenuLayout::Build() {
     panel->sideMenu->transform().SetAsLastSibling();  // folds out over the hero row
     panel->pnlStartGameShop = ShopLayout::BuildStartShop(root);
     BuildConsent(root);
+    DailyRewardsLayout::Build(&main->transform());
     // At start-up the top area (with the introduction screen) is in view, unless a run has been played.
     container->anchoredPosition = {0, MainMenuUIController::kTopMenuY};
     shop->gameObject()->SetActive(false);

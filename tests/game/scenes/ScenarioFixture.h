@@ -53,6 +53,7 @@
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/skills/SkillSystem.h"
 #include "game/ui/ingame/GamePlayUIController.h"
+#include "game/ui/menu/PanelDailyLoginBonus.h"
 #include "game/ui/menu/UIPanel.h"
 #include "tests/game/support/PooledCopies.h"
 #include "tests/game/support/QuestReports.h"
@@ -74,6 +75,8 @@ protected:
     static constexpr uint64_t kSeed = 20240310;
     static constexpr float kFrame = 1.f / 60.f;
     static constexpr const char* kClock = "--clock=2024-03-10T12:00:00";
+    // The local time the next Launch starts at (a relaunch on another day sets it first).
+    std::string launchClock = kClock;
     static constexpr int kTapFinger = 3;
     static constexpr float kChestHeight = 0.9f;
     // How far ahead an enemy is when the base attack is pressed: its swing lands at the first attack event,
@@ -114,14 +117,27 @@ protected:
         return Launch(std::move(flags), scene) && SkipStory() && RunUntilState(GameState::GameStart, 600) &&
                hero() && run().hero()->activeSelf();
     }
-    // Starts the game as a player does, in the menu, accepts the advert consent (a fresh data folder asks for it)
-    // and plays until its first screen has settled.
+    // Starts the game as a player does, in the menu, and plays until its first screen has settled; the day's
+    // login bonus (on a new day) is closed and the advert consent (a fresh data folder asks for it) accepted, as
+    // a player would.
     [[nodiscard]] bool BootMenu(std::vector<std::string> flags = {}) {
-        if (!Launch(std::move(flags), game::SceneIndex::MainMenu) ||
-            !RunUntil([] { return GameScripts::UIPanel::FindSettled("PanelIntroduce") != nullptr; }, 120))
-            return false;
+        return SettleMenu(std::move(flags)) && CloseLoginBonus() && AcceptConsent();
+    }
+    [[nodiscard]] bool SettleMenu(std::vector<std::string> flags = {}) {
+        return Launch(std::move(flags), game::SceneIndex::MainMenu) &&
+               RunUntil([] { return GameScripts::UIPanel::FindSettled("PanelIntroduce") != nullptr; }, 120);
+    }
+    bool AcceptConsent() {
         if (GameScripts::UIPanel::FindSettled("Consent")) Play(R"({"steps": [{"press": "btAcceptPrivacy"}, {"run": 2}]})");
         return !GameScripts::UIPanel::FindSettled("Consent");
+    }
+    bool CloseLoginBonus() {
+        engine::Handle<GameScripts::PanelDailyLoginBonus> login(
+            engine::World::Get().FindObjectOfType<GameScripts::PanelDailyLoginBonus>());
+        if (!login || !login->isShowing()) return true;
+        if (!RunUntil([login] { return !login || login->isSettled(); }, 120) || !login) return false;
+        login->OnClickExit();
+        return RunUntil([login] { return !login || !login->isShowing(); }, 120);
     }
     // Taps the story's Skip once it shows (the story is on every run's entry); false when it never shows.
     bool SkipStory() {
@@ -146,7 +162,7 @@ protected:
         options.dataDir = dataDir.Path().string();
         options.scene = scene;
         options.passThrough = std::move(flags);
-        options.passThrough.emplace_back(kClock);
+        options.passThrough.emplace_back(launchClock);
         if (!game::GameBoot::Start(options)) return false;
         _booted = true;
         CustomMessage::MessageManager::AddListener(

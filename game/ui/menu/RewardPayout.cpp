@@ -1,0 +1,31 @@
+#include "game/ui/menu/RewardPayout.h"
+
+#include "game/progress/PlayerPrefManager.h"
+#include "game/run/GameManager.h"
+
+namespace GameScripts {
+
+void RewardPayout::Pay(RewardType type, int amount) {
+    switch (type) {
+        case RewardType::Coin: {
+            const int coin = PlayerPrefManager::GetCoin() + amount;
+            PlayerPrefManager::SetCoin(coin);
+            GameManager::onCoinChange.Invoke(coin);
+            break;
+        }
+        case RewardType::Gem: {
+            const int gem = PlayerPrefManager::GetGem() + amount;
+            PlayerPrefManager::SetGem(gem);
+            GameManager::onGemChange.Invoke(gem);
+            break;
+        }
+        case RewardType::Soul: PlayerPrefManager::numberSoul(PlayerPrefManager::numberSoul() + amount); break;
+    }
+}
+
+std::string RewardPayout::Text(RewardType type, int amount) {
+    const char* unit = type == RewardType::Coin ? " coins" : type == RewardType::Gem ? " gems" : " souls";
+    return "+" + std::to_string(amount) + unit;
+}
+
+}  // namespace GameScripts

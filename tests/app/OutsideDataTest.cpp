@@ -142,9 +142,16 @@ TEST_F(OutsideDataTest, PipesDevicesAndOversizedFilesInTheDataFolderAreRefusedWi
         fs::remove_all(dir / "data");
         fs::create_directory(dir / "data");
         fs::path file = dir / "data" / c.name;
-        if (std::string(c.kind) == "fifo") ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        if (std::string(c.kind) == "fifo") {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        }
         if (std::string(c.kind) == "zero") fs::create_symlink("/dev/zero", file);
-        if (std::string(c.kind) == "big") Write(file, "[" + std::string(300000, ' ') + "]");
+        if (std::string(c.kind) == "big") {
+            std::string big(300002, ' ');  // an empty JSON list padded past every limit
+            big.front() = '[';
+            big.back() = ']';
+            Write(file, big);
+        }
         Played p = Play("--headless --frames 90" + Data());
         EXPECT_EQ(p.code, 0) << c.name << " as " << c.kind << "\n" << p.err;
         EXPECT_NE(p.err.find(c.said), std::string::npos) << c.name << " as " << c.kind << "\n" << p.err;

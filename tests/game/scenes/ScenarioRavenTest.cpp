@@ -123,7 +123,7 @@ TEST_P(ScenarioRavenTest, TheShipSailsForItsLevelsDurationAtTwiceTheRunSpeedAndR
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstAndTopLevel, ScenarioRavenTest, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? "Level1" : "TopLevel"; });
+                         [](const auto& level) { return level.param == 0 ? "Level1" : "TopLevel"; });
 
 // ---- what the ship must never do ----
 

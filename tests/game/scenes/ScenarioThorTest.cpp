@@ -98,8 +98,10 @@ TEST_P(ScenarioThorTest, ChainStrikesThreeOfFourEnemiesInViewOneLinkEveryTenthOf
     ASSERT_EQ(hits.size(), 3u) << "only three links";
     for (size_t i = 0; i < hits.size(); ++i) {
         EXPECT_EQ(hits[i].damage, damage);
-        if (i > 0) EXPECT_NEAR(static_cast<float>(hits[i].frame - hits[i - 1].frame) * kFrame,
-                               Char2Skill1::kTimePerLightningChain, kFrame * 1.01f) << "a link every 0.1 s";
+        if (i > 0) {
+            EXPECT_NEAR(static_cast<float>(hits[i].frame - hits[i - 1].frame) * kFrame,
+                        Char2Skill1::kTimePerLightningChain, kFrame * 1.01f) << "a link every 0.1 s";
+        }
     }
     const long ended = frames();
     EXPECT_NEAR(static_cast<float>(ended - hits.back().frame) * kFrame, Char2Skill1::kTimeLightningEnd, 2 * kFrame);
@@ -152,7 +154,7 @@ TEST_P(ScenarioThorTest, TheCloudStrikesTwoEnemiesInTurnAtMostOnceASecondForItsL
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstAndTopLevel, ScenarioThorTest, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? "Level1" : "TopLevel"; });
+                         [](const auto& level) { return level.param == 0 ? "Level1" : "TopLevel"; });
 
 // ---- whom the lightning passes over ----
 

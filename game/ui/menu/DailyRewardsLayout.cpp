@@ -62,10 +62,8 @@ void BuildLoginChest(PanelDailyLoginBonus& panel, Transform* row, size_t day, si
 PanelDailyLoginBonus* BuildLogin(Transform* canvas) {
     const size_t days = DailyRewardsData::Get().loginChests.size();
     const float width = std::max(720.f, static_cast<float>(days) * (kChestCell.x + kChestGap) + 60);
-    auto parts = W::Popup(canvas, "PanelDailyLoginBonus", {width, 470});
-    auto* panel = parts.root->AddComponent<PanelDailyLoginBonus>();
-    panel->box = parts.box;
-    Transform* box = &parts.box->transform();
+    Transform* box = nullptr;
+    auto* panel = W::SlidingPopup<PanelDailyLoginBonus>(canvas, "PanelDailyLoginBonus", {width, 470}, box);
     W::Label(box, "DAILY LOGIN BONUS", Role::Title, {width - 120, 60}, kTop, {0, -50}, "txtTitle");
     panel->txtLoginDayNumber = W::Label(box, "DAY 1", Role::Button, {300, 44}, kTop, {0, -104}, "txtLoginDayNumber");
     RectTransform* row = UIFactory::CreateElement("Chests", box, {width, kChestCell.y});
@@ -77,11 +75,9 @@ PanelDailyLoginBonus* BuildLogin(Transform* canvas) {
 }
 
 void BuildGiftPanel(DailyGiftController& gift, Transform* canvas) {
-    auto parts = W::Popup(canvas, "PanelDailyGift", {760, 440});
-    auto* popup = parts.root->AddComponent<PanelPopupBase>();
-    popup->box = parts.box;
+    Transform* box = nullptr;
+    auto* popup = W::SlidingPopup<PanelPopupBase>(canvas, "PanelDailyGift", {760, 440}, box);
     gift.gojPnlDailyGift = popup;
-    Transform* box = &parts.box->transform();
     W::Label(box, "DAILY GIFT", Role::Title, {600, 60}, kTop, {0, -50}, "txtTitle");
     engine::Text* content = W::Label(box, "THE FIRST CHEST IS FREE!", Role::Body, {660, 40}, kTop, {0, -110}, "txtContent");
     content->fontSize = 26;
@@ -101,7 +97,7 @@ void BuildGiftPanel(DailyGiftController& gift, Transform* canvas) {
     video->SetActive(false);
     gift.gojWatchAdsIcon = video;
     gift.btExit = W::CloseCross(box);
-    parts.root->SetActive(false);
+    popup->gameObject()->SetActive(false);
 }
 
 DailyGiftController* BuildGiftButton(Transform* mainScreen) {

@@ -62,6 +62,17 @@ public:
         engine::RectTransform* box;
     };
     static PopupParts Popup(engine::Transform* parent, const std::string& name, engine::Vec2 boxSize);
+    // A popup whose component T (a PanelPopupBase) sits on the dimmed root and slides its box; `box` is the
+    // box's transform, for what goes in it.
+    template <typename T>
+    static T* SlidingPopup(engine::Transform* parent, const std::string& name, engine::Vec2 boxSize,
+                           engine::Transform*& box) {
+        PopupParts parts = Popup(parent, name, boxSize);
+        T* popup = parts.root->template AddComponent<T>();
+        popup->box = parts.box;
+        box = &popup->box->transform();
+        return popup;
+    }
     static engine::Text* Label(engine::Transform* parent, const std::string& text, engine::UIFactory::TextRole role,
                                engine::Vec2 size, engine::Vec2 anchor, engine::Vec2 pos, const std::string& name = "Text");
     static engine::Button* Button(engine::Transform* parent, const std::string& name, const std::string& label,

@@ -52,10 +52,8 @@ engine::VectorSprite Star() {
 }
 
 PanelDefaultPopup* BuildDefault(Transform* canvas) {
-    auto parts = W::Popup(canvas, "PanelDefaultPopup", {760, 420});
-    auto* popup = parts.root->AddComponent<PanelDefaultPopup>();
-    Transform* box = &parts.box->transform();
-    popup->box = parts.box;
+    Transform* box = nullptr;
+    auto* popup = W::SlidingPopup<PanelDefaultPopup>(canvas, "PanelDefaultPopup", {760, 420}, box);
     popup->txtTitle = W::Label(box, "", Role::Title, {600, 60}, kTop, {0, -52}, "txtTitle");
     engine::Text* content = W::Label(box, "", Role::Body, {640, 180}, kMiddle, {0, 16}, "txtContent");
     content->fontSize = 28;
@@ -71,10 +69,8 @@ PanelDefaultPopup* BuildDefault(Transform* canvas) {
 }
 
 PanelPopupBuyCoin* BuildBuyCoin(Transform* canvas) {
-    auto parts = W::Popup(canvas, "PanelPopupBuyCoin", {640, 420});
-    auto* popup = parts.root->AddComponent<PanelPopupBuyCoin>();
-    Transform* box = &parts.box->transform();
-    popup->box = parts.box;
+    Transform* box = nullptr;
+    auto* popup = W::SlidingPopup<PanelPopupBuyCoin>(canvas, "PanelPopupBuyCoin", {640, 420}, box);
     W::Label(box, "BUY COIN", Role::Title, {520, 60}, kTop, {0, -52}, "txtTitle");
     W::Label(box, "Not enough coins! Get them for gems:", Role::Body, {560, 40}, kTop, {0, -118}, "txtContent");
     popup->txtNumberCoin = W::Amount(box, HudIcons::Coin(), "Coins", kMiddle, {0, 10}, 200);
@@ -92,10 +88,8 @@ PanelPopupBuyCoin* BuildBuyCoin(Transform* canvas) {
 }
 
 PanelPopupRateGame* BuildRate(Transform* canvas) {
-    auto parts = W::Popup(canvas, "PanelPopupRateGame", {720, 440});
-    auto* popup = parts.root->AddComponent<PanelPopupRateGame>();
-    Transform* box = &parts.box->transform();
-    popup->box = parts.box;
+    Transform* box = nullptr;
+    auto* popup = W::SlidingPopup<PanelPopupRateGame>(canvas, "PanelPopupRateGame", {720, 440}, box);
     W::Label(box, "RATE US", Role::Title, {520, 60}, kTop, {0, -52}, "txtTitle");
     W::Label(box, "Do you enjoy the game? Tell us!", Role::Body, {600, 40}, kTop, {0, -112}, "txtContent");
     for (int i = 0; i < PanelPopupRateGame::kStars; ++i) {

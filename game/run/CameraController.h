@@ -76,6 +76,7 @@ private:
     void ApplyShake();
     engine::Tween ShakeOffset(engine::Vec2& offset, float duration);
     void RefreshOffsetForAspect();
+    float UsualOffset() const;
     void TweenOffsetTo(float offset, bool stopFollowingAtEnd);
     void Listen(bool on);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/ingame/HeroPortraits.h"
 #include "game/ui/menu/MenuSettings.h"
@@ -30,9 +31,9 @@ namespace {
 
 
 // A page of the top area: a rounded box with a title and a Back arrow, hidden until opened.
-RectTransform* TopPage(Transform* area, const char* name, const char* title, engine::CanvasGroup*& group,
-                    engine::Button*& back) {
-    engine::Image* box = UIFactory::CreatePanel(area, {760, 520}, name);
+RectTransform* TopPage(Transform* area, const char* name, const char* title, Vec2 size,
+                       engine::CanvasGroup*& group, engine::Button*& back) {
+    engine::Image* box = UIFactory::CreatePanel(area, size, name);
     group = box->gameObject()->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
     group->interactable = group->blocksRaycasts = false;
@@ -48,25 +49,50 @@ engine::Slider* VolumeRow(Transform* page, const char* label, const char* name, 
     return s;
 }
 
+engine::Toggle* Switch(Transform* page, const char* label, const char* name, Vec2 at, float width = 340) {
+    engine::Toggle* toggle = UIFactory::CreateToggle(page, label, {width, 48}, name);
+    W::Place(toggle, kMiddle, at);
+    return toggle;
+}
+
+// SMALL, MEDIUM and LARGE in one group: choosing one lets the others go.
+void ButtonSizeRow(PanelSetting& setting, Transform* page, float y) {
+    W::Label(page, "BUTTON SIZE", Role::Body, {220, 48}, kMiddle, {-270, y}, "txtButtonSize")->fontSize = 28;
+    auto* group = page->gameObject()->AddComponent<engine::ToggleGroup>();
+    const char* labels[] = {"SMALL", "MEDIUM", "LARGE"};
+    const char* names[] = {"tgButtonSmall", "tgButtonMedium", "tgButtonLarge"};
+    for (size_t i = 0; i < setting.tgButtonSize.size(); ++i) {
+        engine::Toggle* toggle =
+            Switch(page, labels[i], names[i], {-60 + 165.f * static_cast<float>(i), y}, 150);
+        toggle->SetGroup(group);
+        setting.tgButtonSize[i] = toggle;
+    }
+}
+
 void BuildSetting(PanelTopMenu& top, Transform* area) {
     engine::CanvasGroup* group = nullptr;
     engine::Button* back = nullptr;
-    RectTransform* page = TopPage(area, "PanelSetting", "SETTINGS", group, back);
+    RectTransform* page = TopPage(area, "PanelSetting", "SETTINGS", {880, 600}, group, back);
     top.cvgSetting = group;
     auto* setting = page->gameObject()->AddComponent<PanelSetting>();
     setting->pnlTopMenu = &top;
     setting->btBack = back;
-    setting->sldSound = VolumeRow(&page->transform(), "SOUND", "sldSound", 80);
-    setting->sldMusic = VolumeRow(&page->transform(), "MUSIC", "sldMusic", -10);
-    engine::Toggle* vibration = UIFactory::CreateToggle(&page->transform(), "VIBRATION", {300, 52}, "tgVibration");
-    W::Place(vibration, kMiddle, {-40, -110});
-    setting->tgVibration = vibration;
+    Transform* rows = &page->transform();
+    setting->sldSound = VolumeRow(rows, "SOUND", "sldSound", 160);
+    setting->sldMusic = VolumeRow(rows, "MUSIC", "sldMusic", 95);
+    constexpr float kLeftColumn = -190, kRightColumn = 200;
+    setting->tgVibration = Switch(rows, "VIBRATION", "tgVibration", {kLeftColumn, 25});
+    setting->tgScreenShake = Switch(rows, "SCREEN SHAKE", "tgScreenShake", {kRightColumn, 25});
+    setting->tgFlash = Switch(rows, "FLASHES", "tgFlash", {kLeftColumn, -40});
+    setting->tgColourBlind = Switch(rows, "COLOUR-BLIND MARKS", "tgColourBlind", {kRightColumn, -40});
+    setting->tgLeftHanded = Switch(rows, "LEFT-HANDED", "tgLeftHanded", {kLeftColumn, -105});
+    ButtonSizeRow(*setting, rows, -185);
 }
 
 void BuildCredit(PanelTopMenu& top, Transform* area) {
     engine::CanvasGroup* group = nullptr;
     engine::Button* back = nullptr;
-    RectTransform* page = TopPage(area, "PanelCredit", "CREDITS", group, back);
+    RectTransform* page = TopPage(area, "PanelCredit", "CREDITS", {760, 520}, group, back);
     top.cvgCredit = group;
     auto* credit = page->gameObject()->AddComponent<PanelCredit>();
     credit->pnlTopMenu = &top;

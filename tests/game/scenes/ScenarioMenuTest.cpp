@@ -9,7 +9,7 @@
 #include "game/ui/menu/PanelSetting.h"
 #include "game/ui/menu/PanelStartGameShop.h"
 #include "game/ui/menu/PopupController.h"
-#include "game/scenes/InterfaceControls.h"
+#include "game/session/InterfaceControls.h"
 #include "game/scenes/ZoneLoader.h"
 #include "game/ui/menu/LoadingStory.h"
 #include "tests/game/scenes/ScenarioFixture.h"

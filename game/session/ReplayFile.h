@@ -8,7 +8,7 @@
 
 #include "engine/input/InputEvent.h"
 #include "engine/prefs/PrefsDatabase.h"
-#include "game/scenes/PlayerCommands.h"
+#include "game/session/PlayerCommands.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/scenes/ReplayFile.h"
+#include "game/session/ReplayFile.h"
 
 namespace game {
 

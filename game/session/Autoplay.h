@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "game/scenes/AutoplayMenu.h"
-#include "game/scenes/AutoplayPanels.h"
-#include "game/scenes/AutoplaySight.h"
+#include "game/session/AutoplayMenu.h"
+#include "game/session/AutoplayPanels.h"
+#include "game/session/AutoplaySight.h"
 
 namespace game {
 

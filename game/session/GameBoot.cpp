@@ -1,4 +1,4 @@
-#include "game/scenes/GameBoot.h"
+#include "game/session/GameBoot.h"
 
 #include <SDL.h>
 
@@ -27,9 +27,9 @@
 #include "game/progress/QuestManager.h"
 #include "game/run/GameManager.h"
 #include "game/core/SceneIndex.h"
-#include "game/scenes/GameFlags.h"
-#include "game/scenes/PlaySession.h"
-#include "game/scenes/ScenarioRunner.h"
+#include "game/session/GameFlags.h"
+#include "game/session/PlaySession.h"
+#include "game/session/ScenarioRunner.h"
 #include "game/scenes/SceneRegistry.h"
 #include "game/scenes/ZoneLoader.h"
 #include "game/services/PushNotifyManager.h"
@@ -65,7 +65,7 @@ std::filesystem::path FindContent() {
     return "content";
 }
 
-engine::PlatformConfig PlatformSettings(const app::AppOptions& options, std::vector<std::string>& rest) {
+engine::PlatformConfig PlatformSettings(const game::SessionOptions& options, std::vector<std::string>& rest) {
     engine::PlatformConfig config;
     config.headless = options.headless;
     config.dataDir = options.dataDir.empty() ? engine::PrefsStore::DefaultFolder().string() : options.dataDir;
@@ -76,7 +76,7 @@ engine::PlatformConfig PlatformSettings(const app::AppOptions& options, std::vec
 
 }  // namespace
 
-std::optional<std::string> GameBoot::CheckFlags(const app::AppOptions& options) {
+std::optional<std::string> GameBoot::CheckFlags(const game::SessionOptions& options) {
     std::vector<std::string> gameArgs;
     engine::PlatformConfig config = PlatformSettings(options, gameArgs);
     if (!config.badFlags.empty()) return config.badFlags.front();
@@ -85,7 +85,7 @@ std::optional<std::string> GameBoot::CheckFlags(const app::AppOptions& options) 
     return std::nullopt;
 }
 
-bool GameBoot::StartScenario(const app::AppOptions& options) {
+bool GameBoot::StartScenario(const game::SessionOptions& options) {
     _dumpPath = options.dumpPath;
     if (options.scriptPath.empty()) {
         // A dump without a script describes a run that the frame count ends.
@@ -101,11 +101,11 @@ bool GameBoot::StartScenario(const app::AppOptions& options) {
     return true;
 }
 
-bool GameBoot::Start(const app::AppOptions& given) {
+bool GameBoot::Start(const game::SessionOptions& given) {
     std::optional<ReplayFile> replay;
     auto prepared = PlaySession::Prepare(given, replay);
     if (!prepared) return false;
-    const app::AppOptions& options = *prepared;
+    const game::SessionOptions& options = *prepared;
     _frameCapped = options.frames >= 0;
     // One physics step per 60 Hz frame: smooth motion without interpolation, and the same steps headless.
     engine::Time::fixedDeltaTime = 1.f / 60.f;
@@ -128,7 +128,11 @@ bool GameBoot::Start(const app::AppOptions& given) {
     // The tutorial stage only runs its lessons' mode during the tutorial's game-play step.
     if (options.scene == SceneIndex::TutorialStage && !flags.tutorialStep)
         flags.tutorialStep = GameScripts::TutorialStep::GamePlay;
-    SceneRegistry::Register(options, flags);
+    // The tutorial's own steps are not in the game yet: a stored tutorial step would make the hero immortal and
+    // bank nothing, so the game plays as after the tutorial unless told otherwise.
+    GameScripts::GameManager::SetProcessOverrides(
+        flags.hero, flags.tutorialStep.value_or(GameScripts::TutorialStep::Completed));
+    SceneRegistry::Register(flags.boss);
     _session = std::make_unique<PlaySession>(options, flags, std::move(replay));
 
     int first = options.scene >= 0 ? options.scene : SceneRegistry::kFirstScene;

@@ -1,4 +1,4 @@
-#include "game/scenes/ReplayFile.h"
+#include "game/session/ReplayFile.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "engine/platform/PlatformConfig.h"
 #include "engine/input/KeyCode.h"
 #include "game/run/TutorialStepName.h"
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/player/PlayerBaseAttackMessage.h"
+#include "game/skills/PlayerBaseAttackMessage.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"

@@ -1,8 +1,8 @@
-#include "game/scenes/Autoplay.h"
+#include "game/session/Autoplay.h"
 
 #include "engine/input/Input.h"
-#include "game/scenes/AutoplayPlanner.h"
-#include "game/scenes/PlayerCommands.h"
+#include "game/session/AutoplayPlanner.h"
+#include "game/session/PlayerCommands.h"
 
 namespace game {
 

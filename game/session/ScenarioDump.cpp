@@ -1,4 +1,4 @@
-#include "game/scenes/ScenarioDump.h"
+#include "game/session/ScenarioDump.h"
 
 #include <iterator>
 #include <variant>
@@ -68,7 +68,7 @@ nlohmann::json ScenarioDump::Build() {
     nlohmann::json j;
     if (auto* gc = GameScripts::GameController::instance.get()) {
         j["run"] = Run(*gc);
-        if (auto* pc = gc->player.get()) j["hero"] = Hero(*pc);
+        if (auto* pc = GameScripts::PlayerController::OfRun()) j["hero"] = Hero(*pc);
     }
     if (auto* level = engine::World::Get().FindObjectOfType<GameScripts::LevelManager>())
         j["levelFlow"] = LevelFlow(*level);

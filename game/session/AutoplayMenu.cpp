@@ -1,9 +1,9 @@
-#include "game/scenes/AutoplayMenu.h"
+#include "game/session/AutoplayMenu.h"
 
 #include <span>
 
 #include "engine/input/Input.h"
-#include "game/scenes/InterfaceControls.h"
+#include "game/session/InterfaceControls.h"
 #include "game/ui/menu/PopupController.h"
 #include "game/ui/menu/UIPanel.h"
 

@@ -1,9 +1,9 @@
-#include "game/scenes/AutoplayPanels.h"
+#include "game/session/AutoplayPanels.h"
 
 #include "engine/input/Input.h"
 #include "engine/platform/Adverts.h"
 #include "game/progress/PlayerPrefManager.h"
-#include "game/scenes/InterfaceControls.h"
+#include "game/session/InterfaceControls.h"
 #include "game/ui/ingame/PanelReborn.h"
 #include "game/ui/menu/PopupController.h"
 #include "game/ui/menu/UIPanel.h"

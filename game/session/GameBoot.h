@@ -4,17 +4,17 @@
 #include <optional>
 #include <string>
 
-#include "app/AppOptions.h"
+#include "game/session/SessionOptions.h"
 
 namespace game {
 
 // Wires the game into the process: content, templates, scenes, services, and the first scene.
 class GameBoot {
 public:
-    static bool Start(const app::AppOptions& options);
+    static bool Start(const game::SessionOptions& options);
     // The platform's and the game's flags among the options, checked before anything starts: the first
     // refused one, or nothing.
-    static std::optional<std::string> CheckFlags(const app::AppOptions& options);
+    static std::optional<std::string> CheckFlags(const game::SessionOptions& options);
     static void OnEvent(const SDL_Event& e);
     // False when the run is over (a scenario script has finished, the bot's runs are done, a replay ended).
     static bool BeforeFrame();
@@ -26,7 +26,7 @@ public:
     static void ResetProcess();
 
 private:
-    static bool StartScenario(const app::AppOptions& options);
+    static bool StartScenario(const game::SessionOptions& options);
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/scenes/AutoplayPlanner.h"
+#include "game/session/AutoplayPlanner.h"
 
 #include <cmath>
 

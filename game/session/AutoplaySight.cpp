@@ -1,4 +1,4 @@
-#include "game/scenes/AutoplaySight.h"
+#include "game/session/AutoplaySight.h"
 
 #include <algorithm>
 #include <span>
@@ -17,7 +17,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStatusEffect.h"
 #include "game/run/GameController.h"
-#include "game/scenes/PlayerCommands.h"
+#include "game/session/PlayerCommands.h"
 #include "game/ui/ingame/GamePlayUIController.h"
 
 namespace game {
@@ -93,7 +93,7 @@ void SeeButtons(AutoplaySight& s) {
 AutoplaySight AutoplaySight::Look() {
     AutoplaySight s;
     auto* run = GameScripts::GameController::instance.get();
-    GameScripts::PlayerController* pc = run ? run->player.get() : nullptr;
+    GameScripts::PlayerController* pc = GameScripts::PlayerController::OfRun();
     engine::Camera* cam = engine::Camera::main();
     if (!pc || !cam || !pc->gameObject()->activeInHierarchy() || run->isPlayerDie()) return s;
     if (pc->currentState() == GameScripts::PlayerState::Death) return s;

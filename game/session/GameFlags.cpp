@@ -1,4 +1,4 @@
-#include "game/scenes/GameFlags.h"
+#include "game/session/GameFlags.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/scenes/ScenarioScript.h"
+#include "game/session/ScenarioScript.h"
 
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"

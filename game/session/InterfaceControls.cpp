@@ -1,4 +1,4 @@
-#include "game/scenes/InterfaceControls.h"
+#include "game/session/InterfaceControls.h"
 
 #include <string_view>
 #include <vector>

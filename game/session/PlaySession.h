@@ -4,12 +4,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/AppOptions.h"
-#include "game/scenes/Autoplay.h"
-#include "game/scenes/GameFlags.h"
-#include "game/scenes/ReplayFile.h"
-#include "game/scenes/RunTally.h"
-#include "game/scenes/StateHash.h"
+#include "game/session/SessionOptions.h"
+#include "game/session/Autoplay.h"
+#include "game/session/GameFlags.h"
+#include "game/session/ReplayFile.h"
+#include "game/session/RunTally.h"
+#include "game/session/StateHash.h"
 
 namespace game {
 
@@ -24,10 +24,10 @@ public:
     // For a replay: loads the file, makes a fresh data folder holding the recorded progress and service
     // settings, seeds the random source, and returns the options the recorded run had. Otherwise returns the
     // given options. Nothing when the replay cannot be used (logged).
-    static std::optional<app::AppOptions> Prepare(const app::AppOptions& given, std::optional<ReplayFile>& replay);
+    static std::optional<game::SessionOptions> Prepare(const game::SessionOptions& given, std::optional<ReplayFile>& replay);
 
     // Made once the progress store is open and the game is registered, before the first scene loads.
-    PlaySession(const app::AppOptions& options, const GameFlags& flags, std::optional<ReplayFile> replay);
+    PlaySession(const game::SessionOptions& options, const GameFlags& flags, std::optional<ReplayFile> replay);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;

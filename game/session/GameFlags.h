@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/run/TutorialStep.h"
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/PlayerCommands.h"
+#include "game/session/PlayerCommands.h"
 
 #include <array>
 

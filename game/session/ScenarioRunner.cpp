@@ -1,4 +1,4 @@
-#include "game/scenes/ScenarioRunner.h"
+#include "game/session/ScenarioRunner.h"
 
 #include <fstream>
 
@@ -6,9 +6,9 @@
 #include "engine/input/Input.h"
 #include "engine/platform/TrustedClock.h"
 #include "game/core/MessageManager.h"
-#include "game/scenes/InterfaceControls.h"
-#include "game/scenes/PlayerCommands.h"
-#include "game/scenes/ScenarioDump.h"
+#include "game/session/InterfaceControls.h"
+#include "game/session/PlayerCommands.h"
+#include "game/session/ScenarioDump.h"
 #include "game/ui/menu/UIPanel.h"
 
 namespace game {

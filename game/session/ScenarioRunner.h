@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/GameState.h"
-#include "game/scenes/ScenarioScript.h"
+#include "game/session/ScenarioScript.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/scenes/AutoplaySight.h"
+#include "game/session/AutoplaySight.h"
 
 namespace game {
 

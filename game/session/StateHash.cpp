@@ -1,4 +1,4 @@
-#include "game/scenes/StateHash.h"
+#include "game/session/StateHash.h"
 
 #include <bit>
 #include <cstdio>
@@ -88,7 +88,7 @@ uint64_t StateHash::Compute(uint64_t frame) const {
     h.Add(scene ? scene->buildIndex() : -1), h.Add(_lastState);
     if (const auto* run = GameScripts::GameController::instance.get()) {
         AddRun(h, *run);
-        if (const auto* pc = run->player.get()) AddHero(h, *pc);
+        if (const auto* pc = GameScripts::PlayerController::OfRun()) AddHero(h, *pc);
     }
     AddEnemies(h);
     return h.value();

@@ -1,4 +1,4 @@
-#include "game/scenes/ReplayRecorder.h"
+#include "game/session/ReplayRecorder.h"
 
 #include "engine/input/Input.h"
 

@@ -1,4 +1,4 @@
-#include "game/scenes/RunTally.h"
+#include "game/session/RunTally.h"
 
 #include <cstdio>
 
@@ -7,7 +7,7 @@
 #include "game/run/GameController.h"
 #include "game/run/LevelManager.h"
 #include "game/run/GameManager.h"
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 #include "game/ui/ingame/GamePlayUIController.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/scenes/PlaySession.h"
+#include "game/session/PlaySession.h"
 
 #include <stdlib.h>
 
@@ -15,7 +15,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/run/GameManager.h"
 #include "game/run/TutorialStepName.h"
-#include "game/scenes/ReplayRecorder.h"
+#include "game/session/ReplayRecorder.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ nlohmann::json ServiceSettings() {
             {"advertPausesApp", c.advertPausesApp}};
 }
 
-ReplayFile RecordingHeader(const app::AppOptions& options) {
+ReplayFile RecordingHeader(const game::SessionOptions& options) {
     ReplayFile f;
     f.seed = options.seed.value_or(0);
     f.hero = static_cast<int>(GameScripts::GameManager::CurrentPlayingCharacter());
@@ -88,7 +88,7 @@ bool FillDataFolder(const ReplayFile& replay, const std::string& folder) {
 
 }  // namespace
 
-std::optional<app::AppOptions> PlaySession::Prepare(const app::AppOptions& given, std::optional<ReplayFile>& replay) {
+std::optional<game::SessionOptions> PlaySession::Prepare(const game::SessionOptions& given, std::optional<ReplayFile>& replay) {
     if (given.replayPath.empty()) return given;
     replay = ReplayFile::Load(given.replayPath);
     if (!replay) return std::nullopt;
@@ -98,7 +98,7 @@ std::optional<app::AppOptions> PlaySession::Prepare(const app::AppOptions& given
         if (!folder.empty()) fs::remove_all(folder);
         return std::nullopt;
     }
-    app::AppOptions options = given;
+    game::SessionOptions options = given;
     options.headless = true;
     options.seed = replay->seed;
     options.scene = replay->scene;
@@ -112,7 +112,7 @@ std::optional<app::AppOptions> PlaySession::Prepare(const app::AppOptions& given
     return options;
 }
 
-PlaySession::PlaySession(const app::AppOptions& options, const GameFlags& flags, std::optional<ReplayFile> replay)
+PlaySession::PlaySession(const game::SessionOptions& options, const GameFlags& flags, std::optional<ReplayFile> replay)
     : _replayPath(options.replayPath), _replay(std::move(replay)) {
     if (_replay) _tempFolder = options.dataDir;
     if (!options.recordPath.empty())

@@ -33,6 +33,7 @@
 #include "game/scenes/SceneRegistry.h"
 #include "game/scenes/ZoneLoader.h"
 #include "game/services/PushNotifyManager.h"
+#include "game/services/Vibration.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/menu/MenuSettings.h"
 
@@ -193,6 +194,7 @@ void GameBoot::ResetProcess() {
     engine::Resources::Clear();
     GameScripts::HeroSkillLibrary::Clear();
     GameScripts::PushNotifyManager::Clear();
+    GameScripts::Vibration::isEnable = true;
     GameScripts::GameManager::SetProcessOverrides({}, {});
     GameScripts::PlayerPrefManager::SetClock({});
     GameScripts::InputController::isTouchBegan = false;

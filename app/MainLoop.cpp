@@ -13,7 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowTarget.h"
 #include "engine/ui/UIScreen.h"
-#include "game/scenes/GameBoot.h"
+#include "game/session/GameBoot.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>

@@ -11,7 +11,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/SoundPlay.h"
 #include "game/core/MessageManager.h"
-#include "game/player/TouchLayout.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameConstant.h"
 #include "game/run/GameController.h"
@@ -129,9 +128,8 @@ void CameraController::RefreshOffsetForAspect() {
     if (atUsualOffset) currentOffsetX = originOffsetX;
 }
 
-// The left-handed layout's buttons sit where the hero usually runs: he is kept nearer the middle there.
 float CameraController::UsualOffset() const {
-    return OffsetForAspect(originOrthographicSize, _offsetAspect) - TouchLayout::HeroShift();
+    return OffsetForAspect(originOrthographicSize, _offsetAspect) - heroShiftX;
 }
 
 void CameraController::LateUpdate() {

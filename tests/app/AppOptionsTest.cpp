@@ -7,13 +7,13 @@
 
 namespace {
 
-std::optional<std::string> Parse(std::vector<const char*> args, app::AppOptions& out) {
+std::optional<std::string> Parse(std::vector<const char*> args, game::SessionOptions& out) {
     args.insert(args.begin(), "fivefold");
     return app::ParseOptions(static_cast<int>(args.size()), args.data(), out);
 }
 
 TEST(AppOptions, ReplayIsHeadlessAndRecordIsNot) {
-    app::AppOptions replay, record;
+    game::SessionOptions replay, record;
     EXPECT_FALSE(Parse({"--replay", "run.json"}, replay));
     EXPECT_TRUE(replay.headless);
     EXPECT_EQ(replay.replayPath, "run.json");
@@ -24,22 +24,22 @@ TEST(AppOptions, ReplayIsHeadlessAndRecordIsNot) {
 }
 
 TEST(AppOptions, RecordAndReplayTogetherOrWithoutAFileAreRefused) {
-    app::AppOptions o;
+    game::SessionOptions o;
     EXPECT_TRUE(Parse({"--record", "a.json", "--replay", "b.json"}, o));
-    app::AppOptions p;
+    game::SessionOptions p;
     EXPECT_TRUE(Parse({"--replay"}, p));
 }
 
 TEST(AppOptions, TheSafeAreaTakesFourInsetsAndRefusesAnythingElse) {
-    app::AppOptions o;
+    game::SessionOptions o;
     EXPECT_FALSE(Parse({"--safe-area", "88,0,88,40"}, o));
     EXPECT_EQ(o.safeArea, (std::array<int, 4>{88, 0, 88, 40}));
-    app::AppOptions joined;
+    game::SessionOptions joined;
     EXPECT_FALSE(Parse({"--safe-area=0,30,0,0"}, joined));
     EXPECT_EQ(joined.safeArea, (std::array<int, 4>{0, 30, 0, 0}));
     for (const char* bad : {"88,0,88", "88,0,88,40,1", "-1,0,0,0", "a,0,0,0", "1,,1,1", "9000,0,0,0", ""}) {
         SCOPED_TRACE(bad);
-        app::AppOptions refused;
+        game::SessionOptions refused;
         EXPECT_TRUE(Parse({"--safe-area", bad}, refused));
     }
 }
@@ -68,7 +68,7 @@ TEST(ShotPattern, AnyOtherPercentIsRefusedAndTheOptionWithIt) {
          {"shot-%s.png", "%n", "%d-%d.png", "shot-%", "shot-%3d.png", "shot-%00d.png", "%x"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(app::ShotPattern::Parse(bad));
-        app::AppOptions o;
+        game::SessionOptions o;
         EXPECT_TRUE(Parse({"--screenshot", bad, "--at", "1"}, o));
     }
 }

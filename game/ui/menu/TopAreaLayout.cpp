@@ -1,5 +1,7 @@
 #include "game/ui/menu/TopAreaLayout.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/Texts.h"
 #include "game/ui/ingame/HeroPortraits.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/MenuWidgets.h"
@@ -49,7 +52,8 @@ engine::Slider* VolumeRow(Transform* page, const char* label, const char* name, 
     return s;
 }
 
-engine::Toggle* Switch(Transform* page, const char* label, const char* name, Vec2 at, float width = 340) {
+engine::Toggle* Switch(Transform* page, const std::string& label, const char* name, Vec2 at,
+                       float width = 340) {
     engine::Toggle* toggle = UIFactory::CreateToggle(page, label, {width, 48}, name);
     W::Place(toggle, kMiddle, at);
     return toggle;
@@ -57,13 +61,15 @@ engine::Toggle* Switch(Transform* page, const char* label, const char* name, Vec
 
 // SMALL, MEDIUM and LARGE in one group: choosing one lets the others go.
 void ButtonSizeRow(PanelSetting& setting, Transform* page, float y) {
-    W::Label(page, "BUTTON SIZE", Role::Body, {220, 48}, kMiddle, {-270, y}, "txtButtonSize")->fontSize = 28;
+    W::Label(page, Texts::Get("settings.button_size"), Role::Body, {220, 48}, kMiddle, {-270, y},
+             "txtButtonSize")
+        ->fontSize = 28;
     auto* group = page->gameObject()->AddComponent<engine::ToggleGroup>();
-    const char* labels[] = {"SMALL", "MEDIUM", "LARGE"};
+    const char* labels[] = {"settings.size_small", "settings.size_medium", "settings.size_large"};
     const char* names[] = {"tgButtonSmall", "tgButtonMedium", "tgButtonLarge"};
     for (size_t i = 0; i < setting.tgButtonSize.size(); ++i) {
         engine::Toggle* toggle =
-            Switch(page, labels[i], names[i], {-60 + 165.f * static_cast<float>(i), y}, 150);
+            Switch(page, Texts::Get(labels[i]), names[i], {-60 + 165.f * static_cast<float>(i), y}, 150);
         toggle->SetGroup(group);
         setting.tgButtonSize[i] = toggle;
     }
@@ -82,10 +88,13 @@ void BuildSetting(PanelTopMenu& top, Transform* area) {
     setting->sldMusic = VolumeRow(rows, "MUSIC", "sldMusic", 95);
     constexpr float kLeftColumn = -190, kRightColumn = 200;
     setting->tgVibration = Switch(rows, "VIBRATION", "tgVibration", {kLeftColumn, 25});
-    setting->tgScreenShake = Switch(rows, "SCREEN SHAKE", "tgScreenShake", {kRightColumn, 25});
-    setting->tgFlash = Switch(rows, "FLASHES", "tgFlash", {kLeftColumn, -40});
-    setting->tgColourBlind = Switch(rows, "COLOUR-BLIND MARKS", "tgColourBlind", {kRightColumn, -40});
-    setting->tgLeftHanded = Switch(rows, "LEFT-HANDED", "tgLeftHanded", {kLeftColumn, -105});
+    setting->tgScreenShake =
+        Switch(rows, Texts::Get("settings.screen_shake"), "tgScreenShake", {kRightColumn, 25});
+    setting->tgFlash = Switch(rows, Texts::Get("settings.flashes"), "tgFlash", {kLeftColumn, -40});
+    setting->tgColourBlind =
+        Switch(rows, Texts::Get("settings.colour_blind"), "tgColourBlind", {kRightColumn, -40});
+    setting->tgLeftHanded =
+        Switch(rows, Texts::Get("settings.left_handed"), "tgLeftHanded", {kLeftColumn, -105});
     ButtonSizeRow(*setting, rows, -185);
 }
 

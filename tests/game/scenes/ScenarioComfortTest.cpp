@@ -15,7 +15,7 @@
 #include "game/enemies/HitFlash.h"
 #include "game/player/TouchLayout.h"
 #include "game/run/CameraController.h"
-#include "game/scenes/InterfaceControls.h"
+#include "game/session/InterfaceControls.h"
 #include "game/ui/ingame/PanelGamePlay.h"
 #include "game/ui/menu/PanelSetting.h"
 #include "game/ui/menu/UIPanel.h"

@@ -9,7 +9,7 @@ namespace GameScripts {
 namespace {
 
 constexpr engine::ContentFile::Range kScaleRange{0.5, 2};
-constexpr engine::ContentFile::Range kShiftRange{0, 6};
+constexpr engine::ContentFile::Range kClearanceRange{0, 800};
 
 // A span of the screen's width: both shares within 0..1 and the first below the second.
 void ReadSpan(const engine::ContentFile::Node& root, const char* key, engine::Vec2& span) {
@@ -48,7 +48,7 @@ void TouchLayout::Read(engine::ContentFile& file) {
     }
     ReadSpan(root, "rightHandedJump", rightHandedJump);
     ReadSpan(root, "leftHandedJump", leftHandedJump);
-    leftHandedViewShift = root.Float("leftHandedViewShift", kShiftRange, leftHandedViewShift);
+    leftHandedClearance = root.Float("leftHandedClearance", kClearanceRange, leftHandedClearance);
 }
 
 bool TouchLayout::LeftHanded() {
@@ -59,7 +59,9 @@ float TouchLayout::ButtonScale() {
     return Current().buttonScales[static_cast<size_t>(PlayerPrefManager::GetTouchButtonSize())];
 }
 
-float TouchLayout::HeroShift() { return LeftHanded() ? Current().leftHandedViewShift * ButtonScale() : 0.f; }
+float TouchLayout::HeroClearance() {
+    return LeftHanded() ? Current().leftHandedClearance * ButtonScale() : 0.f;
+}
 
 engine::Rect TouchLayout::JumpRect() {
     const engine::Vec2 span = LeftHanded() ? Current().leftHandedJump : Current().rightHandedJump;

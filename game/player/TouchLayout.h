@@ -19,9 +19,10 @@ struct TouchLayout {
     // Shares of the screen's width, from its left edge, where a jump tap may land (both ends included).
     engine::Vec2 rightHandedJump{0, 1};
     engine::Vec2 leftHandedJump{0.5f, 1};
-    // World units the hero stands further right in the left-handed layout (at medium buttons, scaled with the
-    // size), so that the buttons in the lower left do not cover him.
-    float leftHandedViewShift = 3.2f;
+    // Reference pixels from the left edge of the in-run display that the hero keeps clear of in the
+    // left-handed layout (at medium buttons, scaled with the size), so that the buttons in the lower left do
+    // not cover him.
+    float leftHandedClearance = 390;
 
     // The authored layout, read on first use.
     static const TouchLayout& Current();
@@ -32,8 +33,8 @@ struct TouchLayout {
 
     static bool LeftHanded();
     static float ButtonScale();
-    // How much nearer the view's centre keeps the hero in the chosen layout (0 when right-handed).
-    static float HeroShift();
+    // The clearance of the chosen layout (0 when right-handed).
+    static float HeroClearance();
     // The screen area (screen pixels, from the top left) in which a tap that is on no control jumps.
     static engine::Rect JumpRect();
     static bool IsJumpPoint(engine::Vec2 screenPos) { return JumpRect().Contains(screenPos); }

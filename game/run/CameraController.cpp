@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIScreen.h"
 #include "game/audio/SoundPlay.h"
 #include "game/core/MessageManager.h"
 #include "game/progress/PlayerPrefManager.h"
@@ -128,8 +129,19 @@ void CameraController::RefreshOffsetForAspect() {
     if (atUsualOffset) currentOffsetX = originOffsetX;
 }
 
+// With a clearance the hero stands at least that far (reference pixels of the interface) right of the safe
+// area's left edge and its outer 3 %, where the left-handed layout's buttons begin.
 float CameraController::UsualOffset() const {
-    return OffsetForAspect(originOrthographicSize, _offsetAspect) - heroShiftX;
+    const float usual = OffsetForAspect(originOrthographicSize, _offsetAspect);
+    const engine::Vec2 screen = engine::UIScreen::size;
+    if (heroClearance <= 0 || screen.y <= 0) return usual;
+    constexpr float kOuterShare = 0.03f;
+    const float unitsPerPixel = 2 * originOrthographicSize / screen.y;
+    const engine::Rect safe = engine::UIScreen::safeRect();
+    const float edge = (safe.x + safe.w * kOuterShare) * unitsPerPixel;
+    const float need = edge + heroClearance * engine::UIScreen::scaleFactor() * unitsPerPixel;
+    const float halfWidth = originOrthographicSize * _offsetAspect;
+    return halfWidth - std::max(halfWidth - usual, need);
 }
 
 void CameraController::LateUpdate() {

@@ -42,9 +42,9 @@ public:
     float originOffsetX = 0;   // usual distance from the hero to the view's centre in x
     float currentOffsetX = 0;  // the distance used now
     float originOrthographicSize = 4.5f;
-    // How much nearer the view's middle the hero runs than usual: the left-handed layout's buttons sit where
-    // he would otherwise be.
-    float heroShiftX = 0;
+    // Reference pixels of the interface from the safe area's left edge that the hero keeps clear of (0:
+    // none): the left-handed layout's buttons sit where he would otherwise run.
+    float heroClearance = 0;
     engine::Vec2 target;       // this frame's follow target
     bool isFollowing = false;
 

@@ -495,7 +495,7 @@ GameScripts::CameraController* StageSceneryBuilder::BuildCameraRig() {
     auto* rumble = GameObject::Create("Rumble", &root->transform())->AddComponent<SoundPlay>();
     rumble->listAudio = SoundSets::Clips("CameraRumble");
     rig->soundPlay = rumble;
-    rig->heroShiftX = GameScripts::TouchLayout::HeroShift();
+    rig->heroClearance = GameScripts::TouchLayout::HeroClearance();
     return rig;
 }
 

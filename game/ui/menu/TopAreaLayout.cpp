@@ -78,24 +78,24 @@ void ButtonSizeRow(PanelSetting& setting, Transform* page, float y) {
 void BuildSetting(PanelTopMenu& top, Transform* area) {
     engine::CanvasGroup* group = nullptr;
     engine::Button* back = nullptr;
-    RectTransform* page = TopPage(area, "PanelSetting", "SETTINGS", {880, 600}, group, back);
+    RectTransform* page = TopPage(area, "PanelSetting", "SETTINGS", {880, 560}, group, back);
     top.cvgSetting = group;
     auto* setting = page->gameObject()->AddComponent<PanelSetting>();
     setting->pnlTopMenu = &top;
     setting->btBack = back;
     Transform* rows = &page->transform();
-    setting->sldSound = VolumeRow(rows, "SOUND", "sldSound", 160);
-    setting->sldMusic = VolumeRow(rows, "MUSIC", "sldMusic", 95);
+    setting->sldSound = VolumeRow(rows, "SOUND", "sldSound", 140);
+    setting->sldMusic = VolumeRow(rows, "MUSIC", "sldMusic", 75);
     constexpr float kLeftColumn = -190, kRightColumn = 200;
-    setting->tgVibration = Switch(rows, "VIBRATION", "tgVibration", {kLeftColumn, 25});
+    setting->tgVibration = Switch(rows, "VIBRATION", "tgVibration", {kLeftColumn, 5});
     setting->tgScreenShake =
-        Switch(rows, Texts::Get("settings.screen_shake"), "tgScreenShake", {kRightColumn, 25});
-    setting->tgFlash = Switch(rows, Texts::Get("settings.flashes"), "tgFlash", {kLeftColumn, -40});
+        Switch(rows, Texts::Get("settings.screen_shake"), "tgScreenShake", {kRightColumn, 5});
+    setting->tgFlash = Switch(rows, Texts::Get("settings.flashes"), "tgFlash", {kLeftColumn, -60});
     setting->tgColourBlind =
-        Switch(rows, Texts::Get("settings.colour_blind"), "tgColourBlind", {kRightColumn, -40});
+        Switch(rows, Texts::Get("settings.colour_blind"), "tgColourBlind", {kRightColumn, -60});
     setting->tgLeftHanded =
-        Switch(rows, Texts::Get("settings.left_handed"), "tgLeftHanded", {kLeftColumn, -105});
-    ButtonSizeRow(*setting, rows, -185);
+        Switch(rows, Texts::Get("settings.left_handed"), "tgLeftHanded", {kLeftColumn, -125});
+    ButtonSizeRow(*setting, rows, -205);
 }
 
 void BuildCredit(PanelTopMenu& top, Transform* area) {

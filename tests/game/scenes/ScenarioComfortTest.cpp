@@ -342,10 +342,21 @@ TEST_F(ScenarioComfortTest, TheInGameDisplayKeepsToTheSafeAreaAtEveryShapeAndWhe
             SCOPED_TRACE(std::string(s.name) + (leftHanded ? " left-handed" : ""));
             engine::UIScreen::size = s.size;
             engine::UIScreen::safeArea = s.insets;
+            // As a drawn frame does it: the view takes the window's new shape.
+            CameraController::instance->camera()->SetScreenSize(static_cast<int>(s.size.x),
+                                                                static_cast<int>(s.size.y));
             Frame();
             EXPECT_EQ(OutsideSafeArea(hud().gameObject()), std::vector<std::string>{});
             const engine::Rect safe = engine::UIScreen::safeRect();
             EXPECT_TRUE(safe.Contains(Middle(RectOf(hud().btPause.get()))));
+            if (leftHanded) {
+                Frame(120);  // the view eases onto the hero's new place
+                const float heroX =
+                    CameraController::instance->camera()->WorldToScreenPoint(heroPosition()).x;
+                for (const engine::Component* b :
+                     {hud().btBaseAttack.get(), hud().btSkill1.get(), hud().btSkill2.get()})
+                    EXPECT_GT(heroX, RectOf(b).x + RectOf(b).w) << "the hero runs clear of the buttons";
+            }
         }
     }
 }

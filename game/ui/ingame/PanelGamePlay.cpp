@@ -46,11 +46,11 @@ void PanelGamePlay::Awake() {
     Wire(btMagnet, &PanelGamePlay::OnClickMagnet);
     Wire(btShield, &PanelGamePlay::OnClickShield);
     _isShowing = false;
-    Listen(true);
+    _onGameStateChange = MessageManager::Subscribe(
+        MessageName::GameStateChange, CustomMessage::Callback<GameState>(this, &PanelGamePlay::OnGameStateChange));
 }
 
 void PanelGamePlay::OnDestroy() {
-    Listen(false);
     tweenCombo.Kill();
     _tweener.Kill();
 }
@@ -72,16 +72,6 @@ void PanelGamePlay::LoadIcons() {
     SetOverlayLook(imgOverlayBaseAttack.get(), icons->baseAttackOverlay);
     SetOverlayLook(imgOverlaySkill1.get(), icons->skillOverlay);
     SetOverlayLook(imgOverlaySkill2.get(), icons->skillOverlay);
-}
-
-void PanelGamePlay::Listen(bool on) {
-    if (on == _isListening) return;
-    _isListening = on;
-    CustomMessage::Callback<GameState> handler(this, &PanelGamePlay::OnGameStateChange);
-    if (on)
-        MessageManager::AddListener(MessageName::GameStateChange, handler);
-    else
-        MessageManager::RemoveListener(MessageName::GameStateChange, handler);
 }
 
 void PanelGamePlay::OnGameStateChange(GameState state) {

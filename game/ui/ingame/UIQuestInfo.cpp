@@ -37,19 +37,18 @@ void UIQuestInfo::OnDestroy() {
 }
 
 void UIQuestInfo::Listen(bool on) {
-    if (on == _isListening) return;
-    _isListening = on;
+    if (on == _onGameStateChange.active()) return;
     auto subQuestDone = [](void* self, SubQuest& s) { static_cast<UIQuestInfo*>(self)->ShowSubQuestComplete(s); };
     auto questDone = [](void* self, Quest& q) { static_cast<UIQuestInfo*>(self)->ShowCongratQuestComplete(q); };
-    CustomMessage::Callback<GameState> handler(this, &UIQuestInfo::OnGameStateChange);
     if (on) {
         QuestManager::onSubQuestComplete.Add(this, subQuestDone);
         QuestManager::onQuestComplete.Add(this, questDone);
-        MessageManager::AddListener(MessageName::GameStateChange, handler);
+        _onGameStateChange = MessageManager::Subscribe(
+            MessageName::GameStateChange, CustomMessage::Callback<GameState>(this, &UIQuestInfo::OnGameStateChange));
     } else {
         QuestManager::onSubQuestComplete.Remove(this, subQuestDone);
         QuestManager::onQuestComplete.Remove(this, questDone);
-        MessageManager::RemoveListener(MessageName::GameStateChange, handler);
+        _onGameStateChange.End();
     }
 }
 

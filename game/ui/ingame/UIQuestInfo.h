@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 
 namespace engine {
 class Transform;
@@ -62,7 +63,7 @@ private:
     std::array<int, kSlots> _slotShown{};  // which pop-up a slot holds, so an older fade leaves a newer one be
     engine::Tween _congrat;
     int _subQuestShowingCount = 0;
-    bool _isListening = false;
+    CustomMessage::Subscription _onGameStateChange;
 };
 
 }  // namespace GameScripts

@@ -21,12 +21,13 @@
 #include "game/audio/SoundSets.h"
 #include "game/core/Context.h"
 #include "game/core/MessageManager.h"
+#include "game/core/SceneIndex.h"
+#include "game/core/Texts.h"
 #include "game/player/InputController.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/progress/QuestBook.h"
 #include "game/progress/QuestManager.h"
 #include "game/run/GameManager.h"
-#include "game/core/SceneIndex.h"
 #include "game/scenes/GameFlags.h"
 #include "game/scenes/PlaySession.h"
 #include "game/scenes/ScenarioRunner.h"
@@ -125,6 +126,7 @@ bool GameBoot::Start(const app::AppOptions& given) {
     GameScripts::MenuSettings::Load("ui/menu.json");
     GameFlags flags;
     if (!GameFlags::Parse(gameFlags, flags)) return false;
+    GameScripts::Texts::Load(flags.language);
     // The tutorial stage only runs its lessons' mode during the tutorial's game-play step.
     if (options.scene == SceneIndex::TutorialStage && !flags.tutorialStep)
         flags.tutorialStep = GameScripts::TutorialStep::GamePlay;

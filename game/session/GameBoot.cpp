@@ -23,6 +23,8 @@
 #include "game/audio/SoundSets.h"
 #include "game/core/Context.h"
 #include "game/core/MessageManager.h"
+#include "game/core/SceneIndex.h"
+#include "game/core/Texts.h"
 #include "game/player/InputController.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/progress/QuestBook.h"
@@ -144,6 +146,7 @@ bool GameBoot::Start(const game::SessionOptions& given) {
     GameScripts::MenuSettings::Load("ui/menu.json");
     GameFlags flags;
     if (!GameFlags::Parse(gameFlags, flags)) return false;
+    GameScripts::Texts::Load(flags.language);
     // The tutorial stage only runs its lessons' mode during the tutorial's game-play step.
     if (options.scene == SceneIndex::TutorialStage && !flags.tutorialStep)
         flags.tutorialStep = GameScripts::TutorialStep::GamePlay;

@@ -55,10 +55,11 @@ if [ "$windowed" = 1 ]; then
   done
   DISPLAY=$display SDL_VIDEODRIVER=x11 /usr/bin/time -f "%M" -o "$out/window_rss.txt" \
     "${window[@]}" --autoplay --frames 3600 >/dev/null 2>&1 &
+  timed=$!
   sleep 50
   played=$(pgrep -n -f -- "--data-dir $out/data" || true)
   [ -n "$played" ] && cat "/proc/$played/smaps" >"$out/window_smaps.txt" 2>/dev/null
-  wait
+  wait "$timed" || true
   kill "$xvfb" 2>/dev/null
 fi
 

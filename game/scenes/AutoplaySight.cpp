@@ -10,7 +10,10 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/core/World.h"
 #include "game/enemies/BaseEnemy.h"
+#include "game/enemies/BossMedusa.h"
+#include "game/enemies/BossMedusaRangeAttack.h"
 #include "game/enemies/Trap.h"
 #include "game/player/InputController.h"
 #include "game/player/PlayerController.h"
@@ -29,11 +32,9 @@ using engine::Rect;
 using engine::Vec2;
 namespace Layer = engine::Layer;
 
-constexpr size_t kSightCapacity = 256;
-
 // The colliders of the given layers inside the view, left to right.
 std::vector<Collider2D*> InView(const Rect& view, uint32_t layers) {
-    std::array<Collider2D*, kSightCapacity> found{};
+    std::array<Collider2D*, AutoplaySight::kCapacity> found{};
     Vec2 centre{view.x + view.w / 2, view.y + view.h / 2};
     int n = engine::Physics2D::OverlapBoxNonAlloc(centre, {view.w, view.h}, 0, found, layers);
     std::vector<Collider2D*> out(found.begin(), found.begin() + n);
@@ -59,6 +60,18 @@ void SeeHero(AutoplaySight& s, GameScripts::PlayerController& pc) {
     if (auto* status = pc.GetComponent<GameScripts::PlayerStatusEffect>()) s.isProtected = status->isProtected();
 }
 
+// The gorgon's beams while she holds them: from the view's left edge to her eyes, as thick as they are drawn.
+void SeeBeams(AutoplaySight& s) {
+    auto* medusa = engine::World::Get().FindObjectOfType<GameScripts::BossMedusa>();
+    if (!medusa || !medusa->rangeAttackState || medusa->fsm.currentState != medusa->rangeAttackState.get()) return;
+    const engine::LineRenderer* beam = medusa->rangeAttackLazer1.get();
+    if (!beam) return;
+    auto* attack = static_cast<GameScripts::BossMedusaRangeAttack*>(medusa->rangeAttackState.get());
+    Vec2 eyes = beam->transform().position();
+    float half = medusa->beamBaseWidth * GameScripts::BossMedusa::kBeamWidthMax / 2;
+    s.shots.push_back({{s.view.x, eyes.y - half, eyes.x - s.view.x, 2 * half}, {}, attack->attackTime});
+}
+
 void SeeWorld(AutoplaySight& s) {
     for (Collider2D* c : InView(s.view, (1u << Layer::Ground) | (1u << Layer::Platform))) {
         Rect b = c->bounds();
@@ -74,7 +87,9 @@ void SeeWorld(AutoplaySight& s) {
         engine::Rigidbody2D* rb = c->attachedRigidbody();
         s.shots.push_back({c->bounds(), rb ? rb->velocity() : Vec2{}});
     }
-    for (Collider2D* c : InView(s.view, (1u << Layer::Item) | (1u << Layer::SoulBox))) s.pickups.push_back(c->bounds());
+    for (Collider2D* c : InView(s.view, 1u << Layer::Item)) s.pickups.push_back(c->bounds());
+    for (Collider2D* c : InView(s.view, 1u << Layer::SoulBox)) s.heals.push_back(c->bounds());
+    SeeBeams(s);
 }
 
 void SeeButtons(AutoplaySight& s) {

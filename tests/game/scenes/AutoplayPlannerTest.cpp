@@ -37,7 +37,7 @@ TEST(AutoplayPlanner, OpenGroundNeedsNoJump) {
 
 TEST(AutoplayPlanner, JumpsATrapRightAheadAtOnceAndAFarOneLater) {
     AutoplaySight near = Running();
-    near.foes = {Trap(1.2f)};
+    near.foes = {Trap(1.4f)};
     EXPECT_TRUE(AutoplayPlanner::TapNow(near));
     EXPECT_LT(AutoplayPlanner::Best(near).score, 0) << "... though the jump costs its tap";
     EXPECT_GT(AutoplayPlanner::Best(near).score, -10) << "and the trap is cleared";
@@ -71,6 +71,36 @@ TEST(AutoplayPlanner, DoubleJumpsWhenAFallEndsOnATrap) {
     EXPECT_TRUE(AutoplayPlanner::TapNow(s));
     s.canDoubleJump = false;
     EXPECT_FALSE(AutoplayPlanner::TapNow(s)) << "with the double jump used, a tap would only wait for the landing";
+}
+
+TEST(AutoplayPlanner, WalkingOffALedgeAboveATrapItClearsTheTrap) {
+    // A ledge ending just ahead, two units above the ground, and a trap on the ground beyond its foot.
+    AutoplaySight s = Running();
+    s.surfaces = {{-50, 0.8f, 0}, {-50, 100, -2}};
+    s.foes = {Trap(3.2f)};
+    s.foes[0].body.y = -2;
+    EXPECT_EQ(AutoplayPlanner::Score(s, {}).score, -100) << "running on, he drops onto it";
+    EXPECT_GT(AutoplayPlanner::Best(s).score, -10) << "the trap is cleared";
+}
+
+TEST(AutoplayPlanner, InABeamItJumpsToSpendTheLeastTimeInIt) {
+    AutoplaySight s = Running();
+    AutoplaySight::Shot beam{{-5, 0.6f, 20, 0.2f}, {}, 1.5f};
+    s.shots = {beam};
+    EXPECT_TRUE(AutoplayPlanner::TapNow(s)) << "standing in it costs every step";
+    s.shots[0].lasting = 0.05f;  // about to end: no need to jump
+    EXPECT_FALSE(AutoplayPlanner::TapNow(s));
+}
+
+TEST(AutoplayPlanner, GoesForASoulBoxWhenHurtOnly) {
+    AutoplaySight s = Running();
+    s.heals = {{3, 1.9f, 0.8f, 0.8f}};  // above the head: a jump takes it
+    s.healthShare = 0.4f;
+    AutoplayPlanner::Outcome hurt = AutoplayPlanner::Best(s);
+    EXPECT_NE(hurt.plan.jumpAt, AutoplayPlanner::kNever);
+    EXPECT_GT(hurt.score, 20) << "worth far more than a coin when hurt";
+    s.healthShare = 1;
+    EXPECT_LT(AutoplayPlanner::Best(s).score, 5) << "at full health no more than a coin";
 }
 
 TEST(AutoplayPlanner, NeverTapsWhenATapWouldNotBeAJumpNow) {

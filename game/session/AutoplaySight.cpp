@@ -20,6 +20,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStatusEffect.h"
 #include "game/run/GameController.h"
+#include "game/skills/SkillSystem.h"
 #include "game/session/PlayerCommands.h"
 #include "game/ui/ingame/GamePlayUIController.h"
 
@@ -92,6 +93,15 @@ void SeeWorld(AutoplaySight& s) {
     SeeBeams(s);
 }
 
+void SeeSkills(AutoplaySight& s, GameScripts::PlayerController& pc) {
+    auto* skills = pc.GetComponent<GameScripts::SkillSystem>();
+    if (!skills || !skills->skillData) return;
+    constexpr auto kRides = GameScripts::SkillInfo::TriggerType::TriggerByBaseAttack;
+    const GameScripts::SkillData& data = *skills->skillData;
+    s.skillRidesAttack = (skills->skill1Duration() > 0 && data.skill1.triggerType == kRides) ||
+                         (skills->skill2Duration() > 0 && data.skill2.triggerType == kRides);
+}
+
 void SeeButtons(AutoplaySight& s) {
     auto* ui = GameScripts::GamePlayUIController::instance.get();
     GameScripts::PanelGamePlay* panel = ui ? ui->pnlGamePlay.get() : nullptr;
@@ -118,6 +128,7 @@ AutoplaySight AutoplaySight::Look() {
     s.view = {c.x - cam->halfWidth(), c.y - cam->orthographicSize, 2 * cam->halfWidth(), 2 * cam->orthographicSize};
     s.screenMiddle = {static_cast<float>(cam->pixelWidth()) / 2, static_cast<float>(cam->pixelHeight()) / 2};
     SeeHero(s, *pc);
+    SeeSkills(s, *pc);
     SeeWorld(s);
     SeeButtons(s);
     return s;

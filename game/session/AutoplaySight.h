@@ -48,6 +48,8 @@ struct AutoplaySight {
 
     // Base attack, skill 1, skill 2: the button takes a press now.
     std::array<bool, 3> ready{};
+    // A skill that strikes through the base attack is running (a wave, a chain, claws): its reach is its own.
+    bool skillRidesAttack = false;
     // Health, magnet, shield bonus buttons shown.
     std::array<bool, 3> bonus{};
 

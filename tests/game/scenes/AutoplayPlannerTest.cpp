@@ -135,6 +135,13 @@ TEST(Autoplay, AnEnemyIsInReachAheadAtTheHerosHeightOnly) {
         EXPECT_EQ(game::Autoplay::InReach(s), c.inReach) << c.x << ", " << c.y;
     }
     AutoplaySight s = Running();
+    s.foes = {{{5, 0, 0.5f, 1}, 1, false}};
+    EXPECT_FALSE(game::Autoplay::WantsBaseAttack(s)) << "out of the blade's reach";
+    s.skillRidesAttack = true;
+    EXPECT_TRUE(game::Autoplay::WantsBaseAttack(s)) << "a skill riding on the swing reaches it";
+    s.ready[0] = false;
+    EXPECT_FALSE(game::Autoplay::WantsBaseAttack(s)) << "the button is not ready";
+    s = Running();
     s.foes = {Trap(3)};
     EXPECT_FALSE(game::Autoplay::FoeAhead(s, 7)) << "a trap is no reason for a skill";
     s.foes.push_back({{6, 0, 0.5f, 1}, 1, false});

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Soak: headless bot runs across the five heroes and many seeds under AddressSanitizer, UndefinedBehaviorSanitizer
-# and LeakSanitizer. Each process plays until the end of the content, its run limit or a frame cap; every
-# fourth one also restarts its run part-way; a death leads to the rebirth offer and the game over, whose Restart
-# or Menu the bot presses by turns, so a process can finish more than one run (--runs). Beside these capped
-# runs it plays whole games, stage 1 to the end scene, one per hero. Prints every finished run, the median
+# and LeakSanitizer. Each process plays until the end of the content, its run limit or a frame cap; some play
+# without fighting and some restart their run part-way; a death leads to the rebirth offer and the game over,
+# whose Restart or Menu the bot presses by turns, so a process can finish more than one run (--runs). Beside
+# these capped runs it plays whole games, stage 1 to the end scene, one per hero. Prints every finished run, the median
 # distance and score, the rebirths and the game overs per hero, each whole game, and a closing line.
 #
 #   bash tools/soak.sh RUNS JOBS [FRAME_CAP]
@@ -36,6 +36,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:halt_on_erro
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan-system.supp:print_suppressions=0}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Every run starts on an empty data folder; the rendered clips are shared instead of synthesised each run.
+export FIVEFOLD_CLIP_CACHE=${FIVEFOLD_CLIP_CACHE:-$(realpath -m "$build")/clip-cache}
 
 # What capped run N plays: five in a row (one per hero) play on their own, the next five without fighting, the
 # next five restart part-way, the next five on their own again, and so on, so that every hero meets the same mix.
@@ -78,7 +80,8 @@ play_capped() {
 export -f play_one play_whole play_capped kind
 export work binary cap base_seed whole_seed whole_cap
 
-{ ((whole > 0)) && seq 0 $((whole - 1)) | sed 's/^/w/'; seq 0 $((runs - 1)); } | xargs -P "$jobs" -I{} bash -c 'play_one {}'
+{ ((whole > 0)) && seq 0 $((whole - 1)) | sed 's/^/w/'; seq 0 $((runs - 1)); } |
+    xargs -P "$jobs" -I{} bash -c 'play_one {}'
 
 crashes=0 reports=0 leaks=0 short=0
 names=$(seq 0 $((runs - 1)); ((whole > 0)) && seq 0 $((whole - 1)) | sed 's/^/w/')
@@ -129,7 +132,8 @@ for ((i = 0; i < whole; i++)); do
         echo "soak: whole game $i (hero $((i % 5))) printed no run; log kept in $work/w$i.err"
         continue
     fi
-    echo "$line" | awk '{printf "soak: whole game: %s seed %s: end %s, stage %s, bosses %s, deaths %s, %s frames (%.0f s of play), distance %s, score %s, kills %s, skill uses %s\n", $5, $7, $19, $29, $25, $23, $9, $9 / 60, $11, $13, $15, $27}'
+    echo "$line" | awk '{printf "soak: whole game: %s seed %s: end %s, stage %s, bosses %s, deaths %s, %s frames", $5, $7, $19, $29, $25, $23, $9;
+        printf " (%.0f s of play), distance %s, score %s, kills %s, skill uses %s\n", $9 / 60, $11, $13, $15, $27}'
     end=$(echo "$line" | awk '{print $19}')
     if [[ $end != game-end && $end != gameover ]]; then
         short=$((short + 1))

@@ -20,16 +20,12 @@ using GameScripts::GameState;
 
 RunTally::RunTally(uint64_t seed, int runLimit, bool scripted)
     : _seed(seed), _runLimit(runLimit), _scripted(scripted) {
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                CustomMessage::Callback<GameState>(this, &RunTally::OnGameStateChange));
+    _onGameStateChange = MessageManager::Subscribe(
+        MessageName::GameStateChange, CustomMessage::Callback<GameState>(this, &RunTally::OnGameStateChange));
     GameScripts::QuestManager::modifyPropertyValue.Add(this, &RunTally::OnPropertyReport);
 }
 
-RunTally::~RunTally() {
-    GameScripts::QuestManager::modifyPropertyValue.Remove(this, &RunTally::OnPropertyReport);
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   CustomMessage::Callback<GameState>(this, &RunTally::OnGameStateChange));
-}
+RunTally::~RunTally() { GameScripts::QuestManager::modifyPropertyValue.Remove(this, &RunTally::OnPropertyReport); }
 
 bool RunTally::BeforeFrame() {
     // The end scene closes the run: its counters went with the run controller.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 #include "game/progress/QuestManager.h"
 
 namespace game {
@@ -30,6 +31,7 @@ public:
     int finishedRuns() const { return _finished; }
 
 private:
+    CustomMessage::Subscription _onGameStateChange;
     // What a run has made so far.
     struct Score {
         int distance = 0, score = 0, kills = 0, coins = 0, bosses = 0, stage = 0;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/services/DataManager.h"
 #include "game/ui/menu/DailyRewardsLayout.h"
 #include "game/ui/menu/HeroRowLayout.h"
 #include "game/ui/menu/MainMenuUIController.h"
@@ -19,6 +20,7 @@
 #include "game/ui/menu/PanelTopMenu.h"
 #include "game/ui/menu/PanelShop.h"
 #include "game/ui/menu/PanelStartGameShop.h"
+#include "game/ui/menu/PromotionLayout.h"
 #include "game/ui/menu/ShopLayout.h"
 #include "game/ui/menu/TopAreaLayout.h"
 #include "game/ui/menu/testGdpr.h"
@@ -62,7 +64,7 @@ RectTransform* ContainerScreen(Transform* container, const std::string& name, Ve
 }
 
 engine::Button* SideButton(Transform* parent, const char* name, const char* label, int row) {
-    return W::Button(parent, name, label, {250, 60}, kTopRight, {-125, -36 - 72.f * static_cast<float>(row)},
+    return W::Button(parent, name, label, {270, 60}, kTopRight, {-135, -36 - 72.f * static_cast<float>(row)},
                      Kind::Secondary);
 }
 
@@ -70,13 +72,14 @@ void BuildSideMenu(PanelMainMenu& panel, Transform* root) {
     engine::Toggle* toggle = UIFactory::CreateToggle(root, "MENU", {150, 56}, "tgMenu");
     W::Place(toggle, kTopRight, {-115, -48});
     panel.tgMenu = toggle;
-    RectTransform* side = UIFactory::CreateElement("SideMenu", root, {280, 240});
+    RectTransform* side = UIFactory::CreateElement("SideMenu", root, {300, 312});
     W::Place(side, kTopRight, {-40, -90}, {1, 1});
     UIFactory::CreatePanel(&side->transform(), {0, 0}, "Frame")->GetComponent<RectTransform>()->Stretch();
     panel.sideMenu = side;
     panel.btSetting = SideButton(&side->transform(), "btSetting", "SETTINGS", 0);
     panel.btAchievement = SideButton(&side->transform(), "btAchievement", "AWARDS", 1);
-    panel.btCredit = SideButton(&side->transform(), "btCredit", "CREDITS", 2);
+    panel.btLeaderboard = SideButton(&side->transform(), "btLeaderboard", "LEADERBOARD", 2);
+    panel.btCredit = SideButton(&side->transform(), "btCredit", "CREDITS", 3);
 }
 
 // The balances along the top; they stay in view while the shop slides in.
@@ -103,6 +106,7 @@ PanelMainMenu* BuildMainPanel(Transform* screen, Transform* autoCenter, engine::
     fight->transform().Find("Label")->gameObject()->GetComponent<engine::Text>()->fontSize = 40;
     panel->btFight = fight;
     BuildSideMenu(*panel, screen);
+    PromotionLayout::BuildStrip(screen);
     return panel;
 }
 
@@ -127,6 +131,7 @@ void BuildConsent(Transform* canvas) {
 
 MainMenuUIController* MainMenuLayout::Build() {
     engine::World& world = engine::World::Get();
+    DataManager::RefreshCachedAds();  // before the promotion panels read it
     world.BeginHold();  // everything wakes once the references are in place
     engine::GameObject* canvas = UIFactory::CreateCanvas("MainMenu", 0);
     Transform* root = &canvas->transform();

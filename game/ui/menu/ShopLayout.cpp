@@ -17,6 +17,7 @@
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelShop.h"
 #include "game/ui/menu/PanelStartGameShop.h"
+#include "game/ui/menu/PromotionLayout.h"
 
 namespace GameScripts {
 
@@ -83,9 +84,10 @@ PanelShop* ShopLayout::BuildShop(Transform* screen, engine::Button* addMoney) {
     // The balances stay in view along the top from the main panel (they do not slide with the screens).
     W::Label(screen, "SHOP", Role::Title, {400, 60}, kTop, {0, -118}, "txtTitle");
     auto* group = screen->gameObject()->AddComponent<engine::ToggleGroup>();
-    engine::Toggle* coins = Tab(screen, "tgTabCoins", "COINS", -130, group);
-    engine::Toggle* gems = Tab(screen, "tgTabFreeGems", "FREE GEMS", 130, group);
-    shop->arrTgShopTab = {coins, gems};
+    engine::Toggle* coins = Tab(screen, "tgTabCoins", "COINS", -260, group);
+    engine::Toggle* gems = Tab(screen, "tgTabFreeGems", "FREE GEMS", 0, group);
+    engine::Toggle* freeCoins = Tab(screen, "tgTabFreeCoins", "FREE COINS", 260, group);
+    shop->arrTgShopTab = {coins, gems, freeCoins};
 
     RectTransform* coinPage = UIFactory::CreateElement("PageCoins", screen, {900, 300});
     W::Place(coinPage, kMiddle, {0, -70});
@@ -100,7 +102,10 @@ PanelShop* ShopLayout::BuildShop(Transform* screen, engine::Button* addMoney) {
     W::Place(gem, kMiddle, {0, 70});
     W::Label(&gemPage->transform(), "Watch a video for 5 to 10 free gems", Role::Body, {560, 40}, kMiddle, {0, -20}, "txtFree");
     shop->btWatchAds = W::Button(&gemPage->transform(), "btWatchAds", "WATCH", {240, 76}, kMiddle, {0, -100});
-    shop->arrGojTab = {coinPage->gameObject(), gemPage->gameObject()};
+    RectTransform* freeCoinPage = UIFactory::CreateElement("FreeCoinBox", screen, {900, 340});
+    W::Place(freeCoinPage, kMiddle, {0, -80});
+    PromotionLayout::BuildFreeCoins(&freeCoinPage->transform());
+    shop->arrGojTab = {coinPage->gameObject(), gemPage->gameObject(), freeCoinPage->gameObject()};
     coins->SetIsOnWithoutNotify(true);
 
     shop->btAddMoney = addMoney;

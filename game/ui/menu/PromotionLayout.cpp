@@ -27,7 +27,7 @@ using Role = UIFactory::TextRole;
 
 namespace {
 
-constexpr Vec2 kSlot{170, 100}, kSlotIcon{60, 60};
+constexpr Vec2 kSlot{170, 92}, kSlotIcon{56, 56};
 constexpr float kStripTitle = 96;
 constexpr Vec2 kRow{880, 76}, kRowIcon{60, 60};
 constexpr float kRowGap = 8;
@@ -47,7 +47,7 @@ AppInfoItem* Slot(Transform* strip, int index) {
     auto* item = b->gameObject()->AddComponent<AppInfoItem>();
     item->button = b;
     engine::Image* icon = IconImage(&b->transform(), kSlotIcon);
-    W::Place(icon, kTop, {0, -36});
+    W::Place(icon, kTop, {0, -32});
     item->Icon = icon;
     engine::Text* name = W::Label(&b->transform(), "", Role::Body, {kSlot.x - 6, 28}, kBottom, {0, 16}, "Name");
     name->fontSize = 16;
@@ -89,8 +89,9 @@ GameElement* Row(Transform* content, size_t index) {
 
 MoreGamePanel* PromotionLayout::BuildStrip(Transform* mainScreen) {
     const float width = kStripTitle + kSlot.x * kStripSlots + 12;
-    engine::Image* strip = UIFactory::CreatePanel(mainScreen, {width, kSlot.y + 12}, "MoreGamePanel");
-    W::Place(strip, kBottom, {0, 66});
+    // Above Fight, its right edge on Fight's, clear of the hero row down to a 4:3 screen.
+    engine::Image* strip = UIFactory::CreatePanel(mainScreen, {width, kSlot.y + 8}, "MoreGamePanel");
+    W::Place(strip, kBottomRight, {-30, 124}, {1, 0});
     auto* panel = strip->gameObject()->AddComponent<MoreGamePanel>();
     engine::Text* title = W::Label(&strip->transform(), "MORE GAMES", Role::Body, {kStripTitle - 8, 80}, kLeft,
                                    {kStripTitle / 2 + 4, 0}, "txtTitle");

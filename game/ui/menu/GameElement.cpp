@@ -5,6 +5,7 @@
 #include "engine/platform/Links.h"
 #include "engine/ui/UIStyle.h"
 #include "game/audio/AudioController.h"
+#include "game/core/Texts.h"
 #include "game/services/DataManager.h"
 #include "game/services/PackageUtils.h"
 #include "game/ui/menu/AppIconImage.h"
@@ -20,7 +21,7 @@ void GameElement::SetInfo(const std::string& title, const std::string& descripti
                           int price, const std::string& url, const std::string& packageName) {
     if (Title) Title->text = title;
     if (Description) Description->text = description;
-    if (Price) Price->text = "+" + std::to_string(price);
+    if (Price) Price->text = Texts::Format("promo.price", price);
     URL = url;
     PackageName = packageName;
     gold = price;
@@ -31,18 +32,18 @@ void GameElement::SetInfo(const std::string& title, const std::string& descripti
 void GameElement::UpdateButtonState() {
     const bool installed = PackageUtils::CheckInstalled(PackageName);
     const AppInstallSate state = DataManager::GetAppState(PackageName);
-    const char* text = kInstall;
+    const char* text = "promo.install";
     if (state == AppInstallSate::Removed) {
-        text = kRemoved;
+        text = "promo.removed";
     } else if (installed) {
         // Found installed before the player was ever sent: it counts as sent.
         if (state == AppInstallSate::NotInstall) DataManager::SetAppState(PackageName, AppInstallSate::Installing);
-        text = kClaim;
+        text = "promo.claim";
         ShowClaim();
     } else if (state == AppInstallSate::Installing) {
-        text = kInstalling;
+        text = "promo.installing";
     }
-    if (ButtonText) ButtonText->text = text;
+    if (ButtonText) ButtonText->text = Texts::Get(text);
     if (installButton) installButton->interactable = state != AppInstallSate::Removed;
 }
 

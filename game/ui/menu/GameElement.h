@@ -14,11 +14,6 @@ namespace GameScripts {
 // install it and, once it is installed, claims the reward, once.
 class GameElement : public engine::Component {
 public:
-    static constexpr const char* kInstall = "Install";
-    static constexpr const char* kClaim = "Claim";
-    static constexpr const char* kInstalling = "Installing";
-    static constexpr const char* kRemoved = "Removed";
-
     engine::Handle<engine::Image> Icon;
     engine::Handle<engine::Text> Title, Description, Price, ButtonText;
     engine::Handle<engine::Button> installButton;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/core/Texts.h"
 #include "game/services/DataManager.h"
 #include "game/ui/menu/DailyRewardsLayout.h"
 #include "game/ui/menu/HeroRowLayout.h"
@@ -78,7 +79,7 @@ void BuildSideMenu(PanelMainMenu& panel, Transform* root) {
     panel.sideMenu = side;
     panel.btSetting = SideButton(&side->transform(), "btSetting", "SETTINGS", 0);
     panel.btAchievement = SideButton(&side->transform(), "btAchievement", "AWARDS", 1);
-    panel.btLeaderboard = SideButton(&side->transform(), "btLeaderboard", "LEADERBOARD", 2);
+    panel.btLeaderboard = SideButton(&side->transform(), "btLeaderboard", Texts::Get("menu.leaderboard").c_str(), 2);
     panel.btCredit = SideButton(&side->transform(), "btCredit", "CREDITS", 3);
 }
 

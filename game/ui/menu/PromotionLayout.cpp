@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/core/Texts.h"
 #include "game/ui/ingame/HudIcons.h"
 #include "game/ui/menu/FreeCoinBox.h"
 #include "game/ui/menu/MenuWidgets.h"
@@ -93,7 +94,7 @@ MoreGamePanel* PromotionLayout::BuildStrip(Transform* mainScreen) {
     engine::Image* strip = UIFactory::CreatePanel(mainScreen, {width, kSlot.y + 8}, "MoreGamePanel");
     W::Place(strip, kBottomRight, {-30, 124}, {1, 0});
     auto* panel = strip->gameObject()->AddComponent<MoreGamePanel>();
-    engine::Text* title = W::Label(&strip->transform(), "MORE GAMES", Role::Body, {kStripTitle - 8, 80}, kLeft,
+    engine::Text* title = W::Label(&strip->transform(), Texts::Get("promo.more_games"), Role::Body, {kStripTitle - 8, 80}, kLeft,
                                    {kStripTitle / 2 + 4, 0}, "txtTitle");
     title->fontSize = 18;
     for (int i = 0; i < kStripSlots; ++i) panel->listGames.emplace_back(Slot(&strip->transform(), i));

@@ -12,6 +12,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/core/Texts.h"
 #include "game/ui/ingame/HudIcons.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/MenuWidgets.h"
@@ -86,7 +87,7 @@ PanelShop* ShopLayout::BuildShop(Transform* screen, engine::Button* addMoney) {
     auto* group = screen->gameObject()->AddComponent<engine::ToggleGroup>();
     engine::Toggle* coins = Tab(screen, "tgTabCoins", "COINS", -260, group);
     engine::Toggle* gems = Tab(screen, "tgTabFreeGems", "FREE GEMS", 0, group);
-    engine::Toggle* freeCoins = Tab(screen, "tgTabFreeCoins", "FREE COINS", 260, group);
+    engine::Toggle* freeCoins = Tab(screen, "tgTabFreeCoins", Texts::Get("shop.tab_free_coins").c_str(), 260, group);
     shop->arrTgShopTab = {coins, gems, freeCoins};
 
     RectTransform* coinPage = UIFactory::CreateElement("PageCoins", screen, {900, 300});

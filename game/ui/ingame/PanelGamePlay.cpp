@@ -1,13 +1,10 @@
 #include "game/ui/ingame/PanelGamePlay.h"
 
-#include <fmt/format.h>
-
-#include <iterator>
-
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/audio/AudioController.h"
 #include "game/core/MessageManager.h"
+#include "game/core/Texts.h"
 #include "game/player/InputController.h"
 #include "game/run/GameController.h"
 #include "game/run/GameManager.h"
@@ -174,8 +171,7 @@ void PanelGamePlay::ShowReadyEffect(const Handle<SkillReadyEffect>& effect,
 }
 
 void PanelGamePlay::SetMetterRun(int m) {
-    sbMetterRun.clear();
-    fmt::format_to(std::back_inserter(sbMetterRun), "{} m", m);
+    sbMetterRun = Texts::Format("hud.distance", m);
     if (txtMetterRun) txtMetterRun->text = sbMetterRun;
 }
 

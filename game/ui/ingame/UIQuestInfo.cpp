@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/MessageManager.h"
+#include "game/core/Texts.h"
 #include "game/progress/QuestManager.h"
 #include "game/run/GameController.h"
 #include "game/ui/ingame/PanelsLayout.h"
@@ -115,7 +116,7 @@ void UIQuestInfo::ShowCongratQuestComplete(Quest& quest) {
     if (!text) return;
     const PanelsLayout& l = PanelsLayout::Current();
     text->color = l.popupColor.WithAlpha(0);
-    text->text = kCongratText + std::to_string(quest.bonus);
+    text->text = Texts::Format("quest.completed", quest.bonus);
     Place(*text, textanchoredPosY[kSlots - 1]);
     _congrat.Kill();
     _congrat = engine::Tween::Sequence()

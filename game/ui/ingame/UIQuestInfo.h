@@ -26,7 +26,6 @@ struct SubQuest;
 // stands still while the game is paused.
 class UIQuestInfo : public engine::Component {
 public:
-    static constexpr const char* kCongratText = "Quest completed \nBonus +";
     static constexpr int kSlots = 3;
     static constexpr float kStripPadding = 16;  // reference pixels around the strip's lines
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 #include "game/skills/SkillName.h"
 
 namespace GameScripts {

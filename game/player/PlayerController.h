@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "game/audio/PlayerSound.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 #include "game/player/PlayerState.h"
 #include "game/player/RunnerMotion.h"
 #include "game/run/RunningHero.h"
@@ -51,6 +52,8 @@ protected:
     void ConsumeJumpRequest() override;
 
 private:
+    CustomMessage::Subscription _onGameStateChange;
+    CustomMessage::Subscription _onRebornPlayer;
     void EnterDeath();
     void FinishRebirth();
     void StopListeningForRebirth();

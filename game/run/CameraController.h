@@ -6,6 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameState.h"
+#include "game/core/Instance.h"
+#include "game/core/Subscription.h"
 
 namespace engine {
 class Camera;
@@ -31,7 +33,7 @@ public:
     static constexpr float kOffsetTweenTime = 1;
     static constexpr float kAwakeBossShake = 10;  // seconds of shake when the boss wakes
 
-    static inline engine::Handle<CameraController> instance;
+    static inline game::Instance<CameraController> instance;
 
     engine::Handle<game::SoundPlay> soundPlay;            // clip 0: the rumble of the event shake
     engine::Handle<engine::SpriteRenderer> bonusBG;       // the bonus-zone background, with its own material
@@ -91,7 +93,7 @@ private:
     engine::Vec2 _hitOffset, _eventOffset;  // what each shake adds to the camera's rest position
     float _durationShakeEventTime = 0;
     float _offsetAspect = 0;  // the aspect the offsets were worked out for
-    bool _isListening = false;
+    CustomMessage::Subscription _onGameStateChange;
     engine::Handle<engine::Camera> m_Cam;
     engine::Handle<engine::GameObject> m_Player;
 };

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipCache.h"
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -20,20 +22,20 @@
 #include "engine/ui/EventSystem.h"
 #include "game/audio/SoundSets.h"
 #include "game/core/Context.h"
-#include "game/core/MessageManager.h"
+#include "game/core/SceneIndex.h"
+#include "game/core/SharedState.h"
+#include "game/core/Texts.h"
 #include "game/player/InputController.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/progress/QuestBook.h"
-#include "game/progress/QuestManager.h"
 #include "game/run/GameManager.h"
-#include "game/core/SceneIndex.h"
-#include "game/session/GameFlags.h"
-#include "game/session/PlaySession.h"
-#include "game/session/ScenarioRunner.h"
 #include "game/scenes/SceneRegistry.h"
 #include "game/scenes/ZoneLoader.h"
 #include "game/services/PushNotifyManager.h"
 #include "game/services/Vibration.h"
+#include "game/session/GameFlags.h"
+#include "game/session/PlaySession.h"
+#include "game/session/ScenarioRunner.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/menu/MenuSettings.h"
 
@@ -73,6 +75,21 @@ engine::PlatformConfig PlatformSettings(const game::SessionOptions& options, std
     for (auto& arg : options.passThrough)
         if (!config.ParseFlag(arg)) rest.push_back(arg);
     return config;
+}
+
+// Rendered clips are kept in the player's data folder; FIVEFOLD_CLIP_CACHE names a folder shared by many
+// processes instead (the tests and the soak, which each start on an empty data folder).
+void UseClipCache(const game::SessionOptions& options) {
+#ifndef __EMSCRIPTEN__
+    if (const char* shared = std::getenv("FIVEFOLD_CLIP_CACHE"); shared && *shared) {
+        engine::ClipCache::Configure(shared, false);
+        return;
+    }
+    const auto data = options.dataDir.empty() ? engine::PrefsStore::DefaultFolder() : std::filesystem::path(options.dataDir);
+    engine::ClipCache::Configure(data / "clip-cache", true);
+#else
+    (void)options;
+#endif
 }
 
 }  // namespace
@@ -121,11 +138,13 @@ bool GameBoot::Start(const game::SessionOptions& given) {
     engine::Platform::Init(PlatformSettings(options, gameFlags));
     GameScripts::PlayerPrefManager::SetClock(
         [] { return GameScripts::DateTime::FromTicks(engine::TrustedClock::Get().NowTicks()); });
+    UseClipCache(options);
     engine::AudioSystem::Start(content / "audio");
     SoundSets::Load(content / "audio" / "sound_sets.json");
     GameScripts::MenuSettings::Load("ui/menu.json");
     GameFlags flags;
     if (!GameFlags::Parse(gameFlags, flags)) return false;
+    GameScripts::Texts::Load(flags.language);
     // The tutorial stage only runs its lessons' mode during the tutorial's game-play step.
     if (options.scene == SceneIndex::TutorialStage && !flags.tutorialStep)
         flags.tutorialStep = GameScripts::TutorialStep::GamePlay;
@@ -187,8 +206,8 @@ void GameBoot::ResetProcess() {
     engine::Input::Reset();
     engine::EventSystem::Get().Reset();
     engine::Platform::Reset();
-    CustomMessage::MessageManager::Cleanup();
-    GameScripts::QuestManager::ClearEvents();
+    // The bus's table, the pool registry, the quest events and the singletons' handles end with it.
+    SharedState::Discard();
     GameScripts::QuestBook::Reset();
     engine::PlayerPrefs::Close();
     engine::Resources::Clear();

@@ -34,7 +34,7 @@ namespace {
 
 
 // A page of the top area: a rounded box with a title and a Back arrow, hidden until opened.
-RectTransform* TopPage(Transform* area, const char* name, const char* title, Vec2 size,
+RectTransform* TopPage(Transform* area, const char* name, const std::string& title, Vec2 size,
                        engine::CanvasGroup*& group, engine::Button*& back) {
     engine::Image* box = UIFactory::CreatePanel(area, size, name);
     group = box->gameObject()->AddComponent<engine::CanvasGroup>();
@@ -45,7 +45,7 @@ RectTransform* TopPage(Transform* area, const char* name, const char* title, Vec
     return box->GetComponent<RectTransform>();
 }
 
-engine::Slider* VolumeRow(Transform* page, const char* label, const char* name, float y) {
+engine::Slider* VolumeRow(Transform* page, const std::string& label, const char* name, float y) {
     W::Label(page, label, Role::Body, {200, 48}, kMiddle, {-220, y}, std::string("txt") + name)->fontSize = 28;
     engine::Slider* s = UIFactory::CreateSlider(page, {380, 48}, name);
     W::Place(s, kMiddle, {90, y});
@@ -78,16 +78,16 @@ void ButtonSizeRow(PanelSetting& setting, Transform* page, float y) {
 void BuildSetting(PanelTopMenu& top, Transform* area) {
     engine::CanvasGroup* group = nullptr;
     engine::Button* back = nullptr;
-    RectTransform* page = TopPage(area, "PanelSetting", "SETTINGS", {880, 560}, group, back);
+    RectTransform* page = TopPage(area, "PanelSetting", Texts::Get("settings.title"), {880, 560}, group, back);
     top.cvgSetting = group;
     auto* setting = page->gameObject()->AddComponent<PanelSetting>();
     setting->pnlTopMenu = &top;
     setting->btBack = back;
     Transform* rows = &page->transform();
-    setting->sldSound = VolumeRow(rows, "SOUND", "sldSound", 140);
-    setting->sldMusic = VolumeRow(rows, "MUSIC", "sldMusic", 75);
+    setting->sldSound = VolumeRow(rows, Texts::Get("settings.sound"), "sldSound", 140);
+    setting->sldMusic = VolumeRow(rows, Texts::Get("settings.music"), "sldMusic", 75);
     constexpr float kLeftColumn = -190, kRightColumn = 200;
-    setting->tgVibration = Switch(rows, "VIBRATION", "tgVibration", {kLeftColumn, 5});
+    setting->tgVibration = Switch(rows, Texts::Get("settings.vibration"), "tgVibration", {kLeftColumn, 5});
     setting->tgScreenShake =
         Switch(rows, Texts::Get("settings.screen_shake"), "tgScreenShake", {kRightColumn, 5});
     setting->tgFlash = Switch(rows, Texts::Get("settings.flashes"), "tgFlash", {kLeftColumn, -60});
@@ -101,15 +101,15 @@ void BuildSetting(PanelTopMenu& top, Transform* area) {
 void BuildCredit(PanelTopMenu& top, Transform* area) {
     engine::CanvasGroup* group = nullptr;
     engine::Button* back = nullptr;
-    RectTransform* page = TopPage(area, "PanelCredit", "CREDITS", {760, 520}, group, back);
+    RectTransform* page = TopPage(area, "PanelCredit", Texts::Get("credits.title"), {760, 520}, group, back);
     top.cvgCredit = group;
     auto* credit = page->gameObject()->AddComponent<PanelCredit>();
     credit->pnlTopMenu = &top;
     credit->btBack = back;
     const auto& lines = MenuSettings::Current().credits;
     for (size_t i = 0; i < lines.size() && i < 8; ++i)
-        W::Label(&page->transform(), lines[i], i == 0 ? Role::Button : Role::Body, {640, 40}, kTop,
-                 {0, -140 - 44.f * static_cast<float>(i)}, "txtLine");
+        W::Label(&page->transform(), Texts::Get(lines[i]), i == 0 ? Role::Button : Role::Body, {640, 40},
+                 kTop, {0, -140 - 44.f * static_cast<float>(i)}, "txtLine");
 }
 
 void BuildIntroduce(Transform* area) {
@@ -121,7 +121,8 @@ void BuildIntroduce(Transform* area) {
     touch->GetComponent<RectTransform>()->Stretch();
     touch->pressedOffset = 0;
     intro->btTouchToPlay = touch;
-    engine::Text* title = W::Label(&screen->transform(), "FIVEFOLD", Role::Title, {800, 120}, kMiddle, {0, 150}, "txtTitle");
+    engine::Text* title = W::Label(&screen->transform(), Texts::Get("menu.game_title"), Role::Title,
+                                   {800, 120}, kMiddle, {0, 150}, "txtTitle");
     title->fontSize = 96;
     title->outlineWidth = 4;
     for (int i = 0; i < kPlayerNameCount; ++i) {
@@ -131,8 +132,8 @@ void BuildIntroduce(Transform* area) {
         face->raycastTarget = false;
         W::Place(face, kMiddle, {(static_cast<float>(i) - 2.f) * 130.f, 10});
     }
-    engine::Text* caption =
-        W::Label(&screen->transform(), "TOUCH TO PLAY", Role::Title, {600, 64}, kMiddle, {0, -150}, "rtfTouchPlay");
+    engine::Text* caption = W::Label(&screen->transform(), Texts::Get("menu.touch_to_play"), Role::Title,
+                                     {600, 64}, kMiddle, {0, -150}, "rtfTouchPlay");
     caption->outlineWidth = 3;
     intro->rtfTouchPlay = caption->GetComponent<RectTransform>();
 }

@@ -137,7 +137,8 @@ std::multimap<std::string, std::string> KeysUsed(bool named) {
             if ((!l.brackets.empty() && IsKeyCall(l.brackets.back())) || (!named && LooksLikeKey(l.value)))
                 used.emplace(l.value, file.string() + ":" + std::to_string(l.line));
     for (const auto& file : Files("content", {".json"})) {
-        if (file.parent_path().filename() == "texts") continue;
+        // The downloads stand for what outside servers send (package ids read like keys); they name no text.
+        if (file.parent_path().filename() == "texts" || file.parent_path().filename() == "downloads") continue;
         auto json = nlohmann::json::parse(Read(file), nullptr, false);
         std::vector<std::string> strings;
         ContentStrings(json, strings);

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/core/PlayerName.h"
-#include "game/skills/SkillName.h"
+#include "game/core/SkillName.h"
 
 namespace GameScripts {
 

@@ -159,6 +159,15 @@ void PlayerPrefManager::SetMusicVolume(float volume) { WriteInvertedVolume(PrefK
 bool PlayerPrefManager::isVibrateEnable() { return PlayerPrefs::GetInt(PrefKeys::kIsVibrateEnable) == 0; }
 void PlayerPrefManager::isVibrateEnable(bool enable) { WriteInt(PrefKeys::kIsVibrateEnable, enable ? 0 : 1); }
 
+std::string PlayerPrefManager::GetBoundKey(std::string_view action) {
+    return PlayerPrefs::GetString(PrefKeys::KeyBinding(action));
+}
+
+void PlayerPrefManager::SetBoundKey(std::string_view action, std::string_view keyName) {
+    PlayerPrefs::SetString(PrefKeys::KeyBinding(action), keyName);
+    PlayerPrefs::Save();
+}
+
 DateTime PlayerPrefManager::GetLastLoginTime() {
     return ReadTickDateOrStart(PrefKeys::kLastLoginTime, kLastLoginDefaultAge);
 }

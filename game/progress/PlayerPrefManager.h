@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "game/progress/DateTime.h"
@@ -52,6 +53,9 @@ public:
     // Stored inverted: 0 is on, so an absent key means on.
     static bool isVibrateEnable();
     static void isVibrateEnable(bool enable);
+    // The name of the keyboard key bound to a hero action ("Space"); empty when the player kept the default.
+    static std::string GetBoundKey(std::string_view action);
+    static void SetBoundKey(std::string_view action, std::string_view keyName);
 
     // Keys of the daily rewards and the skill upgrades, written by their panels.
     // Absent: now is stored (and flushed) and the read returns now minus 1 day.

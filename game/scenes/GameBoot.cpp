@@ -191,7 +191,6 @@ void GameBoot::ResetProcess() {
     GameScripts::PushNotifyManager::Clear();
     GameScripts::GameManager::SetProcessOverrides({}, {});
     GameScripts::PlayerPrefManager::SetClock({});
-    GameScripts::InputController::isTouchBegan = false;
     Context::IsInit = false;
     ZoneLoader::Reset();
     engine::Time::timeScale = 1;

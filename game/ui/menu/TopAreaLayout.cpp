@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/ingame/HeroPortraits.h"
+#include "game/ui/menu/KeyBindingButton.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelCredit.h"
@@ -48,6 +49,30 @@ engine::Slider* VolumeRow(Transform* page, const char* label, const char* name, 
     return s;
 }
 
+// The keys of the hero's actions, two to a row under the other settings.
+void KeyRows(Transform* page) {
+    struct Row {
+        HeroAction action;
+        const char* text;
+        Vec2 pos;
+    };
+    const Row rows[] = {{HeroAction::Jump, "JUMP", {-170, -175}},
+                        {HeroAction::BaseAttack, "ATTACK", {170, -175}},
+                        {HeroAction::Skill1, "SKILL 1", {-170, -235}},
+                        {HeroAction::Skill2, "SKILL 2", {170, -235}}};
+    for (const Row& r : rows) {
+        const std::string name = std::string("btKey") + std::string(KeyBindings::Name(r.action));
+        engine::Button* button =
+            W::Button(page, name, r.text, {320, 50}, kMiddle, r.pos, UIFactory::ButtonKind::Secondary);
+        auto* binding = button->gameObject()->AddComponent<KeyBindingButton>();
+        binding->action = r.action;
+        binding->actionName = r.text;
+        binding->button = button;
+        if (Transform* label = button->transform().Find("Label"))
+            binding->label = label->gameObject()->GetComponent<engine::Text>();
+    }
+}
+
 void BuildSetting(PanelTopMenu& top, Transform* area) {
     engine::CanvasGroup* group = nullptr;
     engine::Button* back = nullptr;
@@ -61,6 +86,7 @@ void BuildSetting(PanelTopMenu& top, Transform* area) {
     engine::Toggle* vibration = UIFactory::CreateToggle(&page->transform(), "VIBRATION", {300, 52}, "tgVibration");
     W::Place(vibration, kMiddle, {-40, -110});
     setting->tgVibration = vibration;
+    KeyRows(&page->transform());
 }
 
 void BuildCredit(PanelTopMenu& top, Transform* area) {

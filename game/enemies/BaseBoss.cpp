@@ -59,8 +59,7 @@ void BaseBoss::Start() {
         transform().SetParent(cam->transform().parent());
     }
     localSpawnPos = {_camSize.x + offsetSpawnPos.x, offsetSpawnPos.y};
-    if (GameController* run = GameController::instance.get())
-        if (PlayerController* hero = run->player.get()) player = hero->gameObject();
+    if (PlayerController* hero = PlayerController::OfRun()) player = hero->gameObject();
     ListenToRig();
     gameObject()->SetActive(false);
 }

@@ -7,12 +7,19 @@
 #include "engine/input/Input.h"
 #include "game/core/MessageManager.h"
 #include "game/player/InputController.h"
+#include "game/run/GameController.h"
 
 namespace GameScripts {
 
 using CustomMessage::Callback;
 using CustomMessage::MessageManager;
 using CustomMessage::MessageName;
+
+PlayerController* PlayerController::OfRun() {
+    const GameController* run = GameController::instance.get();
+    engine::GameObject* hero = run ? run->hero() : nullptr;
+    return hero ? hero->GetComponentInChildren<PlayerController>(true) : nullptr;
+}
 
 void PlayerController::Awake() {
     RunnerMotion::Awake();

@@ -11,8 +11,6 @@
 
 namespace GameScripts {
 
-class PlayerController;
-
 // The panel a death leads to, 2 s on: the rebirth offer, or game over once the run has used every rebirth.
 enum class DeathPanel { Reborn, GameOver };
 
@@ -27,7 +25,6 @@ public:
     // The in-run interface sits above the run and shows the death's panel when this is raised.
     static inline game::Event<DeathPanel> showDeathPanel;
 
-    engine::Handle<PlayerController> player;  // empty when the hero's template has no controller
     float gameSpeed = GameConstant::startGameSpeed;
     int level = 0;
     int rebornCount = 0;
@@ -82,6 +79,7 @@ private:
     void Listen(bool on);
 
     engine::Handle<engine::GameObject> _hero;
+    engine::Handle<engine::Component> _heroMotion;  // the hero's component that is a RunningHero
     int _combo = 0;
     int _comboScore = 0;
     bool _isPlayerDie = true;  // until set up

@@ -6,7 +6,6 @@
 #include "game/run/GameManager.h"
 #include "game/scenes/bosses/BossTemplates.h"
 #include "game/scenes/EffectTemplates.h"
-#include "game/scenes/GameFlags.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/HeroTemplates.h"
 #include "game/scenes/ItemTemplates.h"
@@ -18,17 +17,13 @@
 
 namespace game {
 
-void SceneRegistry::Register(const app::AppOptions&, const GameFlags& flags) {
-    // The tutorial's own steps are not in the game yet: a stored tutorial step would make the hero immortal and
-    // bank nothing, so the game plays as after the tutorial unless told otherwise.
-    GameScripts::GameManager::SetProcessOverrides(
-        flags.hero, flags.tutorialStep.value_or(GameScripts::TutorialStep::Completed));
+void SceneRegistry::Register(const std::optional<std::string>& boss) {
     PhysicsLayerSetup::Apply();
     EffectTemplates::Register();
     ItemTemplates::Register();
     EnemyTemplates::Register();
     Registrations::RunAll();  // hero kits, boss kinds and stage scenes, each from its own folder
-    if (flags.boss) BossTemplates::Register(GameScripts::BossTable::kPath, flags.boss);
+    if (boss) BossTemplates::Register(GameScripts::BossTable::kPath, boss);
     HeroTemplates::Register();
     engine::SceneManager::Register(SceneIndex::MainMenu, "MainMenu", MainMenuBuilder::Build);
     engine::SceneManager::Register(SceneIndex::Loading, "Loading", LoadingSceneBuilder::Build);

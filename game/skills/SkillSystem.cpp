@@ -9,7 +9,7 @@
 #include "game/audio/PlayerSound.h"
 #include "game/core/MessageManager.h"
 #include "game/player/InputController.h"
-#include "game/player/PlayerBaseAttackMessage.h"
+#include "game/skills/PlayerBaseAttackMessage.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStatusEffect.h"

@@ -4,7 +4,7 @@
 
 #include "engine/platform/Adverts.h"
 #include "game/run/GameConstant.h"
-#include "game/scenes/InterfaceControls.h"
+#include "game/session/InterfaceControls.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/ingame/ChestTable.h"
 #include "game/ui/ingame/PanelTryCharacter.h"

@@ -1,9 +1,11 @@
 #include "game/player/KeyBindings.h"
 
+#include <cctype>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/input/KeyNames.h"
+#include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 
 namespace GameScripts {
@@ -27,6 +29,13 @@ constexpr std::array<Binding, KeyBindings::kCount> kDefaults = {{
 }};
 
 const Binding& Of(HeroAction action) { return kDefaults[static_cast<size_t>(action)]; }
+
+// Text keys are lower case: "prompt.key." + "Space" is "prompt.key.space".
+std::string TextOf(std::string_view prefix, std::string_view name) {
+    std::string key(prefix);
+    for (char c : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return Texts::Get(key);
+}
 
 // A bad stored value is read every frame: it is reported once.
 void ReportBadKey(HeroAction action, const std::string& stored) {
@@ -75,6 +84,22 @@ bool KeyBindings::Bind(HeroAction action, KeyCode key) {
     PlayerPrefManager::SetBoundKey(Name(action), engine::KeyName(key));
     return true;
 }
+
+std::string KeyBindings::Caption(KeyCode key) {
+    const std::string_view name = engine::KeyName(key);
+    constexpr std::string_view kDigit = "Alpha";
+    // Letters, digits and function keys read the same in every language.
+    if (name.size() == 1) return std::string(name);
+    if (name.starts_with(kDigit)) return std::string(name.substr(kDigit.size()));
+    if (key >= KeyCode::F1 && key <= KeyCode::F12) return std::string(name);
+    return TextOf("prompt.key.", name);
+}
+
+std::string KeyBindings::Caption(GamepadButton button) {
+    return TextOf("prompt.pad.", engine::ButtonName(button));
+}
+
+std::string KeyBindings::ActionText(HeroAction action) { return TextOf("settings.key.", Name(action)); }
 
 void KeyBindings::Reset() {
     for (HeroAction action : kActions) PlayerPrefManager::SetBoundKey(Name(action), engine::KeyName(DefaultKey(action)));

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "engine/input/KeyCode.h"
@@ -32,6 +33,12 @@ public:
     static bool Bindable(engine::KeyCode key);
     // Every action back to its default key.
     static void Reset();
+
+    // A key or a controller button as the player reads it on a prompt: "SPACE", "A", "1", "RB".
+    static std::string Caption(engine::KeyCode key);
+    static std::string Caption(engine::GamepadButton button);
+    // The action as the settings name it: "JUMP", "SKILL 1".
+    static std::string ActionText(HeroAction action);
 };
 
 }  // namespace GameScripts

@@ -1,10 +1,8 @@
 #include "game/ui/ingame/ButtonPrompt.h"
 
-#include <cctype>
 #include <string>
 
 #include "engine/input/Input.h"
-#include "engine/input/KeyNames.h"
 #include "engine/ui/RectTransform.h"
 #include "game/player/InputController.h"
 
@@ -27,30 +25,12 @@ Color PadColour(GamepadButton b) {
     }
 }
 
-std::string PadName(GamepadButton b) {
-    switch (b) {
-        case GamepadButton::A: return "A";
-        case GamepadButton::B: return "B";
-        case GamepadButton::X: return "X";
-        case GamepadButton::Y: return "Y";
-        case GamepadButton::LeftShoulder: return "LB";
-        case GamepadButton::RightShoulder: return "RB";
-        default: return "?";
-    }
-}
-
-std::string Upper(std::string_view name) {
-    std::string out(name);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 }  // namespace
 
 std::string ButtonPrompt::Caption(HeroAction action, InputDevice device) {
     switch (device) {
-        case InputDevice::Keyboard: return Upper(engine::KeyName(KeyBindings::Key(action)));
-        case InputDevice::Controller: return PadName(KeyBindings::Button(action));
+        case InputDevice::Keyboard: return KeyBindings::Caption(KeyBindings::Key(action));
+        case InputDevice::Controller: return KeyBindings::Caption(KeyBindings::Button(action));
         case InputDevice::Touch: return {};
     }
     return {};

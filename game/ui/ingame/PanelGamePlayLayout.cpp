@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/core/Texts.h"
 #include "game/run/GameManager.h"
 #include "game/ui/ingame/ButtonPrompt.h"
 #include "game/ui/ingame/FadeHealthBar.h"
@@ -253,7 +254,7 @@ void BuildActions(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
     Prompt(&base.button->transform(), HeroAction::BaseAttack, kButtonTopLeft, {0, 0}, l);
     Prompt(&skill1.button->transform(), HeroAction::Skill1, kButtonTopLeft, {0, 0}, l);
     Prompt(&skill2.button->transform(), HeroAction::Skill2, kButtonTopLeft, {0, 0}, l);
-    BuildJumpPrompt(root, l, "JUMP");
+    BuildJumpPrompt(root, l, Texts::Get("hud.jump"));
 }
 
 engine::Button* BuildBonus(Transform* root, VectorSprite icon, const char* name, const HudLayout& l) {

@@ -1,10 +1,8 @@
 #include "game/ui/menu/KeyBindingButton.h"
 
-#include <cctype>
-
 #include "engine/input/Input.h"
-#include "engine/input/KeyNames.h"
 #include "game/audio/AudioController.h"
+#include "game/core/Texts.h"
 
 namespace GameScripts {
 
@@ -19,17 +17,12 @@ std::optional<KeyCode> KeyPressedNow() {
     return std::nullopt;
 }
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 }  // namespace
 
 std::string KeyBindingButton::LabelText() const {
-    if (_waiting) return actionName + "   " + waitingText;
-    return actionName + "   " + Upper(engine::KeyName(KeyBindings::Key(action)));
+    const std::string name = KeyBindings::ActionText(action);
+    if (_waiting) return name + "   " + Texts::Get("settings.key.waiting");
+    return name + "   " + KeyBindings::Caption(KeyBindings::Key(action));
 }
 
 void KeyBindingButton::Awake() {

@@ -14,13 +14,11 @@ namespace GameScripts {
 class KeyBindingButton : public engine::Component {
 public:
     HeroAction action = HeroAction::Jump;
-    std::string actionName;  // as the player reads it: "JUMP"
-    std::string waitingText = "PRESS A KEY";
     engine::Handle<engine::Button> button;
     engine::Handle<engine::Text> label;
 
     bool isWaiting() const { return _waiting; }
-    // What the label reads now.
+    // What the label reads now: the action's name and its key ("settings.key.waiting" while it waits).
     std::string LabelText() const;
 
     void Awake() override;

@@ -53,23 +53,24 @@ engine::Slider* VolumeRow(Transform* page, const char* label, const char* name, 
 void KeyRows(Transform* page) {
     struct Row {
         HeroAction action;
-        const char* text;
         Vec2 pos;
     };
-    const Row rows[] = {{HeroAction::Jump, "JUMP", {-170, -175}},
-                        {HeroAction::BaseAttack, "ATTACK", {170, -175}},
-                        {HeroAction::Skill1, "SKILL 1", {-170, -235}},
-                        {HeroAction::Skill2, "SKILL 2", {170, -235}}};
+    const Row rows[] = {{HeroAction::Jump, {-170, -168}},
+                        {HeroAction::BaseAttack, {170, -168}},
+                        {HeroAction::Skill1, {-170, -224}},
+                        {HeroAction::Skill2, {170, -224}}};
+    constexpr float kRowFontSize = 22;  // "ATTACK   PRESS A KEY" on one line
     for (const Row& r : rows) {
         const std::string name = std::string("btKey") + std::string(KeyBindings::Name(r.action));
         engine::Button* button =
-            W::Button(page, name, r.text, {320, 50}, kMiddle, r.pos, UIFactory::ButtonKind::Secondary);
+            W::Button(page, name, "", {320, 50}, kMiddle, r.pos, UIFactory::ButtonKind::Secondary);
         auto* binding = button->gameObject()->AddComponent<KeyBindingButton>();
         binding->action = r.action;
-        binding->actionName = r.text;
         binding->button = button;
-        if (Transform* label = button->transform().Find("Label"))
+        if (Transform* label = button->transform().Find("Label")) {
             binding->label = label->gameObject()->GetComponent<engine::Text>();
+            binding->label->fontSize = kRowFontSize;
+        }
     }
 }
 

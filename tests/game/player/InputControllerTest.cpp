@@ -242,7 +242,7 @@ TEST_F(InputControllerTest, BackFromEscapeAndTheControllersBackAndB) {
 
 // ---- the bound keys ----
 
-struct Case {
+struct BindingCase {
     HeroAction action;
     KeyCode key;
 };
@@ -272,11 +272,11 @@ TEST_F(InputControllerTest, ABoundKeyActsAndTheOldOneNoLonger) {
 }
 
 TEST_F(InputControllerTest, KeyBindingsDefaultsSwapsAndRefusals) {
-    const Case defaults[] = {{HeroAction::Jump, KeyCode::Space},
+    const BindingCase defaults[] = {{HeroAction::Jump, KeyCode::Space},
                              {HeroAction::BaseAttack, KeyCode::A},
                              {HeroAction::Skill1, KeyCode::S},
                              {HeroAction::Skill2, KeyCode::D}};
-    for (const Case& c : defaults) EXPECT_EQ(KeyBindings::Key(c.action), c.key) << KeyBindings::Name(c.action);
+    for (const BindingCase& c : defaults) EXPECT_EQ(KeyBindings::Key(c.action), c.key) << KeyBindings::Name(c.action);
 
     // Taking a key another action holds hands that action this one's old key.
     ASSERT_TRUE(KeyBindings::Bind(HeroAction::Skill1, KeyCode::A));
@@ -297,7 +297,7 @@ TEST_F(InputControllerTest, KeyBindingsDefaultsSwapsAndRefusals) {
     EXPECT_TRUE(log.Contains("keyJump holds \"Escape\""));
 
     KeyBindings::Reset();
-    for (const Case& c : defaults) EXPECT_EQ(KeyBindings::Key(c.action), c.key);
+    for (const BindingCase& c : defaults) EXPECT_EQ(KeyBindings::Key(c.action), c.key);
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ const std::vector<OptionSpec>& Options() {
          [](auto, SessionOptions& o) { return o.passThrough.emplace_back("--autoplay-passive"), true; }},
         {"runs", "a number of runs of 1 or more", PassOn("runs")},
         {"boss", "HorseMan, Medusa, Slender or Lilith", PassOn("boss")},
+        {"language", "a language code such as fr or pt-BR (a table content/texts/<code>.json)", PassOn("language")},
         {"ads", "available, unavailable, slow or close-early", PassOnJoined("ads")},
         {"signin", "ok or fail", PassOnJoined("signin")},
         {"clock", "a local time such as 2026-12-23T08:00:00", PassOnJoined("clock")},
@@ -139,7 +140,7 @@ const char* UsageText() {
            "[--log-level debug|info|warning|error] [--size WxH]\n"
            "                [--hero N] [--tutorial-step NAME] [--autoplay[-passive] [--runs N]] [--boss NAME] [--ads=...] "
            "[--signin=ok|fail]\n"
-           "                [--clock=TIME] [--platform-settings=FILE]\n"
+           "                [--clock=TIME] [--platform-settings=FILE] [--language CODE]\n"
            "Every option takes its value as --option VALUE or --option=VALUE.\n";
 }
 

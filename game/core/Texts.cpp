@@ -62,7 +62,7 @@ const std::string& Texts::Get(std::string_view key) {
     return *missing;
 }
 
-std::string Texts::Fill(std::string_view text, const std::vector<std::string>& args) {
+std::string Texts::Fill(std::string_view text, std::span<const std::string> args) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <fmt/format.h>
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +26,11 @@ public:
     // The text of `key` with each "{i}" replaced by the i-th argument (numbers and strings alike).
     template <typename... A>
     static std::string Format(std::string_view key, const A&... args) {
-        return Fill(Get(key), {fmt::format("{}", args)...});
+        const std::array<std::string, sizeof...(A)> filled{fmt::format("{}", args)...};
+        return Fill(Get(key), filled);
     }
     // Replaces "{i}" in `text` with `args[i]`; a placeholder without an argument stays as written.
-    static std::string Fill(std::string_view text, const std::vector<std::string>& args);
+    static std::string Fill(std::string_view text, std::span<const std::string> args);
 
     // Reads the base table, then `language`'s over it. A language that is not a plain code ("fr", "pt-BR") or has
     // no table is logged and the base table alone is used; returns whether `language` was taken.

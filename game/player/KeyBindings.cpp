@@ -30,11 +30,11 @@ constexpr std::array<Binding, KeyBindings::kCount> kDefaults = {{
 
 const Binding& Of(HeroAction action) { return kDefaults[static_cast<size_t>(action)]; }
 
-// Text keys are lower case: "prompt.key." + "Space" is "prompt.key.space".
-std::string TextOf(std::string_view prefix, std::string_view name) {
-    std::string key(prefix);
-    for (char c : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return Texts::Get(key);
+// Text keys are lower case: "Space" is found under "prompt.key.space".
+std::string Lower(std::string_view name) {
+    std::string out;
+    for (char c : name) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 // A bad stored value is read every frame: it is reported once.
@@ -92,14 +92,14 @@ std::string KeyBindings::Caption(KeyCode key) {
     if (name.size() == 1) return std::string(name);
     if (name.starts_with(kDigit)) return std::string(name.substr(kDigit.size()));
     if (key >= KeyCode::F1 && key <= KeyCode::F12) return std::string(name);
-    return TextOf("prompt.key.", name);
+    return Texts::Get("prompt.key." + Lower(name));
 }
 
 std::string KeyBindings::Caption(GamepadButton button) {
-    return TextOf("prompt.pad.", engine::ButtonName(button));
+    return Texts::Get("prompt.pad." + Lower(engine::ButtonName(button)));
 }
 
-std::string KeyBindings::ActionText(HeroAction action) { return TextOf("settings.key.", Name(action)); }
+std::string KeyBindings::ActionText(HeroAction action) { return Texts::Get("settings.key." + Lower(Name(action))); }
 
 void KeyBindings::Reset() {
     for (HeroAction action : kActions) PlayerPrefManager::SetBoundKey(Name(action), engine::KeyName(DefaultKey(action)));

@@ -23,16 +23,14 @@ PlayerController* PlayerController::OfRun() {
 
 void PlayerController::Awake() {
     RunnerMotion::Awake();
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                Callback<GameState>(this, &PlayerController::OnGameStateChange));
-    MessageManager::AddListener(MessageName::RebornPlayer, Callback<>(this, &PlayerController::RebornPlayer));
+    _onGameStateChange = MessageManager::Subscribe(MessageName::GameStateChange,
+                                                   Callback<GameState>(this, &PlayerController::OnGameStateChange));
+    _onRebornPlayer = MessageManager::Subscribe(MessageName::RebornPlayer,
+                                                Callback<>(this, &PlayerController::RebornPlayer));
 }
 
 void PlayerController::OnDestroy() {
     StopListeningForRebirth();
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   Callback<GameState>(this, &PlayerController::OnGameStateChange));
-    MessageManager::RemoveListener(MessageName::RebornPlayer, Callback<>(this, &PlayerController::RebornPlayer));
     RunnerMotion::OnDestroy();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "game/audio/PlayerSound.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 #include "game/player/JumpRequest.h"
 #include "game/player/PlayerState.h"
 #include "game/player/RunnerMotion.h"
@@ -55,6 +56,8 @@ protected:
     void ConsumeJumpRequest() override;
 
 private:
+    CustomMessage::Subscription _onGameStateChange;
+    CustomMessage::Subscription _onRebornPlayer;
     void EnterDeath();
     void FinishRebirth();
     void StopListeningForRebirth();

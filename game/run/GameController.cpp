@@ -198,15 +198,15 @@ void GameController::OnGameStateChange(GameState state) {
 }
 
 void GameController::Listen(bool on) {
-    if (on == _isListening) return;
-    _isListening = on;
-    CustomMessage::Callback<GameState> handler(this, &GameController::OnGameStateChange);
-    if (on) MessageManager::AddListener(MessageName::GameStateChange, handler);
-    else MessageManager::RemoveListener(MessageName::GameStateChange, handler);
+    if (on == _onGameStateChange.active()) return;
+    if (on)
+        _onGameStateChange = MessageManager::Subscribe(
+            MessageName::GameStateChange, CustomMessage::Callback<GameState>(this, &GameController::OnGameStateChange));
+    else
+        _onGameStateChange.End();
 }
 
 void GameController::OnDestroy() {
-    Listen(false);
     if (instance.get() == this) instance.Reset();
 }
 

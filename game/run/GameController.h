@@ -8,6 +8,7 @@
 #include "game/audio/Event.h"
 #include "game/core/GameState.h"
 #include "game/run/GameConstant.h"
+#include "game/core/Subscription.h"
 
 namespace GameScripts {
 
@@ -84,7 +85,7 @@ private:
     int _comboScore = 0;
     bool _isPlayerDie = true;  // until set up
     bool _isLeaving = false;   // an unload is running: nothing else may end the run
-    bool _isListening = false;
+    CustomMessage::Subscription _onGameStateChange;
 };
 
 }  // namespace GameScripts

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipCache.h"
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -21,6 +23,8 @@
 #include "game/audio/SoundSets.h"
 #include "game/core/Context.h"
 #include "game/core/MessageManager.h"
+#include "game/core/SceneIndex.h"
+#include "game/core/Texts.h"
 #include "game/player/InputController.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/progress/QuestBook.h"
@@ -75,6 +79,21 @@ engine::PlatformConfig PlatformSettings(const game::SessionOptions& options, std
     return config;
 }
 
+// Rendered clips are kept in the player's data folder; FIVEFOLD_CLIP_CACHE names a folder shared by many
+// processes instead (the tests and the soak, which each start on an empty data folder).
+void UseClipCache(const game::SessionOptions& options) {
+#ifndef __EMSCRIPTEN__
+    if (const char* shared = std::getenv("FIVEFOLD_CLIP_CACHE"); shared && *shared) {
+        engine::ClipCache::Configure(shared, false);
+        return;
+    }
+    const auto data = options.dataDir.empty() ? engine::PrefsStore::DefaultFolder() : std::filesystem::path(options.dataDir);
+    engine::ClipCache::Configure(data / "clip-cache", true);
+#else
+    (void)options;
+#endif
+}
+
 }  // namespace
 
 std::optional<std::string> GameBoot::CheckFlags(const game::SessionOptions& options) {
@@ -121,11 +140,13 @@ bool GameBoot::Start(const game::SessionOptions& given) {
     engine::Platform::Init(PlatformSettings(options, gameFlags));
     GameScripts::PlayerPrefManager::SetClock(
         [] { return GameScripts::DateTime::FromTicks(engine::TrustedClock::Get().NowTicks()); });
+    UseClipCache(options);
     engine::AudioSystem::Start(content / "audio");
     SoundSets::Load(content / "audio" / "sound_sets.json");
     GameScripts::MenuSettings::Load("ui/menu.json");
     GameFlags flags;
     if (!GameFlags::Parse(gameFlags, flags)) return false;
+    GameScripts::Texts::Load(flags.language);
     // The tutorial stage only runs its lessons' mode during the tutorial's game-play step.
     if (options.scene == SceneIndex::TutorialStage && !flags.tutorialStep)
         flags.tutorialStep = GameScripts::TutorialStep::GamePlay;

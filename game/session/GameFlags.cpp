@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "game/core/Texts.h"
 #include "game/run/TutorialStepName.h"
 
 namespace game {
@@ -43,6 +44,13 @@ bool GameFlags::Parse(const std::vector<std::string>& args, GameFlags& out) {
         } else if (a == "--boss") {
             if (value.empty()) Refuse(out, "--boss needs the name of a boss (HorseMan, Medusa, Slender or Lilith)");
             else out.boss = value;
+        } else if (a == "--language") {
+            if (!GameScripts::Texts::IsLanguageCode(value))
+                Refuse(out,
+                       "--language needs a language code such as fr or pt-BR (a table "
+                       "content/texts/<code>.json)");
+            else
+                out.language = value;
         } else if (a == "--autoplay" || a == "--autoplay-passive") {
             out.autoplay = true;
             out.autoplayPassive = out.autoplayPassive || a == "--autoplay-passive";

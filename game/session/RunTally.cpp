@@ -20,13 +20,8 @@ using GameScripts::GameState;
 
 RunTally::RunTally(uint64_t seed, int runLimit, bool scripted)
     : _seed(seed), _runLimit(runLimit), _scripted(scripted) {
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                CustomMessage::Callback<GameState>(this, &RunTally::OnGameStateChange));
-}
-
-RunTally::~RunTally() {
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   CustomMessage::Callback<GameState>(this, &RunTally::OnGameStateChange));
+    _onGameStateChange = MessageManager::Subscribe(
+        MessageName::GameStateChange, CustomMessage::Callback<GameState>(this, &RunTally::OnGameStateChange));
 }
 
 bool RunTally::BeforeFrame() {

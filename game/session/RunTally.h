@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 
 namespace game {
 
@@ -16,7 +17,6 @@ namespace game {
 class RunTally {
 public:
     RunTally(uint64_t seed, int runLimit, bool scripted = false);
-    ~RunTally();
     RunTally(const RunTally&) = delete;
     RunTally& operator=(const RunTally&) = delete;
 
@@ -27,6 +27,7 @@ public:
     int finishedRuns() const { return _finished; }
 
 private:
+    CustomMessage::Subscription _onGameStateChange;
     // What a run has made so far.
     struct Score {
         int distance = 0, score = 0, kills = 0, coins = 0;

@@ -21,13 +21,12 @@ using CustomMessage::MessageName;
 
 ScenarioRunner::ScenarioRunner(ScenarioScript script) : _script(std::move(script)) {
     _current = this;
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                CustomMessage::Callback<GameScripts::GameState>(&ScenarioRunner::OnGameStateChange));
+    _onGameStateChange = MessageManager::Subscribe(
+        MessageName::GameStateChange,
+        CustomMessage::Callback<GameScripts::GameState>(&ScenarioRunner::OnGameStateChange));
 }
 
 ScenarioRunner::~ScenarioRunner() {
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   CustomMessage::Callback<GameScripts::GameState>(&ScenarioRunner::OnGameStateChange));
     if (_current == this) _current = nullptr;
 }
 

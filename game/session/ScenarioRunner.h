@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 #include "game/session/ScenarioScript.h"
 
 namespace game {
@@ -30,6 +31,7 @@ public:
     bool WriteDump(const std::string& path) const;
 
 private:
+    CustomMessage::Subscription _onGameStateChange;
     static void OnGameStateChange(GameScripts::GameState state);
     void StartStep();
     void Touch(engine::Vec2 at);

@@ -72,13 +72,9 @@ void AddEnemies(Fnv& h) {
 }  // namespace
 
 StateHash::StateHash() {
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                CustomMessage::Callback<GameScripts::GameState>(this, &StateHash::OnGameStateChange));
-}
-
-StateHash::~StateHash() {
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   CustomMessage::Callback<GameScripts::GameState>(this, &StateHash::OnGameStateChange));
+    _onGameStateChange = MessageManager::Subscribe(
+        MessageName::GameStateChange,
+        CustomMessage::Callback<GameScripts::GameState>(this, &StateHash::OnGameStateChange));
 }
 
 uint64_t StateHash::Compute(uint64_t frame) const {

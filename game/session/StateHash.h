@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 
 namespace game {
 
@@ -12,7 +13,6 @@ namespace game {
 class StateHash {
 public:
     StateHash();
-    ~StateHash();
     StateHash(const StateHash&) = delete;
     StateHash& operator=(const StateHash&) = delete;
 
@@ -20,6 +20,7 @@ public:
     static std::string Hex(uint64_t hash);
 
 private:
+    CustomMessage::Subscription _onGameStateChange;
     void OnGameStateChange(GameScripts::GameState state) { _lastState = static_cast<int>(state); }
 
     int _lastState = -1;  // none broadcast yet

@@ -7,7 +7,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libsqlitecpp-dev libspdlog-dev libfmt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev llvm
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth python3
 )
 missing=()
 for p in "${packages[@]}"; do

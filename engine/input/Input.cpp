@@ -29,8 +29,13 @@ struct InputState {
     Vec2 screenSize{1280, 720};
     uint64_t frameIndex = 0;
     UIQueries ui;
-    std::vector<std::pair<int, std::function<void()>>> listeners;
-    std::vector<std::pair<int, std::function<void()>>> calling;  // the frame's copy; keeps its room
+    struct Listener {
+        int id, order;
+        std::function<void()> call;
+    };
+    std::vector<Listener> listeners;  // by order
+    std::vector<Listener> calling;    // the frame's copy; keeps its room
+    InputDevice lastDevice = InputDevice::Touch;
     int nextListenerId = 1;
     std::function<bool()> captureWhen;
     std::function<void()> captureListener;
@@ -170,9 +175,23 @@ void ProcessControllerDevice(const SDL_ControllerDeviceEvent& d, Uint32 type) {
     if (!pad) return;
     std::erase(pads, pad);
     SDL_GameControllerClose(pad);
+    // The last pad unplugged mid-press sends no release: nothing may stay held for ever.
+    if (!pads.empty()) return;
+    for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b)
+        if (S().frame.buttons().Held(static_cast<size_t>(b))) Queue(InputEvent::Kind::ButtonUp, b);
 }
 
 size_t Code(auto value) { return static_cast<size_t>(value); }
+
+std::optional<InputDevice> DeviceOf(InputEvent::Kind kind) {
+    switch (kind) {
+        case InputEvent::Kind::TouchDown:
+        case InputEvent::Kind::MouseDown: return InputDevice::Touch;
+        case InputEvent::Kind::KeyDown: return InputDevice::Keyboard;
+        case InputEvent::Kind::ButtonDown: return InputDevice::Controller;
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -203,6 +222,8 @@ void Input::BeginFrame() {
     s.applying.clear();
     std::swap(s.queue, s.applying);
     s.frame.Advance(s.applying);
+    for (const InputEvent& e : s.applying)
+        if (auto device = DeviceOf(e.kind)) s.lastDevice = *device;
     ++s.frameIndex;
     s.sealed = false;
     s.captured = s.captureWhen && s.captureWhen();
@@ -216,7 +237,7 @@ void Input::BeginFrame() {
     }
     // Called from a copy, as a listener may add or remove listeners.
     s.calling.assign(s.listeners.begin(), s.listeners.end());
-    for (auto& [id, listener] : s.calling) listener();
+    for (auto& listener : s.calling) listener.call();
     s.calling.clear();
 }
 
@@ -229,6 +250,7 @@ void Input::Reset() {
     s.captured = s.sealed = false;
     s.capturedFingers.clear();
     s.visibleTouches.clear();
+    s.lastDevice = InputDevice::Touch;
 }
 
 void Input::SetCapture(std::function<bool()> when, std::function<void()> listener) {
@@ -254,7 +276,10 @@ bool Input::GetMouseButton(MouseButton b) { return Current().mouse().Held(Code(b
 bool Input::GetMouseButtonDown(MouseButton b) { return Current().mouse().Down(Code(b)); }
 bool Input::GetMouseButtonUp(MouseButton b) { return Current().mouse().Up(Code(b)); }
 Vec2 Input::mousePosition() { return Current().mousePosition(); }
-bool Input::GetBackDown() { return GetKeyDown(KeyCode::Escape) || GetButtonDown(GamepadButton::Back); }
+InputDevice Input::lastDevice() { return S().lastDevice; }
+bool Input::GetBackDown() {
+    return GetKeyDown(KeyCode::Escape) || GetButtonDown(GamepadButton::Back) || GetButtonDown(GamepadButton::B);
+}
 
 void Input::InjectTouchBegin(int fingerId, Vec2 p) { Queue(InputEvent::Kind::TouchDown, fingerId, p); }
 void Input::InjectTouchMove(int fingerId, Vec2 p) { Queue(InputEvent::Kind::TouchMove, fingerId, p); }
@@ -275,14 +300,16 @@ void Input::SetUIQueries(UIQueries queries) { S().ui = std::move(queries); }
 bool Input::IsPointerOverUI(Vec2 p) { return S().ui.isPointerOverUI && S().ui.isPointerOverUI(p); }
 bool Input::IsUIFocused() { return S().ui.hasFocus && S().ui.hasFocus(); }
 
-int Input::AddFrameListener(std::function<void()> listener) {
+int Input::AddFrameListener(std::function<void()> listener, int order) {
     InputState& s = S();
-    s.listeners.emplace_back(s.nextListenerId, std::move(listener));
+    auto at = std::upper_bound(s.listeners.begin(), s.listeners.end(), order,
+                               [](int o, const InputState::Listener& l) { return o < l.order; });
+    s.listeners.insert(at, {s.nextListenerId, order, std::move(listener)});
     return s.nextListenerId++;
 }
 
 void Input::RemoveFrameListener(int id) {
-    std::erase_if(S().listeners, [id](const auto& l) { return l.first == id; });
+    std::erase_if(S().listeners, [id](const auto& l) { return l.id == id; });
 }
 
 }  // namespace engine

@@ -46,7 +46,9 @@ public:
     static bool GetMouseButtonDown(MouseButton button);
     static bool GetMouseButtonUp(MouseButton button);
     static Vec2 mousePosition();
-    // Escape on a keyboard, the Back key of a phone, the Back button of a controller.
+    // The kind of device the player pressed last (a touch or the mouse is Touch); Touch before any press.
+    static InputDevice lastDevice();
+    // Escape on a keyboard, the Back key of a phone, the Back or B button of a controller.
     static bool GetBackDown();
 
     static void InjectTouchBegin(int fingerId, Vec2 screenPos);
@@ -70,8 +72,11 @@ public:
     static bool IsUIFocused();
 
     // Called at the end of every BeginFrame, after the new state is in place (the interface layer
-    // dispatches its pointer events here, before any component updates).
-    static int AddFrameListener(std::function<void()> listener);
+    // dispatches its pointer events here, before any component updates). Listeners run by increasing
+    // `order`, equal orders in the order they were added: what reads the interface's answers for the frame
+    // (which touch landed on a control) comes after the interface.
+    static constexpr int kInterfaceOrder = 0;
+    static int AddFrameListener(std::function<void()> listener, int order = kInterfaceOrder);
     static void RemoveFrameListener(int id);
 
     // A full-screen layer over the game (an advert). When `when` holds as a frame begins, that frame's input

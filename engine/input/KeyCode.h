@@ -24,4 +24,7 @@ enum class GamepadButton : uint8_t {
 
 enum class MouseButton : uint8_t { Left, Right, Middle, Count };
 
+// The kinds of device a player presses with.
+enum class InputDevice : uint8_t { Touch, Keyboard, Controller };
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -24,6 +25,13 @@ void Selectable::OnPointerDown(const PointerEvent&) {
 
 void Selectable::OnPointerUp(const PointerEvent&) {
     if (_presses > 0) --_presses;
+}
+
+void Selectable::OnSubmit() {
+    if (!IsInteractable()) return;
+    auto* rt = GetComponent<RectTransform>();
+    const Vec2 middle = rt ? Vec2{rt->rect().x + rt->rect().w / 2, rt->rect().y + rt->rect().h / 2} : Vec2{};
+    OnPointerClick({-1, middle, middle, {}});
 }
 
 void Selectable::OnEnable() {

@@ -22,6 +22,9 @@ public:
     };
 
     bool interactable = true;
+    // Reached by the keyboard's arrows and the controller's pad (FocusNavigation); off for controls the
+    // keys already drive themselves (the in-run action buttons).
+    bool navigable = true;
     float pressedShade = 0.92f;
     float pressedOffset = 2;
     float disabledAlpha = 0.4f;
@@ -37,6 +40,11 @@ public:
     virtual void OnPointerUp(const PointerEvent& e);
     virtual void OnPointerClick(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
+    // Enter or the controller's A on the focused control: a click in its middle.
+    virtual void OnSubmit();
+    // An arrow or the pad's direction on the focused control (screen axes, y down); true when the control
+    // used it itself (a slider moving its value), false to move the focus on.
+    virtual bool OnNavigate(Vec2) { return false; }
     void SetPointerInside(bool inside) { _inside = inside; }
 
     void OnEnable() override;

@@ -41,6 +41,16 @@ void Slider::OnPointerUp(const PointerEvent& e) {
     onRelease.Invoke(_value);
 }
 
+bool Slider::OnNavigate(Vec2 direction) {
+    const float along = Vertical() ? -direction.y : direction.x;
+    if (!IsInteractable() || along == 0) return false;
+    constexpr float kKeyStep = 0.1f;
+    const float step = (along > 0) != Reversed() ? kKeyStep : -kKeyStep;
+    SetNormalizedValue(normalizedValue() + step);
+    onRelease.Invoke(_value);
+    return true;
+}
+
 void Slider::OnDrag(const PointerEvent& e) {
     if (IsInteractable()) DragTo(e.position);
 }

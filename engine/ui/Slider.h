@@ -35,6 +35,10 @@ public:
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
+    // From the keys: no click; the arrows along the slider move it a tenth of its range and store it as a
+    // release would.
+    void OnSubmit() override {}
+    bool OnNavigate(Vec2 direction) override;
     void OnEnable() override;
 
     // Places the fill and the handle for the current value.

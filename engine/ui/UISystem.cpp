@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigation.h"
 #include "engine/ui/UICanvas.h"
 
 namespace engine {
@@ -15,7 +16,9 @@ void UISystem::Install() {
     if (installed) return;
     installed = true;
     Input::AddFrameListener([&events] { events.ProcessInput(); });
+    Input::AddFrameListener([] { FocusNavigation::Get().ProcessInput(); });
     RenderSystem::Get().AddOverlay(kOverlayDepth, [](Canvas& canvas) { UICanvas::DrawAll(canvas); });
+    RenderSystem::Get().AddOverlay(kOverlayDepth + 1, [](Canvas& canvas) { FocusNavigation::Get().Draw(canvas); });
 }
 
 }  // namespace engine

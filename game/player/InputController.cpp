@@ -1,31 +1,30 @@
 #include "game/player/InputController.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/player/TouchLayout.h"
+#include "engine/ui/FocusNavigation.h"
 
 namespace GameScripts {
 
 using engine::GamepadButton;
 using engine::Input;
-using engine::KeyCode;
 
 namespace {
 
-struct ActionBinding {
-    KeyCode key;
-    GamepadButton button;
-    void (*command)();
-};
+// After the interface: a touch that landed on a control is the control's.
+constexpr int kCommandOrder = Input::kInterfaceOrder + 1;
 
-const ActionBinding kActions[] = {
-    {KeyCode::A, GamepadButton::X, &InputController::OnClickBt0},
-    {KeyCode::S, GamepadButton::Y, &InputController::OnClickBt1},
-    {KeyCode::D, GamepadButton::B, &InputController::OnClickBt2},
-};
-constexpr KeyCode kJumpKey = KeyCode::Space;
-constexpr GamepadButton kJumpButton = GamepadButton::A;
+constexpr std::array<HeroAction, HeroCommand::kActions> kActionOrder = {HeroAction::BaseAttack, HeroAction::Skill1,
+                                                                        HeroAction::Skill2};
+
+bool PressedDown(HeroAction action, bool padFree) {
+    return Input::GetKeyDown(KeyBindings::Key(action)) || (padFree && Input::GetButtonDown(KeyBindings::Button(action)));
+}
+
+bool Held(HeroAction action, bool padFree) {
+    return Input::GetKey(KeyBindings::Key(action)) || (padFree && Input::GetButton(KeyBindings::Button(action)));
+}
 
 }  // namespace
 
@@ -37,55 +36,58 @@ void InputController::Run(const std::vector<Command>& commands) {
         if (c.IsAlive()) c();
 }
 
-// Off the controls and on the jump side of the chosen layout.
+void InputController::RunAction(size_t action) {
+    if (action == 0) OnClickBt0();
+    if (action == 1) OnClickBt1();
+    if (action == 2) OnClickBt2();
+}
+
+void InputController::Press(HeroAction action) {
+    for (size_t i = 0; i < kActionOrder.size(); ++i)
+        if (kActionOrder[i] == action) _pressed[i] = true;
+}
+
+const HeroCommand& InputController::command() {
+    static const HeroCommand none;
+    return _commandFrame == Input::frame() ? _command : none;
+}
+
 bool InputController::IsJumpTouch(const engine::Touch& touch, bool overUI) {
     return touch.phase == engine::TouchPhase::Began && !overUI && TouchLayout::IsJumpPoint(touch.position);
-}
-
-bool InputController::JumpBeganThisFrame() {
-    if (Input::GetKeyDown(kJumpKey) || Input::GetButtonDown(kJumpButton)) return true;
-    if (Input::IsUIFocused()) return false;
-    for (size_t i = 0; i < Input::touchCount(); ++i) {
-        const engine::Touch& touch = Input::GetTouch(i);
-        if (IsJumpTouch(touch, Input::IsPointerOverUI(touch.position))) return true;
-    }
-    return false;
-}
-
-bool InputController::tapBeganThisFrame() {
-    InputController* active = _active.get();
-    if (!active || !active->isActiveAndEnabled() || !isListenerInput) return false;
-    // Input changes only between frames, so one answer holds for every reader of this frame.
-    if (_signalFrame != Input::frame()) {
-        _signalFrame = Input::frame();
-        _signal = JumpBeganThisFrame();
-    }
-    return _signal;
 }
 
 void InputController::Awake() {
     isListenerInput = true;
     swipeDirection = Swipe::None;
     isTouching = false;
-    isTouchBegan = false;
 }
 
 void InputController::OnEnable() {
-    _active = this;
-    _signalFrame = ~uint64_t{0};
+    _pressed = {};
+    _frameListener = Input::AddFrameListener([this] { BuildCommand(); }, kCommandOrder);
 }
 
 void InputController::OnDisable() {
-    if (_active == this) _active.Reset();
+    Input::RemoveFrameListener(_frameListener);
+    _frameListener = 0;
+    _commandFrame = ~uint64_t{0};
 }
 
-void InputController::Update() {
-    if (!isListenerInput) return;
-    TouchRoutine();
-    DesktopRoutine();
+void InputController::BuildCommand() {
+    HeroCommand built;
+    if (isListenerInput) {
+        TouchRoutine(built);
+        DesktopRoutine(built);
+        for (size_t i = 0; i < built.actions.size(); ++i) built.actions[i] = built.actions[i] || _pressed[i];
+    }
+    _pressed = {};
+    _command = built;
+    _commandFrame = Input::frame();
+    for (size_t i = 0; i < built.actions.size(); ++i)
+        if (built.actions[i]) RunAction(i);
 }
 
-void InputController::TouchRoutine() {
+void InputController::TouchRoutine(HeroCommand& command) {
     if (Input::IsUIFocused()) return;
     for (size_t i = 0; i < Input::touchCount(); ++i) {
         t = Input::GetTouch(i);
@@ -93,16 +95,20 @@ void InputController::TouchRoutine() {
         engine::Log::Debug("tocuh phase {} {}", engine::ToString(t.phase), overUI);
         if (IsJumpTouch(t, overUI)) {
             engine::Log::Debug("Jump");
-            isTouchBegan = true;
+            command.jumpBegan = true;
         }
+        if (!overUI && t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled)
+            command.jumpPressed = true;
     }
 }
 
-void InputController::DesktopRoutine() {
-    // Only sets the request: clearing it here would drop a tap still waiting to be used.
-    if (Input::GetKeyDown(kJumpKey) || Input::GetButtonDown(kJumpButton)) isTouchBegan = true;
-    for (const ActionBinding& a : kActions)
-        if (Input::GetKeyDown(a.key) || Input::GetButtonDown(a.button)) a.command();
+void InputController::DesktopRoutine(HeroCommand& command) {
+    // While the player moves through a menu with the controller, its A and the rest are the menu's.
+    const bool padFree = !engine::FocusNavigation::Get().selected();
+    command.jumpBegan = command.jumpBegan || PressedDown(HeroAction::Jump, padFree);
+    command.jumpPressed = command.jumpPressed || Held(HeroAction::Jump, padFree);
+    for (size_t i = 0; i < kActionOrder.size(); ++i) command.actions[i] = PressedDown(kActionOrder[i], padFree);
+    command.back = Input::GetBackDown();
     isTouching = Input::GetMouseButton(engine::MouseButton::Left);
 }
 

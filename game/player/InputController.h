@@ -2,55 +2,60 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/input/Touch.h"
 #include "game/core/Callback.h"
+#include "game/player/HeroCommand.h"
+#include "game/player/KeyBindings.h"
 
 namespace GameScripts {
 
 enum class Swipe { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
 
-// Turns touches into the run's commands: a jump request for a tap that is not on the interface and lies on
-// the jump side of the touch layout (TouchLayout), and the three action commands behind the in-game
-// buttons. State is static so readers need no reference.
-// On a desktop, Space jumps, A/S/D fire the actions and the left mouse button is a touch; a game
-// controller's A jumps and X/Y/B fire the actions.
+// Builds the frame's HeroCommand while it is enabled: a jump for a new touch that is not on the interface and
+// lies on the jump side of the touch layout (TouchLayout), for
+// the jump key or the controller's A; the three actions from their keys, the controller and the on-screen
+// buttons; Back. It is built as each frame's input begins, after the interface has had the touches and
+// before any component updates, so every reader sees the same command whatever order they were made in;
+// the actions' commands (bt0, bt1, bt2, the skill system's) run then.
 class InputController : public engine::Component {
 public:
     using Command = CustomMessage::Callback<>;
 
     static inline bool isListenerInput = false;
     static inline Swipe swipeDirection = Swipe::None;
-    static inline bool isTouching = false;
-    // The pending jump request: set by a new tap, cleared by whoever consumes it.
-    static inline bool isTouchBegan = false;
+    static inline bool isTouching = false;  // the left mouse button is held
     static inline std::vector<Command> bt0, bt1, bt2;
 
+    // Run the commands behind an action button at once (the tutorial's own buttons, tests).
     static void OnClickBt0() { Run(bt0); }
     static void OnClickBt1() { Run(bt1); }
     static void OnClickBt2() { Run(bt2); }
+    // An on-screen button (or the bot, through it) pressed the action: it joins this frame's command if that
+    // is still being built, else the next one's.
+    static void Press(HeroAction action);
 
-    // True during exactly the frame in which a jump tap (or Space, or the controller's jump) began,
-    // whatever order components update in; false when no InputController is active.
-    static bool tapBeganThisFrame();
+    // This frame's command; an empty one when no InputController is enabled.
+    static const HeroCommand& command();
 
     engine::Touch t;
 
+    InputController() { _wantsUpdate = false; }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
     static void Run(const std::vector<Command>& commands);
+    static void RunAction(size_t action);
     static bool IsJumpTouch(const engine::Touch& touch, bool overUI);
-    static bool JumpBeganThisFrame();
-    void TouchRoutine();
-    void DesktopRoutine();
+    void BuildCommand();
+    void TouchRoutine(HeroCommand& command);
+    static void DesktopRoutine(HeroCommand& command);
 
-    static inline engine::Handle<InputController> _active;
-    static inline uint64_t _signalFrame = ~uint64_t{0};
-    static inline bool _signal = false;
+    int _frameListener = 0;
+    static inline HeroCommand _command;
+    static inline uint64_t _commandFrame = ~uint64_t{0};
+    static inline std::array<bool, HeroCommand::kActions> _pressed{};
 };
 
 }  // namespace GameScripts

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/core/MessageManager.h"
 #include "game/player/InputController.h"
 #include "game/run/GameController.h"
@@ -34,11 +35,12 @@ void PlayerController::OnDestroy() {
 }
 
 void PlayerController::ReadJumpRequest() {
-    isJump = InputController::isTouchBegan;
+    _jumpRequest.Take(InputController::command(), engine::Input::frame());
+    isJump = _jumpRequest.pending();
 }
 
 void PlayerController::ConsumeJumpRequest() {
-    InputController::isTouchBegan = false;
+    _jumpRequest.Consume();
     isJump = false;
 }
 

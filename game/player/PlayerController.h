@@ -6,6 +6,7 @@
 #include "game/audio/PlayerSound.h"
 #include "game/core/GameState.h"
 #include "game/core/Subscription.h"
+#include "game/player/JumpRequest.h"
 #include "game/player/PlayerState.h"
 #include "game/player/RunnerMotion.h"
 #include "game/run/RunningHero.h"
@@ -37,6 +38,9 @@ public:
     // could carry him over the portal.
     bool CanControlMove() const override { return isCanControlMove && !_isStageCleared; }
     bool isStageCleared() const { return _isStageCleared; }
+    // The hero's pending jump, taken from each frame's command; a form that runs in his place shares it.
+    JumpRequest& jumpRequest() { return _jumpRequest; }
+    const JumpRequest& jumpRequest() const { return _jumpRequest; }
 
     void OnEnterState(PlayerState state) override;
     void ResetValue() override;
@@ -58,6 +62,7 @@ private:
     void FinishRebirth();
     void StopListeningForRebirth();
 
+    JumpRequest _jumpRequest;
     int _rebornListener = 0;
     bool _isStageCleared = false;
 };

@@ -196,6 +196,15 @@ void PlayerPrefManager::SetTouchButtonSize(TouchButtonSize size) {
     WriteInt(PrefKeys::kTouchButtonSize, static_cast<int>(size));
 }
 
+std::string PlayerPrefManager::GetBoundKey(std::string_view action) {
+    return PlayerPrefs::GetString(PrefKeys::KeyBinding(action));
+}
+
+void PlayerPrefManager::SetBoundKey(std::string_view action, std::string_view keyName) {
+    PlayerPrefs::SetString(PrefKeys::KeyBinding(action), keyName);
+    PlayerPrefs::Save();
+}
+
 DateTime PlayerPrefManager::GetLastLoginTime() {
     return ReadTickDateOrStart(PrefKeys::kLastLoginTime, kLastLoginDefaultAge);
 }

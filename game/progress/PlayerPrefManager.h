@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "game/progress/DateTime.h"
@@ -66,6 +67,9 @@ public:
     static void SetTouchButtonSize(TouchButtonSize size);
     static bool isLeftHanded();
     static void isLeftHanded(bool enable);
+    // The name of the keyboard key bound to a hero action ("Space"); empty when the player kept the default.
+    static std::string GetBoundKey(std::string_view action);
+    static void SetBoundKey(std::string_view action, std::string_view keyName);
 
     // Keys of the daily rewards and the skill upgrades, written by their panels.
     // Absent: now is stored (and flushed) and the read returns now minus 1 day.

@@ -26,5 +26,6 @@ std::string SubQuestProp(QuestName quest, int subQuest, int property) {
 }
 
 std::string Download(std::string_view packageName) { return Join("DOWNLOAD_", packageName); }
+std::string KeyBinding(std::string_view action) { return Join("key", action); }
 
 }  // namespace GameScripts::PrefKeys

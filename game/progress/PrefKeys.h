@@ -45,5 +45,6 @@ std::string Total(TrackingPropertyName property);     // "totalScore"
 std::string SubQuestComplete(QuestName quest, int subQuest);            // "Q3Sub0isComplete"
 std::string SubQuestProp(QuestName quest, int subQuest, int property);  // "Q3Sub0Prop1"
 std::string Download(std::string_view packageName);                     // "DOWNLOAD_" + package
+std::string KeyBinding(std::string_view action);                        // "keyJump": the key bound to it
 
 }  // namespace GameScripts::PrefKeys

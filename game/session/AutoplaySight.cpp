@@ -50,7 +50,7 @@ void SeeHero(AutoplaySight& s, GameScripts::PlayerController& pc) {
     s.state = pc.currentState();
     s.grounded = pc.isOnGround;
     s.canDoubleJump = pc.isCanDoubleJump();
-    s.jumpPending = GameScripts::InputController::isTouchBegan;
+    s.jumpPending = pc.jumpRequest().pending();
     s.jumpVelocity = pc.jumpVelocity;
     s.doubleJumpVelocity = pc.doubleJumpVelocity;
     engine::Rigidbody2D* rb = pc.m_Body.get();

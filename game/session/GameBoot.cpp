@@ -216,7 +216,6 @@ void GameBoot::ResetProcess() {
     GameScripts::Vibration::isEnable = true;
     GameScripts::GameManager::SetProcessOverrides({}, {});
     GameScripts::PlayerPrefManager::SetClock({});
-    GameScripts::InputController::isTouchBegan = false;
     Context::IsInit = false;
     ZoneLoader::Reset();
     engine::Time::timeScale = 1;

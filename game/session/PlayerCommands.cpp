@@ -54,9 +54,9 @@ bool PlayerCommands::BonusShown(PlayerCommand bonus) {
 void PlayerCommands::Give(PlayerCommand command) {
     if (auto& listener = CommandListener()) listener(command);
     switch (command) {
-        case PlayerCommand::BaseAttack: GameScripts::InputController::OnClickBt0(); break;
-        case PlayerCommand::Skill1: GameScripts::InputController::OnClickBt1(); break;
-        case PlayerCommand::Skill2: GameScripts::InputController::OnClickBt2(); break;
+        case PlayerCommand::BaseAttack: GameScripts::InputController::Press(GameScripts::HeroAction::BaseAttack); break;
+        case PlayerCommand::Skill1: GameScripts::InputController::Press(GameScripts::HeroAction::Skill1); break;
+        case PlayerCommand::Skill2: GameScripts::InputController::Press(GameScripts::HeroAction::Skill2); break;
         case PlayerCommand::HealthBonus:
         case PlayerCommand::MagnetBonus:
         case PlayerCommand::ShieldBonus: PressBonus(command); break;

@@ -15,8 +15,8 @@ class PlayerCommands {
 public:
     static constexpr int kCount = 7;
 
-    // Carries the command out as the player's button would (a hidden or disabled bonus button does nothing),
-    // after telling the listener.
+    // Carries the command out as the player's button would (an action joins the frame's hero command, a
+    // hidden or disabled bonus button does nothing), after telling the listener.
     static void Give(PlayerCommand command);
     // One listener at a time (the recorder); an empty function removes it.
     static void SetListener(std::function<void(PlayerCommand)> listener);

@@ -5,7 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/audio/MusicPlay.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStatusEffect.h"
@@ -73,6 +75,11 @@ nlohmann::json ScenarioDump::Build() {
     if (auto* level = engine::World::Get().FindObjectOfType<GameScripts::LevelManager>())
         j["levelFlow"] = LevelFlow(*level);
     j["panels"] = GameScripts::UIPanel::ShowingNames();
+    j["timeScale"] = engine::Time::timeScale;
+    if (auto* music = engine::World::Get().FindObjectOfType<MusicPlay>(); music && music->audioSource())
+        j["music"] = {{"tune", music->tune()},
+                      {"playing", music->audioSource()->isPlaying()},
+                      {"paused", music->audioSource()->isPaused()}};
     j["balances"] = {{"coins", GameScripts::PlayerPrefManager::GetCoin()},
                      {"gems", GameScripts::PlayerPrefManager::GetGem()},
                      {"souls", GameScripts::PlayerPrefManager::numberSoul()}};

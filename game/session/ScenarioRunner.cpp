@@ -67,6 +67,11 @@ void ScenarioRunner::StartStep() {
             _releaseKeys.push_back(s.key);
             _framesLeft = 1;
             break;
+        case Kind::Pad:
+            engine::Input::InjectButtonDown(s.pad);
+            _releasePads.push_back(s.pad);
+            _framesLeft = 1;
+            break;
         case Kind::Button:
             PlayerCommands::Give(static_cast<PlayerCommand>(static_cast<int>(PlayerCommand::BaseAttack) + s.button));
             _framesLeft = 1;
@@ -106,8 +111,10 @@ bool ScenarioRunner::BeforeFrame() {
     const bool lifted = !_releaseTouches.empty();
     for (auto& [id, at] : _releaseTouches) engine::Input::InjectTouchEnd(id, at);
     for (auto k : _releaseKeys) engine::Input::InjectKeyUp(k);
+    for (auto b : _releasePads) engine::Input::InjectButtonUp(b);
     _releaseTouches.clear();
     _releaseKeys.clear();
+    _releasePads.clear();
     while (_step < _script.steps.size()) {
         // The finger that lifted this frame goes down again on the next, or the two would meet in one frame.
         if (!_stepStarted && lifted && Touches(_script.steps[_step])) break;

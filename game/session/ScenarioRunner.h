@@ -49,6 +49,7 @@ private:
     std::vector<std::pair<int, engine::Vec2>> _releaseTouches;
     std::vector<std::string> _missedPresses;  // controls a press step found nowhere
     std::vector<engine::KeyCode> _releaseKeys;
+    std::vector<engine::GamepadButton> _releasePads;
     static inline ScenarioRunner* _current = nullptr;
 };
 

@@ -3,20 +3,10 @@
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/OutsideFile.h"
+#include "engine/input/KeyNames.h"
 #include "game/core/GameState.h"
 
 namespace game {
-
-std::optional<engine::KeyCode> KeyFromName(const std::string& name) {
-    using engine::KeyCode;
-    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
-    static const std::pair<const char*, KeyCode> named[] = {
-        {"Space", KeyCode::Space}, {"Escape", KeyCode::Escape}, {"Return", KeyCode::Return}};
-    for (auto& [n, k] : named)
-        if (name == n) return k;
-    return std::nullopt;
-}
 
 namespace {
 
@@ -34,9 +24,16 @@ bool ParseStep(const engine::ContentFile::Node& n, ScenarioStep& step) {
         if (n["tap"].raw()->is_array()) step.position = n["tap"].Vector2({-1, -1});
         return true;
     }
+    if (n.Has("pad")) {
+        step.kind = Kind::Pad;
+        auto button = engine::ButtonFromName(n["pad"].String());
+        if (!button) n["pad"].Fail("unknown controller button");
+        step.pad = button.value_or(engine::GamepadButton::A);
+        return button.has_value();
+    }
     if (n.Has("key")) {
         step.kind = Kind::Key;
-        auto key = KeyFromName(n["key"].String());
+        auto key = engine::KeyFromName(n["key"].String());
         if (!key) n["key"].Fail("unknown key");
         step.key = key.value_or(engine::KeyCode::None);
         return key.has_value();

@@ -9,21 +9,23 @@
 namespace game {
 
 // A list of timed inputs for a headless run: the scenario tests and checking by hand both use it.
-//   {"steps": [{"run": 120}, {"tap": true}, {"tap": [100, 600]}, {"key": "Space"}, {"button": 1},
+//   {"steps": [{"run": 120}, {"tap": true}, {"tap": [100, 600]}, {"key": "Space"}, {"pad": "X"}, {"button": 1},
 //              {"restart": true}, {"until": "AwakeBoss", "maxFrames": 20000},
 //              {"press": "PanelShop/btBack"}, {"until": "PanelShop"}, {"clock": 300},
 //              {"broadcast": "BossExplose"}]}
-// Inputs take effect in the frame after they are given; "run" lets frames pass; "until" runs until the game
+// Inputs take effect in the frame after they are given ("key" and "pad" press a key or a controller button for
+// one frame); "run" lets frames pass; "until" runs until the game
 // state is broadcast, or, for a name that is not a game state, until the panel of that name has settled on
 // screen (or the frames run out). "press" taps the middle of the named interface control (see
 // InterfaceControls); "clock" moves the trusted clock by that many seconds; "broadcast" announces a game state
 // as the part that owns it would (a boss beaten before the bosses fight, say).
 struct ScenarioStep {
-    enum class Kind { Run, Tap, Key, Button, Restart, Until, UntilPanel, Press, Clock, Broadcast };
+    enum class Kind { Run, Tap, Key, Pad, Button, Restart, Until, UntilPanel, Press, Clock, Broadcast };
     Kind kind = Kind::Run;
     int frames = 0;
     engine::Vec2 position{-1, -1};  // tap position in screen pixels; negative: the middle of the screen
     engine::KeyCode key = engine::KeyCode::None;
+    engine::GamepadButton pad = engine::GamepadButton::A;
     int button = 0;
     // For Until and Broadcast: a game state name; for UntilPanel a panel's, for Press a control's.
     std::string state;
@@ -36,7 +38,5 @@ struct ScenarioScript {
     static ScenarioScript Parse(const std::string& name, const std::string& text, bool* ok = nullptr);
     static ScenarioScript Load(const std::string& path, bool* ok = nullptr);
 };
-
-std::optional<engine::KeyCode> KeyFromName(const std::string& name);
 
 }  // namespace game

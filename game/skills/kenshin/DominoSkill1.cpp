@@ -102,7 +102,8 @@ void DominoSkill1::Update() {
     CharacterController::Update();
 }
 
-void DominoSkill1::ReadJumpRequest() { isJump = InputController::tapBeganThisFrame(); }
+// The clone keeps no request of its own: it jumps on the frame the player asks the hero to.
+void DominoSkill1::ReadJumpRequest() { isJump = InputController::command().jumpBegan; }
 
 void DominoSkill1::StateStep() {
     switch (_currentNinjutsuState) {

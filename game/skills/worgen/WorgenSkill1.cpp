@@ -1,5 +1,6 @@
 #include "game/skills/worgen/WorgenSkill1.h"
 
+#include "engine/input/Input.h"
 #include "game/player/InputController.h"
 #include "game/player/PlayerController.h"
 #include "game/skills/SkillSystem.h"
@@ -54,10 +55,20 @@ void WorgenSkill1::Update() {
     CharacterController::Update();
 }
 
-void WorgenSkill1::ReadJumpRequest() { isJump = InputController::isTouchBegan; }
+// The form runs in the hero's place: a jump asked of one is asked of the other.
+JumpRequest& WorgenSkill1::Request() {
+    PlayerController* hero = player.get();
+    return hero ? hero->jumpRequest() : _ownRequest;
+}
+
+void WorgenSkill1::ReadJumpRequest() {
+    JumpRequest& request = Request();
+    request.Take(InputController::command(), engine::Input::frame());
+    isJump = request.pending();
+}
 
 void WorgenSkill1::ConsumeJumpRequest() {
-    InputController::isTouchBegan = false;
+    Request().Consume();
     isJump = false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "game/player/CharacterController.h"
+#include "game/player/JumpRequest.h"
 
 namespace GameScripts {
 
@@ -38,7 +39,9 @@ protected:
 
 private:
     void TakeOverMotion();
+    JumpRequest& Request();
 
+    JumpRequest _ownRequest;  // only without a hero
     bool _isSpawned = false;
 };
 

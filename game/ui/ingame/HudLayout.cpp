@@ -42,6 +42,8 @@ void HudLayout::Read(engine::ContentFile& file) {
     r.Vector("bonusRowPos", bonusRowPos);
     r.Number("bonusSpacing", bonusSpacing);
     r.Number("bonusSize", bonusSize);
+    r.Number("promptSize", promptSize);
+    r.Vector("jumpPromptPos", jumpPromptPos);
     r.Colour("health", health);
     r.Colour("healthTrail", healthTrail);
     r.Colour("barTrack", barTrack);

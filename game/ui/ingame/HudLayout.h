@@ -46,6 +46,10 @@ struct HudLayout {
     engine::Vec2 bonusRowPos{-80, 370};  // the rightmost bonus button
     float bonusSpacing = 92;
     float bonusSize = 76;
+    // The key or controller button beside each action (shown for the keyboard and a controller), and the
+    // jump's at the bottom left.
+    float promptSize = 40;
+    engine::Vec2 jumpPromptPos{40, 44};
 
     engine::Color health{0.91f, 0.25f, 0.30f, 1};
     engine::Color healthTrail{1.f, 0.87f, 0.55f, 1};

@@ -35,9 +35,9 @@ void SetFill(const Handle<engine::Image>& image, float fill) {
 void PanelGamePlay::Awake() {
     Wire(btPause, &PanelGamePlay::OnClickPause);
     ResetValue();
-    Wire(btBaseAttack, &InputController::OnClickBt0);
-    Wire(btSkill1, &InputController::OnClickBt1);
-    Wire(btSkill2, &InputController::OnClickBt2);
+    Wire(btBaseAttack, HeroAction::BaseAttack);
+    Wire(btSkill1, HeroAction::Skill1);
+    Wire(btSkill2, HeroAction::Skill2);
     LoadIcons();
     Wire(btHP, &PanelGamePlay::OnClickHP);
     Wire(btMagnet, &PanelGamePlay::OnClickMagnet);
@@ -52,12 +52,18 @@ void PanelGamePlay::OnDestroy() {
     _tweener.Kill();
 }
 
+// The display's buttons are out of the keys' focus: in a run the keys and the controller act through their
+// bindings (and Back pauses), so the controller's A stays the jump.
 void PanelGamePlay::Wire(const Handle<engine::Button>& button, void (PanelGamePlay::*handler)()) {
-    if (button) button->onClick.AddListener([this, handler] { (this->*handler)(); });
+    if (!button) return;
+    button->navigable = false;
+    button->onClick.AddListener([this, handler] { (this->*handler)(); });
 }
 
-void PanelGamePlay::Wire(const Handle<engine::Button>& button, void (*action)()) {
-    if (button) button->onClick.AddListener(action);
+void PanelGamePlay::Wire(const Handle<engine::Button>& button, HeroAction action) {
+    if (!button) return;
+    button->navigable = false;
+    button->onClick.AddListener([action] { InputController::Press(action); });
 }
 
 void PanelGamePlay::LoadIcons() {
@@ -112,7 +118,7 @@ void PanelGamePlay::Update() {
         _delaySetMetterRunText = kMetterRunInterval;
         if (GameController::instance) SetMetterRun(static_cast<int>(GameController::instance->metterRun));
     }
-    if (engine::Input::GetBackDown() && _isShowing && _shownOnInputFrame != engine::Input::frame() &&
+    if (InputController::command().back && _isShowing && _shownOnInputFrame != engine::Input::frame() &&
         GameManager::CurrentTutorialStep() != TutorialStep::GamePlay)
         OnClickPause();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameState.h"
 #include "game/core/CollectiblesItemType.h"
+#include "game/player/KeyBindings.h"
 #include "game/ui/ingame/FadeHealthBar.h"
 #include "game/ui/ingame/HealthBar.h"
 #include "game/ui/ingame/SkillReadyEffect.h"
@@ -82,7 +83,7 @@ public:
 
 private:
     void Wire(const engine::Handle<engine::Button>& button, void (PanelGamePlay::*handler)());
-    static void Wire(const engine::Handle<engine::Button>& button, void (*action)());
+    static void Wire(const engine::Handle<engine::Button>& button, HeroAction action);
     void LoadIcons();
     void ShowBonusButtons();
     void UseBonus(const engine::Handle<engine::Button>& button, CollectiblesItemType item);

@@ -10,6 +10,7 @@
 #include "game/player/TouchLayout.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameManager.h"
+#include "game/ui/ingame/ButtonPrompt.h"
 #include "game/ui/ingame/FadeHealthBar.h"
 #include "game/ui/ingame/HealthBar.h"
 #include "game/ui/ingame/HeroPortraits.h"
@@ -232,6 +233,35 @@ ActionParts BuildAction(Transform* root, const char* name, float authoredSize, V
     return {button, overlay, Icon(&track->transform(), VectorSprite{}, size * 0.22f)};
 }
 
+ButtonPrompt* Prompt(Transform* parent, HeroAction action, Vec2 anchor, Vec2 pos, const HudLayout& l) {
+    Image* badge = UIFactory::CreateImage(parent, VectorSprite::Circle(), Color::White(),
+                                          {l.promptSize, l.promptSize}, "Prompt");
+    Place(badge, anchor, pos, anchor);
+    badge->raycastTarget = false;
+    engine::Text* label = UIFactory::CreateText(&badge->transform(), "", UIFactory::TextRole::Hud, {0, 0},
+                                                engine::TextAnchor::MiddleCenter, "Label");
+    label->GetComponent<RectTransform>()->Stretch();
+    label->fontSize = l.promptSize * 0.5f;
+    label->font = engine::FontStyle::Bold;
+    label->outlineWidth = 0;
+    label->wrap = false;
+    auto* prompt = badge->gameObject()->AddComponent<ButtonPrompt>();
+    prompt->action = action;
+    prompt->badge = badge;
+    prompt->label = label;
+    return prompt;
+}
+
+void BuildJumpPrompt(Transform* root, const HudLayout& l, const std::string& word) {
+    constexpr Vec2 kBottomLeft{0, 0};
+    ButtonPrompt* prompt = Prompt(root, HeroAction::Jump, kBottomLeft, l.jumpPromptPos, l);
+    // Beside the badge, whose width follows the key's name.
+    engine::Text* caption = UIFactory::CreateText(&prompt->transform(), word, UIFactory::TextRole::Hud,
+                                                  {160, l.promptSize}, engine::TextAnchor::MiddleLeft, "Caption");
+    Place(caption, kLeft + Vec2{1, 0}, {l.promptSize * 0.3f, 0}, kLeft);
+    prompt->caption = caption;
+}
+
 SkillReadyEffect* ReadyEffect(engine::Button* button, const HudLayout& l) {
     RectTransform* rt = UIFactory::CreateElement("ReadyEffect", &button->transform(), {0, 0});
     rt->Stretch();
@@ -258,6 +288,11 @@ void BuildActions(PanelGamePlay& panel, Transform* root, const HudLayout& l, con
     panel.imgOverlaySkill2 = skill2.overlay;
     panel.imgIconSkill2 = skill2.icon;
     panel.ptcsSkillCanUse2 = ReadyEffect(skill2.button, l);
+    constexpr Vec2 kButtonTopLeft{0, 1};
+    Prompt(&base.button->transform(), HeroAction::BaseAttack, kButtonTopLeft, {0, 0}, l);
+    Prompt(&skill1.button->transform(), HeroAction::Skill1, kButtonTopLeft, {0, 0}, l);
+    Prompt(&skill2.button->transform(), HeroAction::Skill2, kButtonTopLeft, {0, 0}, l);
+    BuildJumpPrompt(root, l, Texts::Get("hud.jump"));
 }
 
 engine::Button* BuildBonus(Transform* root, VectorSprite icon, const char* name, const HudLayout& l,

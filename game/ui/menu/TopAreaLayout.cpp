@@ -1,5 +1,6 @@
 #include "game/ui/menu/TopAreaLayout.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/core/Texts.h"
 #include "game/ui/ingame/HeroPortraits.h"
+#include "game/ui/menu/KeyBindingButton.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelCredit.h"
@@ -75,6 +77,27 @@ void ButtonSizeRow(PanelSetting& setting, Transform* page, float y) {
     }
 }
 
+// The keys of the hero's actions, in one row under the other settings.
+void KeyRows(Transform* page, float y) {
+    const HeroAction actions[] = {HeroAction::Jump, HeroAction::BaseAttack, HeroAction::Skill1, HeroAction::Skill2};
+    constexpr float kWidth = 205, kStep = 214;
+    constexpr float kRowFontSize = 17;  // "ATTACK   PRESS A KEY" on one line
+    for (size_t i = 0; i < std::size(actions); ++i) {
+        const HeroAction action = actions[i];
+        const Vec2 at{kStep * (static_cast<float>(i) - 1.5f), y};
+        const std::string name = std::string("btKey") + std::string(KeyBindings::Name(action));
+        engine::Button* button =
+            W::Button(page, name, "", {kWidth, 46}, kMiddle, at, UIFactory::ButtonKind::Secondary);
+        auto* binding = button->gameObject()->AddComponent<KeyBindingButton>();
+        binding->action = action;
+        binding->button = button;
+        if (Transform* label = button->transform().Find("Label")) {
+            binding->label = label->gameObject()->GetComponent<engine::Text>();
+            binding->label->fontSize = kRowFontSize;
+        }
+    }
+}
+
 void BuildSetting(PanelTopMenu& top, Transform* area) {
     engine::CanvasGroup* group = nullptr;
     engine::Button* back = nullptr;
@@ -84,18 +107,19 @@ void BuildSetting(PanelTopMenu& top, Transform* area) {
     setting->pnlTopMenu = &top;
     setting->btBack = back;
     Transform* rows = &page->transform();
-    setting->sldSound = VolumeRow(rows, Texts::Get("settings.sound"), "sldSound", 140);
-    setting->sldMusic = VolumeRow(rows, Texts::Get("settings.music"), "sldMusic", 75);
+    setting->sldSound = VolumeRow(rows, Texts::Get("settings.sound"), "sldSound", 165);
+    setting->sldMusic = VolumeRow(rows, Texts::Get("settings.music"), "sldMusic", 105);
     constexpr float kLeftColumn = -190, kRightColumn = 200;
-    setting->tgVibration = Switch(rows, Texts::Get("settings.vibration"), "tgVibration", {kLeftColumn, 5});
+    setting->tgVibration = Switch(rows, Texts::Get("settings.vibration"), "tgVibration", {kLeftColumn, 40});
     setting->tgScreenShake =
-        Switch(rows, Texts::Get("settings.screen_shake"), "tgScreenShake", {kRightColumn, 5});
-    setting->tgFlash = Switch(rows, Texts::Get("settings.flashes"), "tgFlash", {kLeftColumn, -60});
+        Switch(rows, Texts::Get("settings.screen_shake"), "tgScreenShake", {kRightColumn, 40});
+    setting->tgFlash = Switch(rows, Texts::Get("settings.flashes"), "tgFlash", {kLeftColumn, -20});
     setting->tgColourBlind =
-        Switch(rows, Texts::Get("settings.colour_blind"), "tgColourBlind", {kRightColumn, -60});
+        Switch(rows, Texts::Get("settings.colour_blind"), "tgColourBlind", {kRightColumn, -20});
     setting->tgLeftHanded =
-        Switch(rows, Texts::Get("settings.left_handed"), "tgLeftHanded", {kLeftColumn, -125});
-    ButtonSizeRow(*setting, rows, -205);
+        Switch(rows, Texts::Get("settings.left_handed"), "tgLeftHanded", {kLeftColumn, -80});
+    ButtonSizeRow(*setting, rows, -145);
+    KeyRows(rows, -215);
 }
 
 void BuildCredit(PanelTopMenu& top, Transform* area) {

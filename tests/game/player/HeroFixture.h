@@ -220,8 +220,18 @@ protected:
 
     // ---- input ----
 
-    static void Tap() { GameScripts::InputController::isTouchBegan = true; }
-    static bool TapPending() { return GameScripts::InputController::isTouchBegan; }
+    // A finger down and up in the middle of the screen, read by the run's input reader (made on first use).
+    static void Tap() {
+        if (!engine::World::Get().FindObjectOfType<GameScripts::InputController>())
+            engine::GameObject::Create("InputController")->AddComponent<GameScripts::InputController>();
+        constexpr int kFinger = 1;
+        engine::Input::InjectTouchBegin(kFinger, {640, 360});
+        engine::Input::InjectTouchEnd(kFinger, {640, 360});
+    }
+    static bool TapPending() {
+        auto* hero = engine::World::Get().FindObjectOfType<GameScripts::PlayerController>();
+        return hero && hero->jumpRequest().pending();
+    }
 
     static void SpeedChange(float factor, bool baseSpeed) {
         CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameSpeedChange, factor,

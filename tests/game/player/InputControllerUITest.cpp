@@ -7,6 +7,11 @@ using GameScripts::InputController;
 
 namespace {
 
+struct JumpCounter : Component {
+    int began = 0;
+    void Update() override { began += InputController::command().jumpBegan ? 1 : 0; }
+};
+
 // The in-game display's pause button in the top-right corner, and the run's input reader.
 struct InputControllerUITest : engine::test::UIFixture {
     void SetUp() override {
@@ -18,6 +23,7 @@ struct InputControllerUITest : engine::test::UIFixture {
         rt->anchoredPosition = {-40, -40};  // screen (1160..1240, 40..120)
         pause->onClick.AddListener([this] { ++pauses; });
         GameObject::Create("Input")->AddComponent<InputController>();
+        jumps = GameObject::Create("Jumps")->AddComponent<JumpCounter>();
     }
     // A finger down and up within one frame, then the frame the ended touch retires in.
     static void Tap(int finger, Vec2 p) {
@@ -29,15 +35,16 @@ struct InputControllerUITest : engine::test::UIFixture {
 
     Button* pause = nullptr;
     int pauses = 0;
+    JumpCounter* jumps = nullptr;
 };
 
 TEST_F(InputControllerUITest, TapOnAnInterfaceButtonPressesItAndDoesNotJump) {
     Tap(1, {1200, 80});
     EXPECT_EQ(pauses, 1);
-    EXPECT_FALSE(InputController::isTouchBegan);
+    EXPECT_EQ(jumps->began, 0);
     Tap(1, {600, 400});
     EXPECT_EQ(pauses, 1);
-    EXPECT_TRUE(InputController::isTouchBegan);
+    EXPECT_EQ(jumps->began, 1);
 }
 
 TEST_F(InputControllerUITest, WhileAButtonIsHeldAnotherFingerDoesNotJump) {
@@ -45,13 +52,12 @@ TEST_F(InputControllerUITest, WhileAButtonIsHeldAnotherFingerDoesNotJump) {
     Frame();
     Input::InjectTouchBegin(2, {600, 400});
     Frame();
-    EXPECT_FALSE(InputController::isTouchBegan);
-    EXPECT_FALSE(InputController::tapBeganThisFrame());
+    EXPECT_EQ(jumps->began, 0);
     Input::InjectTouchEnd(1, {1200, 80});
     Input::InjectTouchEnd(2, {600, 400});
     Frame();
     Tap(3, {600, 400});
-    EXPECT_TRUE(InputController::isTouchBegan);
+    EXPECT_EQ(jumps->began, 1);
 }
 
 }  // namespace

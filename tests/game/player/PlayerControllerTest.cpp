@@ -44,6 +44,27 @@ TEST_F(PlayerControllerTest, DropsInSpinningLandsIntoRunAndRunsAtTheRunSpeed) {
     EXPECT_NEAR(h.position().y, 0, 0.05f) << "standing on the ground";
 }
 
+// The input reader lives in the stage, the hero in the run's entry: either can be made first. The jump must
+// land on the tap's frame in both cases (it used to wait a frame when the hero updated first).
+class JumpOrderTest : public PlayerControllerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(JumpOrderTest, ATapJumpsOnTheFrameItIsMadeWhicheverWasMadeFirst) {
+    const bool inputFirst = GetParam();
+    if (inputFirst) engine::GameObject::Create("InputController")->AddComponent<InputController>();
+    Hero h = StartRun();
+    if (!inputFirst) engine::GameObject::Create("InputController")->AddComponent<InputController>();
+    for (int jump = 0; jump < 3; ++jump) {
+        ASSERT_TRUE(RunUntil([&] { return h.state() == PlayerState::Run; }));
+        Frame(5);
+        Tap();
+        Frame();
+        EXPECT_EQ(h.state(), PlayerState::Jump) << "jump " << jump;
+        EXPECT_FALSE(TapPending());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InputBeforeOrAfterTheHero, JumpOrderTest, ::testing::Bool());
+
 TEST_F(PlayerControllerTest, ATapJumpsOnceAndIsConsumed) {
     Hero h = StartRun();
     Tap();
@@ -89,7 +110,7 @@ TEST_F(PlayerControllerTest, ADoubleJumpIsUsedOncePerAirTimeAndCounted) {
     Frame();
     EXPECT_EQ(h.state(), PlayerState::Fall) << "no second double jump in the same air time";
     EXPECT_TRUE(TapPending());
-    InputController::isTouchBegan = false;
+    h.controller->jumpRequest().Consume();
     ASSERT_TRUE(RunUntil([&] { return h.state() == PlayerState::Run; }));
     EXPECT_TRUE(h.controller->isCanDoubleJump()) << "back on the ground, the double jump is there again";
     EXPECT_EQ(Reports(TrackingPropertyName::DoubleJumpCount).size(), 1u);

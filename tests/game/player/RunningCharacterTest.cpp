@@ -54,9 +54,11 @@ TEST_F(RunningCharacterTest, ItsOwnerMakesItJumpAndTheHerosTapsAreNotForIt) {
     EXPECT_TRUE(sound->audioSource()->isPlaying());
 
     Tap();
-    Frame(5);
-    EXPECT_EQ(ally->currentState(), CharacterState::Run);
-    EXPECT_TRUE(TapPending()) << "the hero's tap is left for the hero";
+    Frame();
+    EXPECT_TRUE(InputController::command().jumpBegan) << "the tap is a jump for the hero";
+    Frame(4);
+    EXPECT_EQ(ally->currentState(), CharacterState::Run) << "and not for the ally";
+    EXPECT_FALSE(ally->isJump);
 
     ally->isJump = true;
     Frame();

@@ -38,7 +38,7 @@ TEST_F(ScenarioFightTest, ABaseAttackThatKillsAnEnemyCountsTheKillRaisesComboAnd
     Touch(hud().btBaseAttack);  // the in-game display's base-attack button
     auto* target = enemy->GetComponent<GameScripts::EnemyHealth>();
     ASSERT_TRUE(RunUntil([&] { return target->isDead(); }, 60)) << "one swing downs a one-health enemy";
-    EXPECT_FALSE(GameScripts::InputController::isTouchBegan) << "a tap on a button is no jump";
+    EXPECT_FALSE(hero()->jumpRequest().pending()) << "a tap on a button is no jump";
 
     EXPECT_EQ(health().currentHealth(), health0) << "the swing landed before the enemy's";
     EXPECT_EQ(run().unitKillCount, 1);

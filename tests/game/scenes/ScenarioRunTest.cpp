@@ -95,12 +95,12 @@ TEST_F(ScenarioRunTest, ATapDuringTheDoubleJumpsRiseMakesTheHeroJumpRightAfterLa
     Tap();
     Frame(2);
     EXPECT_EQ(hero()->currentState(), PlayerState::DoubleJump);
-    EXPECT_TRUE(GameScripts::InputController::isTouchBegan) << "the tap waits: no third jump in the air";
+    EXPECT_TRUE(hero()->jumpRequest().pending()) << "the tap waits: no third jump in the air";
 
     ASSERT_TRUE(RunUntil([] { return hero()->currentState() == PlayerState::Run; }, 240));
     EXPECT_TRUE(RunUntil([] { return hero()->currentState() == PlayerState::Jump; }, 2))
         << "the waiting tap jumps on landing";
-    EXPECT_FALSE(GameScripts::InputController::isTouchBegan);
+    EXPECT_FALSE(hero()->jumpRequest().pending());
     // Without a tap waiting, a landing stays on the ground.
     ASSERT_TRUE(RunUntil([] { return hero()->currentState() == PlayerState::Run; }, 240));
     Frame(60);

@@ -78,7 +78,6 @@ protected:
         engine::Time::timeScale = 1;
         GameScripts::QuestManager::modifyPropertyValue->Clear();
         GameScripts::GameManager::SetProcessOverrides({}, {});
-        GameScripts::InputController::isTouchBegan = false;
     }
 
     // ---- the world ----

@@ -19,6 +19,8 @@ class HudPauseTest : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
+        // The stage's input reader, which hands the display the Back key of each frame's command.
+        engine::GameObject::Create("Input")->AddComponent<GameScripts::InputController>();
         panel = &MakeDisplay();
         Broadcast(GameState::GameStart);
         pause = controller->pnlPause.get();

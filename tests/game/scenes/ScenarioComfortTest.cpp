@@ -62,7 +62,7 @@ protected:
         if (!Landed()) return false;
         Touch(at);
         const bool jumped = RunUntil([] { return hero()->currentState() == PlayerState::Jump; }, 4);
-        GameScripts::InputController::isTouchBegan = false;
+        hero()->jumpRequest().Consume();  // a tap that did not jump is not kept for later
         return jumped;
     }
     // The names of the shown parts of `root` (or only the controls that take a press now) that reach outside

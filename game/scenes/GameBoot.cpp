@@ -128,6 +128,9 @@ bool GameBoot::Start(const app::AppOptions& given) {
     // The tutorial stage only runs its lessons' mode during the tutorial's game-play step.
     if (options.scene == SceneIndex::TutorialStage && !flags.tutorialStep)
         flags.tutorialStep = GameScripts::TutorialStep::GamePlay;
+    // A start past the menu skips where the tutorial is taught: it plays as after the tutorial.
+    else if (options.scene >= 0 && options.scene != SceneIndex::MainMenu && !flags.tutorialStep)
+        flags.tutorialStep = GameScripts::TutorialStep::Completed;
     SceneRegistry::Register(options, flags);
     _session = std::make_unique<PlaySession>(options, flags, std::move(replay));
 

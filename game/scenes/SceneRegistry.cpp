@@ -19,10 +19,7 @@
 namespace game {
 
 void SceneRegistry::Register(const app::AppOptions&, const GameFlags& flags) {
-    // The tutorial's own steps are not in the game yet: a stored tutorial step would make the hero immortal and
-    // bank nothing, so the game plays as after the tutorial unless told otherwise.
-    GameScripts::GameManager::SetProcessOverrides(
-        flags.hero, flags.tutorialStep.value_or(GameScripts::TutorialStep::Completed));
+    GameScripts::GameManager::SetProcessOverrides(flags.hero, flags.tutorialStep);
     PhysicsLayerSetup::Apply();
     EffectTemplates::Register();
     ItemTemplates::Register();

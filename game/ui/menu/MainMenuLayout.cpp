@@ -17,12 +17,14 @@
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelMainMenu.h"
 #include "game/ui/menu/PanelTopMenu.h"
+#include "game/ui/menu/PanelUpgrade.h"
 #include "game/ui/menu/PanelShop.h"
 #include "game/ui/menu/PanelStartGameShop.h"
 #include "game/ui/menu/ShopLayout.h"
 #include "game/ui/menu/TopAreaLayout.h"
 #include "game/ui/menu/testGdpr.h"
 #include "game/ui/ingame/HudIcons.h"
+#include "game/ui/ingame/PanelOverlayTutorial.h"
 
 namespace GameScripts {
 
@@ -153,6 +155,9 @@ MainMenuUIController* MainMenuLayout::Build() {
     HeroRowLayout::Build(*panel, &main->transform(), root);
     panel->sideMenu->transform().SetAsLastSibling();  // folds out over the hero row
     panel->pnlStartGameShop = ShopLayout::BuildStartShop(root);
+    menu->pnlUpgrade = canvas->GetComponentInChildren<PanelUpgrade>(true);
+    // The pointer lifts controls of every screen above them; the consent stays above it.
+    menu->pnlTutorial = PanelOverlayTutorial::Build(root);
     BuildConsent(root);
     DailyRewardsLayout::Build(&main->transform());
     // At start-up the top area (with the introduction screen) is in view, unless a run has been played.

@@ -10,6 +10,8 @@
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/PopupController.h"
+#include "game/ui/ingame/PanelOverlayTutorial.h"
+#include "game/ui/ingame/TutorialTexts.h"
 #include "game/ui/menu/RewardedVideo.h"
 
 namespace GameScripts {
@@ -77,6 +79,22 @@ void PanelShop::Hide() {
     if (!menu || !menu->isShopShowing) return;
     game::AudioController::SoundClickButton();
     menu->MoveFromShopToMainMenu();
+    const TutorialStep step = GameManager::CurrentTutorialStep();
+    if (step == TutorialStep::OpenShop || step == TutorialStep::UpgradeCharacter) MainMenuUIController::CompleteTut();
+}
+
+void PanelShop::ShowTut() { MainMenuUIController::ShowTut(btAddMoney.get(), {0, 0}, PanelOverlayTutorial::kPointUp); }
+
+// The tutorial's first visit pays a little to spend and moves the tutorial on to the hero upgrade.
+void PanelShop::OnShowComplete() {
+    _settled = true;
+    if (GameManager::CurrentTutorialStep() != TutorialStep::OpenShop) return;
+    if (GameManager::instance) GameManager::instance->tutorialStep(TutorialStep::UpgradeCharacter);
+    MainMenuUIController::ShowTut(btBack.get(), {0, 0}, PanelOverlayTutorial::kPointLeft);
+    const int coin = PlayerPrefManager::GetCoin() + kTutorialGift;
+    PlayerPrefManager::SetCoin(coin);
+    GameManager::onCoinChange.Invoke(coin);
+    PopupController::ShowToast(TutorialTexts::kShopGift, ToastPost::Top);
 }
 
 void PanelShop::OnShow() {

@@ -10,6 +10,8 @@
 
 namespace app {
 
+using game::SessionOptions;
+
 namespace {
 
 // Larger than this, no drawing target can be made for a picture or a window.
@@ -23,7 +25,7 @@ bool ParseNumber(std::string_view text, T& out) {
 }
 
 using Error = std::optional<std::string>;
-using Apply = std::function<bool(std::string_view, AppOptions&)>;
+using Apply = std::function<bool(std::string_view, SessionOptions&)>;
 
 // How an option is written on the command line and what it accepts. Options of the platform and game layers
 // are passed on; their values are checked there (GameBoot::CheckFlags), still before anything runs.
@@ -43,7 +45,7 @@ bool AtLeast(T& field, std::string_view v, T least) {
     return ParseNumber(v, field) && field >= least;
 }
 
-bool Size(std::string_view v, AppOptions& o) {
+bool Size(std::string_view v, SessionOptions& o) {
     auto x = v.find('x');
     return x != std::string_view::npos && ParseNumber(v.substr(0, x), o.width) &&
            ParseNumber(v.substr(x + 1), o.height) && o.width >= kSmallestSide && o.height >= kSmallestSide &&
@@ -52,14 +54,14 @@ bool Size(std::string_view v, AppOptions& o) {
 
 // A game flag goes on as two arguments, a platform flag as one "--name=value".
 Apply PassOn(std::string_view name) {
-    return [name](std::string_view v, AppOptions& o) {
+    return [name](std::string_view v, SessionOptions& o) {
         o.passThrough.emplace_back("--" + std::string(name));
         o.passThrough.emplace_back(v);
         return !v.empty();
     };
 }
 Apply PassOnJoined(std::string_view name) {
-    return [name](std::string_view v, AppOptions& o) {
+    return [name](std::string_view v, SessionOptions& o) {
         o.passThrough.push_back("--" + std::string(name) + "=" + std::string(v));
         return !v.empty();
     };
@@ -67,30 +69,31 @@ Apply PassOnJoined(std::string_view name) {
 
 const std::vector<OptionSpec>& Options() {
     static const std::vector<OptionSpec> options = {
-        {"headless", "", [](auto, AppOptions& o) { return o.headless = true; }},
-        {"help", "", [](auto, AppOptions& o) { return o.help = true; }},
-        {"frames", "a whole number of frames, 0 or more", [](auto v, AppOptions& o) { return AtLeast(o.frames, v, int64_t{0}); }},
-        {"seed", "a whole number", [](auto v, AppOptions& o) { return ParseNumber(v, o.seed.emplace()); }},
-        {"scene", "a build index, 0 or more", [](auto v, AppOptions& o) { return AtLeast(o.scene, v, 0); }},
+        {"headless", "", [](auto, SessionOptions& o) { return o.headless = true; }},
+        {"help", "", [](auto, SessionOptions& o) { return o.help = true; }},
+        {"frames", "a whole number of frames, 0 or more", [](auto v, SessionOptions& o) { return AtLeast(o.frames, v, int64_t{0}); }},
+        {"seed", "a whole number", [](auto v, SessionOptions& o) { return ParseNumber(v, o.seed.emplace()); }},
+        {"scene", "a build index, 0 or more", [](auto v, SessionOptions& o) { return AtLeast(o.scene, v, 0); }},
         {"screenshot", "a file name whose % signs are %d, %0Nd or %%",
-         [](auto v, AppOptions& o) { return Text(o.screenshotPath, v) && ShotPattern::Parse(v).has_value(); }},
-        {"at", "a frame number, 0 or more", [](auto v, AppOptions& o) { return AtLeast(o.screenshotFrame, v, int64_t{0}); }},
-        {"every", "a frame count of 1 or more", [](auto v, AppOptions& o) { return AtLeast(o.screenshotEvery, v, int64_t{1}); }},
-        {"script", "a file", [](auto v, AppOptions& o) { return Text(o.scriptPath, v); }},
-        {"dump", "a file", [](auto v, AppOptions& o) { return Text(o.dumpPath, v); }},
-        {"record", "a file", [](auto v, AppOptions& o) { return Text(o.recordPath, v); }},
-        {"replay", "a file", [](auto v, AppOptions& o) { return Text(o.replayPath, v) && (o.headless = true); }},
-        {"data-dir", "a folder", [](auto v, AppOptions& o) { return Text(o.dataDir, v); }},
+         [](auto v, SessionOptions& o) { return Text(o.screenshotPath, v) && ShotPattern::Parse(v).has_value(); }},
+        {"at", "a frame number, 0 or more", [](auto v, SessionOptions& o) { return AtLeast(o.screenshotFrame, v, int64_t{0}); }},
+        {"every", "a frame count of 1 or more", [](auto v, SessionOptions& o) { return AtLeast(o.screenshotEvery, v, int64_t{1}); }},
+        {"script", "a file", [](auto v, SessionOptions& o) { return Text(o.scriptPath, v); }},
+        {"dump", "a file", [](auto v, SessionOptions& o) { return Text(o.dumpPath, v); }},
+        {"record", "a file", [](auto v, SessionOptions& o) { return Text(o.recordPath, v); }},
+        {"replay", "a file", [](auto v, SessionOptions& o) { return Text(o.replayPath, v) && (o.headless = true); }},
+        {"data-dir", "a folder", [](auto v, SessionOptions& o) { return Text(o.dataDir, v); }},
         {"log-level", "debug, info, warning or error",
-         [](auto v, AppOptions& o) { return (v == "debug" || v == "info" || v == "warning" || v == "error") && Text(o.logLevel, v); }},
+         [](auto v, SessionOptions& o) { return (v == "debug" || v == "info" || v == "warning" || v == "error") && Text(o.logLevel, v); }},
         {"size", "WxH, each from 64 to 8192", Size},
         {"hero", "a hero number from 0 to 4", PassOn("hero")},
         {"tutorial-step", "ClickFight, GamePlay, OpenShop, UpgradeCharacter or Completed", PassOn("tutorial-step")},
-        {"autoplay", "", [](auto, AppOptions& o) { return o.passThrough.emplace_back("--autoplay"), true; }},
+        {"autoplay", "", [](auto, SessionOptions& o) { return o.passThrough.emplace_back("--autoplay"), true; }},
         {"autoplay-passive", "",
-         [](auto, AppOptions& o) { return o.passThrough.emplace_back("--autoplay-passive"), true; }},
+         [](auto, SessionOptions& o) { return o.passThrough.emplace_back("--autoplay-passive"), true; }},
         {"runs", "a number of runs of 1 or more", PassOn("runs")},
         {"boss", "HorseMan, Medusa, Slender or Lilith", PassOn("boss")},
+        {"language", "a language code such as fr or pt-BR (a table content/texts/<code>.json)", PassOn("language")},
         {"ads", "available, unavailable, slow or close-early", PassOnJoined("ads")},
         {"signin", "ok or fail", PassOnJoined("signin")},
         {"clock", "a local time such as 2026-12-23T08:00:00", PassOnJoined("clock")},
@@ -118,7 +121,7 @@ Error CheckWritable(std::string_view option, const std::string& path) {
     return std::nullopt;
 }
 
-Error CheckTogether(const AppOptions& o) {
+Error CheckTogether(const SessionOptions& o) {
     if (!o.screenshotPath.empty() && o.screenshotFrame < 0) return "--screenshot needs --at FRAME";
     if (o.screenshotFrame >= 0 && o.screenshotPath.empty()) return "--at needs --screenshot FILE";
     if (o.screenshotFrame >= 0 && o.frames >= 0 && o.screenshotFrame >= o.frames)
@@ -137,11 +140,11 @@ const char* UsageText() {
            "[--log-level debug|info|warning|error] [--size WxH]\n"
            "                [--hero N] [--tutorial-step NAME] [--autoplay[-passive] [--runs N]] [--boss NAME] [--ads=...] "
            "[--signin=ok|fail]\n"
-           "                [--clock=TIME] [--platform-settings=FILE]\n"
+           "                [--clock=TIME] [--platform-settings=FILE] [--language CODE]\n"
            "Every option takes its value as --option VALUE or --option=VALUE.\n";
 }
 
-std::optional<std::string> ParseOptions(int argc, const char* const* argv, AppOptions& out) {
+std::optional<std::string> ParseOptions(int argc, const char* const* argv, SessionOptions& out) {
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         if (a == "-h") a = "--help";
@@ -173,7 +176,7 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, AppOp
     return std::nullopt;
 }
 
-std::optional<std::string> CheckOutputs(const AppOptions& o) {
+std::optional<std::string> CheckOutputs(const SessionOptions& o) {
     if (auto e = CheckWritable("record", o.recordPath)) return e;
     if (auto e = CheckWritable("dump", o.dumpPath)) return e;
     if (auto shots = ShotPattern::Parse(o.screenshotPath); shots && !o.screenshotPath.empty())

@@ -1,36 +1,16 @@
 #pragma once
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "game/session/SessionOptions.h"
 
 namespace app {
 
-// What the command line asks of this process.
-struct AppOptions {
-    bool headless = false;
-    int64_t frames = -1;  // -1: run until quit
-    std::optional<uint64_t> seed;
-    int scene = -1;  // -1: the normal boot
-    std::string screenshotPath;
-    int64_t screenshotFrame = -1;
-    int64_t screenshotEvery = 6;
-    std::string dataDir;
-    std::string scriptPath;  // scenario script of timed inputs
-    std::string dumpPath;    // where the run is described as JSON at the end
-    std::string recordPath;  // where the run's seed, settings, progress and inputs are written at the end
-    std::string replayPath;  // a recorded run to play back (headless)
-    std::string logLevel = "info";
-    int width = 1280, height = 720;
-    std::vector<std::string> passThrough;  // flags for the platform and game layers
-    bool help = false;
-};
-
-// Parses argv (each option as "--name value" or "--name=value"); returns an error message naming the
-// option and what it accepts for a malformed command line.
-std::optional<std::string> ParseOptions(int argc, const char* const* argv, AppOptions& out);
+// The command line's table: parses argv (each option as "--name value" or "--name=value") into the session's
+// options; returns an error message naming the option and what it accepts for a malformed command line.
+std::optional<std::string> ParseOptions(int argc, const char* const* argv, game::SessionOptions& out);
 // Whether the files the session writes at its end (--record, --dump, the first --screenshot) can be written.
-std::optional<std::string> CheckOutputs(const AppOptions& options);
+std::optional<std::string> CheckOutputs(const game::SessionOptions& options);
 const char* UsageText();
 
 }  // namespace app

@@ -12,7 +12,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowTarget.h"
-#include "game/scenes/GameBoot.h"
+#include "game/session/GameBoot.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/AppOptions.h"
+#include "game/session/SessionOptions.h"
 #include "app/ShotPattern.h"
 #include "engine/render/RenderTarget.h"
 
@@ -13,7 +13,7 @@ namespace app {
 // owns the loop: Run hands Step to it and returns at once, so the object must outlive main (keep it static).
 class MainLoop {
 public:
-    explicit MainLoop(AppOptions options)
+    explicit MainLoop(game::SessionOptions options)
         : _options(std::move(options)),
           _shots(_options.screenshotPath.empty() ? std::nullopt
                                                  : ShotPattern::Parse(_options.screenshotPath)) {}
@@ -30,7 +30,7 @@ private:
     void QueueScreenshots(int64_t frame);
     static void ReportFirstFrame(std::chrono::steady_clock::time_point runStart);
 
-    AppOptions _options;
+    game::SessionOptions _options;
     std::optional<ShotPattern> _shots;  // checked when the options were read
     bool _quit = false;
     int64_t _frame = 0;

@@ -10,7 +10,7 @@
 #include "engine/audio/AudioLibrary.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/scenes/ScenarioDump.h"
+#include "game/session/ScenarioDump.h"
 
 namespace app {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/AppOptions.h"
+#include "game/session/SessionOptions.h"
 
 namespace app {
 

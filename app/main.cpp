@@ -2,10 +2,10 @@
 
 #include "app/AppOptions.h"
 #include "app/MainLoop.h"
-#include "game/scenes/GameBoot.h"
+#include "game/session/GameBoot.h"
 
 int main(int argc, char** argv) {
-    app::AppOptions options;
+    game::SessionOptions options;
     auto error = app::ParseOptions(argc, argv, options);
     if (!error && options.help) {
         std::fputs(app::UsageText(), stdout);

@@ -56,7 +56,7 @@ function(fivefold_test name dir)
   endif()
   fivefold_fast_build(${name} fivefold_pch_test)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan-system.supp:print_suppressions=0"
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FIVEFOLD_CLIP_CACHE=${PROJECT_BINARY_DIR}/clip-cache;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan-system.supp:print_suppressions=0"
                        DISCOVERY_TIMEOUT 60)
 endfunction()
 

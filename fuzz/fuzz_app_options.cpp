@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformConfig.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/scenes/GameFlags.h"
+#include "game/session/GameFlags.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& a : args) argv.push_back(a.c_str());
     argv.push_back(nullptr);
 
-    app::AppOptions options;
+    game::SessionOptions options;
     if (app::ParseOptions(static_cast<int>(args.size()), argv.data(), options)) return 0;
     fuzz::Require(options.width >= 64 && options.height >= 64, "a window is at least 64 pixels each way");
     fuzz::Require(options.screenshotEvery >= 1, "pictures are taken every frame or less often");

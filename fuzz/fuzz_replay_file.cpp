@@ -4,7 +4,7 @@
 
 #include "engine/platform/PlatformConfig.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/scenes/ReplayFile.h"
+#include "game/session/ReplayFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();

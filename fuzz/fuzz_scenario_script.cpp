@@ -1,6 +1,6 @@
 // Scenario scripts of timed inputs (--script FILE): every step kept is one the runner can play.
 #include "fuzz/FuzzSupport.h"
-#include "game/scenes/ScenarioScript.h"
+#include "game/session/ScenarioScript.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();

@@ -34,6 +34,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:halt_on_erro
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan-system.supp:print_suppressions=0}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Every run starts on an empty data folder; the rendered clips are shared instead of synthesised each run.
+export FIVEFOLD_CLIP_CACHE=${FIVEFOLD_CLIP_CACHE:-$(realpath -m "$build")/clip-cache}
 
 # One process: its summary lines go to $work/N.out, its log and sanitizer output to $work/N.err,
 # its exit code to $work/N.code.

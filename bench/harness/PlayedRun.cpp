@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/AppOptions.h"
+#include "game/session/SessionOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -28,7 +28,7 @@
 #include "game/run/GameController.h"
 #include "game/run/GameManager.h"
 #include "game/run/LevelManager.h"
-#include "game/scenes/GameBoot.h"
+#include "game/session/GameBoot.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/menu/LoadingStory.h"
 
@@ -67,7 +67,7 @@ PlayedRun::PlayedRun(const Setup& setup) {
         engine::RenderSystem::Get().SetTarget(_target.get());
     }
     engine::Random::InitState(setup.seed);
-    app::AppOptions options;
+    game::SessionOptions options;
     options.headless = true;
     options.seed = setup.seed;
     options.dataDir = _dataDir.string();
@@ -137,8 +137,7 @@ bool PlayedRun::seen(GameState state) const {
 }
 
 GameScripts::PlayerController* PlayedRun::hero() {
-    auto* run = GameScripts::GameController::instance.get();
-    return run ? run->player.get() : nullptr;
+    return GameScripts::PlayerController::OfRun();
 }
 
 engine::Camera* PlayedRun::camera() {

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
@@ -27,6 +30,8 @@ struct DeviceState {
     uint32_t nextSerial = 0;
     int channelCount = 0;
     std::unique_ptr<Channel[]> channels;
+    bool held = false;
+    std::vector<AudioVoice> heldVoices;  // paused by the hold, resumed by its release
 };
 
 DeviceState& State() {
@@ -77,6 +82,22 @@ bool OpenMixer(const AudioSettings& s) {
     return true;
 }
 
+void PauseChannel(int channel) {
+    // The mixer marks a paused channel with the tick count of the pause, and 0 means "not paused": a pause
+    // in SDL's first millisecond (or as the 32-bit tick count wraps) would be lost and the sound play on.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(channel);
+}
+
+auto SameVoice(AudioVoice v) {
+    return [v](AudioVoice o) { return o.channel == v.channel && o.serial == v.serial; };
+}
+
+void Unhold(AudioVoice voice) {
+    auto& held = State().heldVoices;
+    held.erase(std::remove_if(held.begin(), held.end(), SameVoice(voice)), held.end());
+}
+
 }  // namespace
 
 bool AudioDevice::Open(const AudioSettings& settings) {
@@ -101,6 +122,8 @@ void AudioDevice::Close() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     st.open = false;
+    st.held = false;
+    st.heldVoices.clear();
     st.channelCount = 0;
     st.channels.reset();
 }
@@ -134,7 +157,12 @@ AudioVoice AudioDevice::Start(Mix_Chunk* chunk, int group, float gain, bool loop
         Log::Warning("Audio: a sound failed to start: {}", Mix_GetError());
         return {};
     }
-    return {c, ch.serial};
+    const AudioVoice voice{c, ch.serial};
+    if (st.held) {  // a sound started under a hold waits for the release with the others
+        PauseChannel(c);
+        st.heldVoices.push_back(voice);
+    }
+    return voice;
 }
 
 void AudioDevice::Stop(AudioVoice voice) {
@@ -143,14 +171,40 @@ void AudioDevice::Stop(AudioVoice voice) {
 
 void AudioDevice::Pause(AudioVoice voice) {
     if (!Find(voice)) return;
-    // The mixer marks a paused channel with the tick count of the pause, and 0 means "not paused": a pause
-    // in SDL's first millisecond (or as the 32-bit tick count wraps) would be lost and the sound play on.
-    while (SDL_GetTicks() == 0) SDL_Delay(1);
-    Mix_Pause(voice.channel);
+    Unhold(voice);  // its owner's pause outlasts the hold
+    PauseChannel(voice.channel);
 }
 
 void AudioDevice::Resume(AudioVoice voice) {
-    if (Find(voice)) Mix_Resume(voice.channel);
+    if (!Find(voice)) return;
+    auto& st = State();
+    if (!st.held) {
+        Mix_Resume(voice.channel);
+        return;
+    }
+    // Under a hold a resumed voice waits for the release.
+    if (std::find_if(st.heldVoices.begin(), st.heldVoices.end(), SameVoice(voice)) == st.heldVoices.end())
+        st.heldVoices.push_back(voice);
+}
+
+void AudioDevice::Hold(bool held) {
+    auto& st = State();
+    if (st.held == held) return;
+    st.held = held;
+    if (!held) {
+        for (AudioVoice v : std::exchange(st.heldVoices, {}))
+            if (Find(v)) Mix_Resume(v.channel);
+        return;
+    }
+    for (int c = 0; st.open && c < st.channelCount; ++c) {
+        if (!Mix_Playing(c) || Mix_Paused(c)) continue;
+        PauseChannel(c);
+        st.heldVoices.push_back({c, st.channels[c].serial});
+    }
+}
+
+bool AudioDevice::IsHeld() {
+    return State().held;
 }
 
 bool AudioDevice::IsActive(AudioVoice voice) {

@@ -33,6 +33,10 @@ public:
     static void Resume(AudioVoice voice);
     static bool IsActive(AudioVoice voice);  // playing or paused
     static bool IsPaused(AudioVoice voice);
+    // Holds every sounding voice where it is (a full-screen advert covers the game and its sound) and
+    // resumes exactly those on release; voices paused before the hold stay paused. Repeats are no-ops.
+    static void Hold(bool held);
+    static bool IsHeld();
     static void SetGain(AudioVoice voice, float gain);
     // What the voice's samples are multiplied by now: its gain, its group's and the headroom.
     static float AppliedGain(AudioVoice voice);

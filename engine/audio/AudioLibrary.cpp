@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/audio/AudioJson.h"
+#include "engine/audio/ClipCache.h"
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
@@ -87,14 +88,15 @@ size_t AudioLibrary::Load(const std::filesystem::path& dir, const AudioSettings&
             const auto doc = AudioJson::ReadFile(file.string());
             if (doc.is_null()) continue;
             const std::string name = file.stem().string();
+            Render render = ClipCache::Wrap(name, ClipCache::Key(kind + doc.dump(), settings), parse(doc, name, settings));
             if (mode == Mode::Now) {
-                jobs.push_back({name, std::async(std::launch::async, parse(doc, name, settings))});
+                jobs.push_back({name, std::async(std::launch::async, std::move(render))});
                 continue;
             }
             std::shared_future<std::vector<float>> samples;
             auto clip = mode == Mode::Background
-                            ? StartInBackground(name, parse(doc, name, settings), settings.sampleRate, samples)
-                            : std::make_unique<AudioClip>(name, parse(doc, name, settings), settings.sampleRate);
+                            ? StartInBackground(name, std::move(render), settings.sampleRate, samples)
+                            : std::make_unique<AudioClip>(name, std::move(render), settings.sampleRate);
             const AudioClip* raw = clip.get();
             if (Add(std::move(clip)) != raw) continue;
             if (mode == Mode::Background) InFlight().push_back({raw, samples});

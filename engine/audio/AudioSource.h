@@ -31,6 +31,8 @@ public:
     // The main clip is sounding (paused counts as not playing).
     bool isPlaying() const;
     bool isPaused() const { return _paused; }
+    // The main clip is making sound on the device now: neither this source nor a device hold pauses it.
+    bool isSounding() const { return AudioDevice::IsActive(_main) && !AudioDevice::IsPaused(_main); }
     // What the main clip's samples are multiplied by now (volume, group, headroom); 0 when silent.
     float outputGain() const { return AudioDevice::AppliedGain(_main); }
     // Sounds of this source still alive, main clip and one-shots, paused ones included.

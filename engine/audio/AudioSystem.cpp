@@ -22,6 +22,13 @@ AudioSettings& Current() {
 constexpr double kSynthesisSliceSeconds = 0.006;
 #endif
 
+// Services hooks run in held frames too, so the sound is held and released with the game.
+void HoldWithTheWorld() {
+    static bool hooked = false;  // static state only, so it outlives World::Reset
+    if (!std::exchange(hooked, true))
+        World::Get().AddHook(Phase::Services, [](float) { AudioDevice::Hold(World::Get().IsHeld()); });
+}
+
 }  // namespace
 
 bool AudioSystem::Start(const std::filesystem::path& dir) {
@@ -39,10 +46,13 @@ bool AudioSystem::Start(const std::filesystem::path& dir) {
     if (!std::exchange(hooked, true))
         World::Get().AddHook(Phase::EndOfFrame, [](float) { AudioLibrary::PrepareReady(); });
 #endif
+    HoldWithTheWorld();
+
     return live;
 }
 
 void AudioSystem::Shutdown() {
+    AudioDevice::Hold(false);
     AudioLibrary::Clear();
     AudioDevice::Close();
     AudioMixer::Reset();

@@ -244,7 +244,7 @@ void World::Frame(float realDeltaTime) {
     ++_frameSerial;
     Time::unscaledDeltaTime = realDeltaTime;
     Time::unscaledTime += realDeltaTime;
-    if (_hold && _hold()) return HeldFrame();
+    if (IsHeld()) return HeldFrame();
     _beforeRoutineTick = true;
     float dt = std::min(realDeltaTime, Time::maximumDeltaTime);
     Time::deltaTime = dt * Time::timeScale;

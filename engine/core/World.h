@@ -29,6 +29,7 @@ public:
     // time passes, no component, routine, tween, animation or physics runs and no scene changes; only the
     // Services hooks run (on unscaled time) and the frame is drawn. Kept across Reset.
     void SetHold(std::function<bool()> held) { _hold = std::move(held); }
+    bool IsHeld() const { return _hold && _hold(); }
     // Destroys every object and scene, forgets hooks' state; for tests and shutdown.
     void Reset();
 

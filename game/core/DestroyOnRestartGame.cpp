@@ -10,13 +10,8 @@ using CustomMessage::MessageManager;
 using CustomMessage::MessageName;
 
 void DestroyOnRestartGame::Awake() {
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                Callback<GameScripts::GameState>(this, &DestroyOnRestartGame::OnGameStateChange));
-}
-
-void DestroyOnRestartGame::OnDestroy() {
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   Callback<GameScripts::GameState>(this, &DestroyOnRestartGame::OnGameStateChange));
+    _onGameStateChange = MessageManager::Subscribe(
+        MessageName::GameStateChange, Callback<GameScripts::GameState>(this, &DestroyOnRestartGame::OnGameStateChange));
 }
 
 void DestroyOnRestartGame::OnGameStateChange(GameScripts::GameState state) {

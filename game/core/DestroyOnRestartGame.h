@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 
 namespace game {
 
@@ -9,9 +10,9 @@ class DestroyOnRestartGame : public engine::Component {
 public:
     DestroyOnRestartGame() { _wantsUpdate = false; }
     void Awake() override;
-    void OnDestroy() override;
 
 private:
+    CustomMessage::Subscription _onGameStateChange;
     void OnGameStateChange(GameScripts::GameState state);
 };
 

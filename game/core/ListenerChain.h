@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,18 +9,24 @@
 
 namespace CustomMessage {
 
-// The listeners of one message name; all of one signature, fixed by the first one.
+// The listeners of one message; all of its signature.
 class ListenerChain {
 public:
     virtual ~ListenerChain() = default;
     virtual std::string TypeText() const = 0;
     virtual size_t size() const = 0;
+    // Takes out the entry a subscription added; false when it is gone already.
+    virtual bool RemoveKey(uint64_t key) = 0;
 };
 
 template <typename... Args>
 class TypedChain final : public ListenerChain {
 public:
-    using List = std::vector<Callback<Args...>>;
+    struct Entry {
+        Callback<Args...> callback;
+        uint64_t key;  // the subscription that owns it; 0 for a listener added by hand
+    };
+    using List = std::vector<Entry>;
 
     std::string TypeText() const override { return CallbackTypeName<Args...>(); }
 
@@ -28,20 +35,25 @@ public:
     bool empty() const { return _list->empty(); }
     size_t size() const override { return _list->size(); }
 
-    void Append(const Callback<Args...>& handler) { Writable().push_back(handler); }
+    void Append(const Callback<Args...>& handler, uint64_t key = 0) { Writable().push_back({handler, key}); }
     // Takes out the last entry equal to `handler`; false when there is none.
     bool RemoveLast(const Callback<Args...>& handler) {
-        for (size_t i = _list->size(); i-- > 0;) {
-            if ((*_list)[i] == handler) {
-                List& list = Writable();
-                list.erase(list.begin() + static_cast<long>(i));
-                return true;
-            }
-        }
+        for (size_t i = _list->size(); i-- > 0;)
+            if ((*_list)[i].callback == handler) return Erase(i);
+        return false;
+    }
+    bool RemoveKey(uint64_t key) override {
+        for (size_t i = 0; i < _list->size(); ++i)
+            if ((*_list)[i].key == key) return Erase(i);
         return false;
     }
 
 private:
+    bool Erase(size_t i) {
+        List& list = Writable();
+        list.erase(list.begin() + static_cast<long>(i));
+        return true;
+    }
     List& Writable() {
         if (_list.use_count() > 1) _list = std::make_shared<List>(*_list);
         return *_list;

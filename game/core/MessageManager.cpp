@@ -28,8 +28,8 @@ void MessageManager::InitMessage() {
     InitFlag() = true;
 }
 
-void MessageManager::Cleanup(MessageName name) {
-    if (Entry* entry = Find(name)) entry->chain.reset();
+void MessageManager::Cleanup(MessageId id) {
+    if (Entry* entry = Find(id)) entry->chain.reset();
 }
 
 void MessageManager::Cleanup() {
@@ -46,65 +46,63 @@ void MessageManager::PrintEventTable() {
     engine::Log::Info("\n");
 }
 
-size_t MessageManager::ListenerCount(MessageName name) {
-    Entry* entry = Find(name);
+void MessageManager::End(MessageId id, uint64_t key) {
+    Entry* entry = Find(id);
+    if (entry && entry->chain && entry->chain->RemoveKey(key)) DropIfEmpty(id);
+}
+
+void MessageManager::DropIfEmpty(MessageId id) {
+    Entry* entry = Find(id);
+    if (entry && entry->chain && entry->chain->size() == 0) entry->chain.reset();
+}
+
+size_t MessageManager::ListenerCount(MessageId id) {
+    Entry* entry = Find(id);
     return entry && entry->chain ? entry->chain->size() : 0;
 }
 
-MessageManager::Entry* MessageManager::Find(MessageName name) {
-    auto i = static_cast<int>(name);
+MessageManager::Entry* MessageManager::Find(MessageId id) {
+    auto i = static_cast<int>(id);
     if (i < 0 || i >= kMessageNameCount || !EventTable()[i].present) return nullptr;
     return &EventTable()[i];
 }
 
-bool MessageManager::FailNotFound(const char* operation, MessageName name) {
-    engine::Log::Error("MessageManager: cannot {} a listener for unknown message {}", operation, ToString(name));
-    return false;
-}
-
-bool MessageManager::FailCast(const char* operation, MessageName name, const ListenerChain& chain,
-                              const std::string& handlerType) {
-    engine::Log::Error("MessageManager: cannot {} a listener for {}: unable to cast {} to {}", operation,
-                       ToString(name), handlerType, chain.TypeText());
-    return false;
-}
-
-ListenerException MessageManager::InconsistentAdd(MessageName name, const ListenerChain& chain,
+ListenerException MessageManager::InconsistentAdd(MessageId id, const ListenerChain& chain,
                                                   const std::string& type) {
     return ListenerException(fmt::format(
         "Attempting to add listener with inconsistent signature for event type {0}. Current listeners have type "
         "{1} and listener being added has type {2}",
-        ToString(name), chain.TypeText(), type));
+        ToString(id), chain.TypeText(), type));
 }
 
-ListenerException MessageManager::InconsistentRemove(MessageName name, const ListenerChain& chain,
+ListenerException MessageManager::InconsistentRemove(MessageId id, const ListenerChain& chain,
                                                      const std::string& type) {
     return ListenerException(fmt::format(
         "Attempting to remove listener with inconsistent signature for event type {0}. Current listeners have "
         "type {1} and listener being removed has type {2}",
-        ToString(name), chain.TypeText(), type));
+        ToString(id), chain.TypeText(), type));
 }
 
-ListenerException MessageManager::RemovingUnknown(MessageName name) {
+ListenerException MessageManager::RemovingUnknown(MessageId id) {
     return ListenerException(fmt::format(
         "Attempting to remove listener for type \"{0}\" but Messenger doesn't know about this event type.",
-        ToString(name)));
+        ToString(id)));
 }
 
-ListenerException MessageManager::RemovingFromNull(MessageName name) {
+ListenerException MessageManager::RemovingFromNull(MessageId id) {
     return ListenerException(fmt::format(
-        "Attempting to remove listener with for event type \"{0}\" but current listener is null.", ToString(name)));
+        "Attempting to remove listener with for event type \"{0}\" but current listener is null.", ToString(id)));
 }
 
-std::optional<BroadcastException> MessageManager::OnBroadcast(MessageName name) {
-    if (!Find(name)) return BroadcastException("OnBroadcast Not found event type " + ToString(name));
+std::optional<BroadcastException> MessageManager::OnBroadcast(MessageId id) {
+    if (!Find(id)) return BroadcastException("OnBroadcast Not found event type " + ToString(id));
     return std::nullopt;
 }
 
-BroadcastException MessageManager::CreateBroadcastSignatureException(MessageName name) {
+BroadcastException MessageManager::CreateBroadcastSignatureException(MessageId id) {
     return BroadcastException(fmt::format(
         "Broadcasting message \"{0}\" but listeners have a different signature than the broadcaster.",
-        ToString(name)));
+        ToString(id)));
 }
 
 }  // namespace CustomMessage

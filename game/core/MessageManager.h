@@ -1,89 +1,90 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "game/core/Callback.h"
 #include "game/core/ListenerChain.h"
 #include "game/core/MessageExceptions.h"
 #include "game/core/MessageName.h"
+#include "game/core/Subscription.h"
 
 namespace CustomMessage {
 
 // The process-wide publish/subscribe bus. Listeners are called at once, in the order they were added,
-// on the chain as it stood when the broadcast began.
+// on the chain as it stood when the broadcast began. Each message carries the argument types of its
+// table entry (MessageName.h): a broadcast or a listener with other types does not compile.
 class MessageManager {
 public:
     MessageManager() = delete;
 
-    // Appends `handler` to the chain of `name`; false (table unchanged, error logged) when the chain
-    // has another signature.
-    template <typename... Args>
-    static bool AddListener(MessageName name, const Callback<Args...>& handler) {
-        if (!isInit()) InitMessage();
-        Entry* entry = Find(name);
-        if (!entry) return FailNotFound("add", name);
-        if (!entry->chain) entry->chain = std::make_unique<TypedChain<Args...>>();
-        auto* chain = dynamic_cast<TypedChain<Args...>*>(entry->chain.get());
-        if (!chain) return FailCast("add", name, *entry->chain, CallbackTypeName<Args...>());
-        chain->Append(handler);
-        return true;
+    // A listener that stays while the returned subscription lives; keep it as a field of the listening
+    // component, and the listener ends with the component.
+    template <MessageId Id, typename... Args>
+    static Subscription Subscribe(Message<Id, Args...> message,
+                                  const std::type_identity_t<Callback<Args...>>& handler) {
+        const uint64_t key = Subscription::NextKey();
+        Chain(message).Append(handler, key);
+        return Subscription(Id, key);
     }
 
-    // Takes out the last entry equal to `handler`; false (table unchanged, error logged) when the chain
-    // has another signature. Removing a handler that is not there is no failure.
-    template <typename... Args>
-    static bool RemoveListener(MessageName name, const Callback<Args...>& handler) {
-        Entry* entry = Find(name);
-        if (!entry || !entry->chain) return true;
-        auto* chain = dynamic_cast<TypedChain<Args...>*>(entry->chain.get());
-        if (!chain) return FailCast("remove", name, *entry->chain, CallbackTypeName<Args...>());
-        if (chain->RemoveLast(handler) && chain->empty()) entry->chain.reset();
-        return true;
+    // Appends `handler` to the chain of `message`; it stays until an equal handler is removed.
+    template <MessageId Id, typename... Args>
+    static void AddListener(Message<Id, Args...> message, const std::type_identity_t<Callback<Args...>>& handler) {
+        Chain(message).Append(handler);
+    }
+    // Takes out the last entry equal to `handler`; removing a handler that is not there changes nothing.
+    template <MessageId Id, typename... Args>
+    static void RemoveListener(Message<Id, Args...> message, const std::type_identity_t<Callback<Args...>>& handler) {
+        auto* chain = Existing(message);
+        if (chain && chain->RemoveLast(handler)) DropIfEmpty(Id);
     }
 
-    // Calls every listener of `name` whose chain has exactly this signature; anything else is a no-op.
-    template <typename... Args>
-    static void Broadcast(MessageName name, Args... args) {
-        Entry* entry = Find(name);
-        if (!entry || !entry->chain) return;
-        auto* chain = dynamic_cast<TypedChain<Args...>*>(entry->chain.get());
+    // Calls every listener of `message` with the arguments, converted to the message's own types.
+    template <MessageId Id, typename... Args>
+    static void Broadcast(Message<Id, Args...> message, std::type_identity_t<Args>... args) {
+        auto* chain = Existing(message);
         if (!chain) return;
         auto snapshot = chain->Snapshot();
-        for (const auto& listener : *snapshot)
-            if (listener.IsAlive()) listener(args...);
+        for (const auto& entry : *snapshot)
+            if (entry.callback.IsAlive()) entry.callback(args...);
     }
 
     // Once per process: empties the table and enters every name with no listener.
     static void InitMessage();
     static bool isInit();
-    static void Cleanup(MessageName name);
+    static void Cleanup(MessageId id);
     static void Cleanup();
     static void PrintEventTable();
+    // Ends a subscription's listener; nothing when it is gone already.
+    static void End(MessageId id, uint64_t key);
 
-    // Number of listeners of `name` (0 when none); for diagnostics and tests.
-    static size_t ListenerCount(MessageName name);
+    // Number of listeners of `id` (0 when none); for diagnostics and tests.
+    static size_t ListenerCount(MessageId id);
 
-    // Signature checks; not used by add, remove or broadcast.
+    // Signature checks of a handler against the chain of a place in the table, for diagnostics: the
+    // typed messages make these mismatches impossible in the game's own code.
     template <typename... Args>
-    static std::optional<ListenerException> OnListenerAdding(MessageName name, const Callback<Args...>&) {
-        Entry* entry = Find(name);
-        if (!entry) return ListenerException("OnListenerAdding Not found event type " + ToString(name));
+    static std::optional<ListenerException> OnListenerAdding(MessageId id, const Callback<Args...>&) {
+        Entry* entry = Find(id);
+        if (!entry) return ListenerException("OnListenerAdding Not found event type " + ToString(id));
         if (entry->chain && !dynamic_cast<TypedChain<Args...>*>(entry->chain.get()))
-            return InconsistentAdd(name, *entry->chain, CallbackTypeName<Args...>());
+            return InconsistentAdd(id, *entry->chain, CallbackTypeName<Args...>());
         return std::nullopt;
     }
     template <typename... Args>
-    static std::optional<ListenerException> OnListenerRemoving(MessageName name, const Callback<Args...>&) {
-        Entry* entry = Find(name);
-        if (!entry) return RemovingUnknown(name);
-        if (!entry->chain) return RemovingFromNull(name);
+    static std::optional<ListenerException> OnListenerRemoving(MessageId id, const Callback<Args...>&) {
+        Entry* entry = Find(id);
+        if (!entry) return RemovingUnknown(id);
+        if (!entry->chain) return RemovingFromNull(id);
         if (!dynamic_cast<TypedChain<Args...>*>(entry->chain.get()))
-            return InconsistentRemove(name, *entry->chain, CallbackTypeName<Args...>());
+            return InconsistentRemove(id, *entry->chain, CallbackTypeName<Args...>());
         return std::nullopt;
     }
-    static std::optional<BroadcastException> OnBroadcast(MessageName name);
-    static BroadcastException CreateBroadcastSignatureException(MessageName name);
+    static std::optional<BroadcastException> OnBroadcast(MessageId id);
+    static BroadcastException CreateBroadcastSignatureException(MessageId id);
 
 private:
     struct Entry {
@@ -91,18 +92,30 @@ private:
         std::unique_ptr<ListenerChain> chain;  // none when empty
     };
 
-    static Entry* Find(MessageName name);
+    // The chain of a message, made when it has none. Only MessageName makes messages, one type for each
+    // place, so the chain at a message's place is always of the message's own signature.
+    template <MessageId Id, typename... Args>
+    static TypedChain<Args...>& Chain(Message<Id, Args...>) {
+        if (!isInit()) InitMessage();
+        Entry& entry = *Find(Id);
+        if (!entry.chain) entry.chain = std::make_unique<TypedChain<Args...>>();
+        return static_cast<TypedChain<Args...>&>(*entry.chain);
+    }
+    template <MessageId Id, typename... Args>
+    static TypedChain<Args...>* Existing(Message<Id, Args...>) {
+        Entry* entry = Find(Id);
+        return entry && entry->chain ? static_cast<TypedChain<Args...>*>(entry->chain.get()) : nullptr;
+    }
+
+    static Entry* Find(MessageId id);
+    // An emptied chain becomes none.
+    static void DropIfEmpty(MessageId id);
     static Entry* EventTable();  // kMessageNameCount entries
     static bool& InitFlag();
-    static bool FailNotFound(const char* operation, MessageName name);
-    static bool FailCast(const char* operation, MessageName name, const ListenerChain& chain,
-                         const std::string& handlerType);
-    static ListenerException InconsistentAdd(MessageName name, const ListenerChain& chain, const std::string& type);
-    static ListenerException InconsistentRemove(MessageName name, const ListenerChain& chain,
-                                                const std::string& type);
-    static ListenerException RemovingUnknown(MessageName name);
-    static ListenerException RemovingFromNull(MessageName name);
-
+    static ListenerException InconsistentAdd(MessageId id, const ListenerChain& chain, const std::string& type);
+    static ListenerException InconsistentRemove(MessageId id, const ListenerChain& chain, const std::string& type);
+    static ListenerException RemovingUnknown(MessageId id);
+    static ListenerException RemovingFromNull(MessageId id);
 };
 
 }  // namespace CustomMessage

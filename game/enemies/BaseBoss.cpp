@@ -48,7 +48,8 @@ void BaseBoss::Awake() {
         health->changeHealth.Add(Callback<int, int>(this, &BaseBoss::OnHealthChange));
         health->changeHealth.Add(Callback<int, int>(this, &BaseBoss::UpdateBossBar));
     }
-    Listen(true);
+    _onGameStateChange = MessageManager::Subscribe(MessageName::GameStateChange,
+                                                   Callback<GameState>(this, &BaseBoss::OnGameStateChange));
 }
 
 void BaseBoss::Start() {
@@ -59,8 +60,7 @@ void BaseBoss::Start() {
         transform().SetParent(cam->transform().parent());
     }
     localSpawnPos = {_camSize.x + offsetSpawnPos.x, offsetSpawnPos.y};
-    if (GameController* run = GameController::instance.get())
-        if (PlayerController* hero = run->player.get()) player = hero->gameObject();
+    if (PlayerController* hero = PlayerController::OfRun()) player = hero->gameObject();
     ListenToRig();
     gameObject()->SetActive(false);
 }
@@ -78,7 +78,6 @@ void BaseBoss::ListenToRig() {
 }
 
 void BaseBoss::OnDestroy() {
-    Listen(false);
     if (health) {
         health->changeHealth.Remove(Callback<int, int>(this, &BaseBoss::OnHealthChange));
         health->changeHealth.Remove(Callback<int, int>(this, &BaseBoss::UpdateBossBar));
@@ -90,14 +89,6 @@ void BaseBoss::OnDestroy() {
     }
     // A boss killed in slow motion must not leave the whole game slowed.
     if (fsm.currentState == gonnaDieState.get() && engine::Time::timeScale < 1) engine::Time::timeScale = 1;
-}
-
-void BaseBoss::Listen(bool on) {
-    if (on == _isListening) return;
-    _isListening = on;
-    Callback<GameState> listener(this, &BaseBoss::OnGameStateChange);
-    if (on) MessageManager::AddListener(MessageName::GameStateChange, listener);
-    else MessageManager::RemoveListener(MessageName::GameStateChange, listener);
 }
 
 void BaseBoss::Update() {

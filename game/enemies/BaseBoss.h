@@ -15,6 +15,7 @@
 #include "game/enemies/BaseEnemy.h"
 #include "game/enemies/BossSpeed.h"
 #include "game/ui/ingame/HealthBar.h"
+#include "game/core/Subscription.h"
 
 namespace GameScripts {
 
@@ -119,14 +120,13 @@ protected:
 private:
     void Wake();
     void UpdateBossBar(int currentHealth, int fullHealth);
-    void Listen(bool on);
     void ListenToRig();
 
     engine::Vec2 _camSize{};
     std::string _stageTune;  // what played before the battle, back after it
     bool _isAwake = false;
     bool _isBattleStarted = false;
-    bool _isListening = false;
+    CustomMessage::Subscription _onGameStateChange;
     int _eventListener = 0;
     int _completeListener = 0;
 };

@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyHealth.h"
 
 #include "game/enemies/BaseEnemy.h"
+#include "game/enemies/Trap.h"
 #include "game/run/GameController.h"
 #include "game/ui/ingame/GamePlayUIController.h"
 
@@ -14,6 +15,10 @@ void EnemyHealth::Awake() {
 void EnemyHealth::ResetValue() {
     _currentHealth = health;
     isImmuneDamage = false;
+}
+
+bool EnemyHealth::CanBeStruck() const {
+    return !isDead() && !isImmuneDamage && !GetComponent<Trap>();
 }
 
 bool EnemyHealth::TakenDamage(int dmg) {

@@ -25,6 +25,8 @@ public:
     bool isDead() const { return _currentHealth <= 0; }
 
     bool TakenDamage(int dmg) override;
+    // Alive, not immune, and not a trap (traps answer to what touches them only).
+    bool CanBeStruck() const override;
     // Ends a life without a hit (a trap that breaks on the hero): no combo, no notification. False when
     // already dead.
     bool Kill();

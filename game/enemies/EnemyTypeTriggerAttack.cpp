@@ -14,13 +14,11 @@ using State = EnemyTypeTriggerAttack::TriggerAttackEnemyState;
 void EnemyTypeTriggerAttack::Awake() {
     NormalEnemy::Awake();
     if (!skeletonAnimation) skeletonAnimation = GetComponent<engine::anim::SkeletonAnimation>();
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                Callback<GameState>(this, &EnemyTypeTriggerAttack::OnGameStateChange));
+    _onGameStateChange = MessageManager::Subscribe(
+        MessageName::GameStateChange, Callback<GameState>(this, &EnemyTypeTriggerAttack::OnGameStateChange));
 }
 
 void EnemyTypeTriggerAttack::OnDestroy() {
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   Callback<GameState>(this, &EnemyTypeTriggerAttack::OnGameStateChange));
     engine::anim::SkeletonAnimation* rig = skeletonAnimation.get();
     if (_eventListener && rig && rig->AnimationState()) rig->AnimationState()->RemoveListener(_eventListener);
 }

@@ -4,6 +4,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Handle.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 #include "game/enemies/NormalEnemy.h"
 
 namespace GameScripts {
@@ -47,6 +48,7 @@ protected:
     bool _isTargetingPlayer = false;
 
 private:
+    CustomMessage::Subscription _onGameStateChange;
     void OnEnterState(TriggerAttackEnemyState state);
     void PlayAnimation(const std::string& animation, bool loop) const;
     void OnGameStateChange(GameState state);

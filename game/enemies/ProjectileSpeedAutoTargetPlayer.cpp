@@ -11,13 +11,8 @@ using CustomMessage::MessageName;
 
 void ProjectileSpeedAutoTargetPlayer::Awake() {
     _body = GetComponent<engine::Rigidbody2D>();
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                Callback<GameState>(this, &ProjectileSpeedAutoTargetPlayer::OnGameStateChange));
-}
-
-void ProjectileSpeedAutoTargetPlayer::OnDestroy() {
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   Callback<GameState>(this, &ProjectileSpeedAutoTargetPlayer::OnGameStateChange));
+    _onGameStateChange = MessageManager::Subscribe(
+        MessageName::GameStateChange, Callback<GameState>(this, &ProjectileSpeedAutoTargetPlayer::OnGameStateChange));
 }
 
 void ProjectileSpeedAutoTargetPlayer::OnEnable() {

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 
 namespace GameScripts {
 
@@ -21,9 +22,9 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
+    CustomMessage::Subscription _onGameStateChange;
     void OnGameStateChange(GameState state);
 
     engine::Handle<engine::Rigidbody2D> _body;

@@ -3,7 +3,7 @@
 #include "game/core/MessageManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PoolObjectManager.h"
-#include "game/player/CollectiblesItemType.h"
+#include "game/core/CollectiblesItemType.h"
 
 namespace GameScripts {
 

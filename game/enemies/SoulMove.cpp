@@ -14,13 +14,8 @@ using CustomMessage::MessageName;
 
 void SoulMove::Awake() {
     JoinCameraRig();
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                Callback<GameState>(this, &SoulMove::OnGameStateChange));
-}
-
-void SoulMove::OnDestroy() {
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   Callback<GameState>(this, &SoulMove::OnGameStateChange));
+    _onGameStateChange = MessageManager::Subscribe(MessageName::GameStateChange,
+                                                   Callback<GameState>(this, &SoulMove::OnGameStateChange));
 }
 
 void SoulMove::JoinCameraRig() {

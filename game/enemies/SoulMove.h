@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 
 namespace GameScripts {
 
@@ -29,9 +30,9 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
+    CustomMessage::Subscription _onGameStateChange;
     void OnGameStateChange(GameState state);
     // Under the camera's parent (the rig), or the camera itself when it has none.
     void JoinCameraRig();

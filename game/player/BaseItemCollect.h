@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/player/CollectiblesItemType.h"
+#include "game/core/CollectiblesItemType.h"
 
 namespace GameScripts {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "game/core/PoolKey.h"
 #include "game/core/PoolName.h"
-#include "game/player/CollectiblesItemType.h"
+#include "game/core/CollectiblesItemType.h"
 
 namespace engine {
 class Collider2D;

@@ -8,6 +8,8 @@ class EnemyDamageReceiver : public engine::Component {
 public:
     // Whether the hit was accepted (the enemy was alive and not immune).
     virtual bool TakenDamage(int dmg) = 0;
+    // Whether a strike that seeks its own targets (a lightning chain) may pick this one now.
+    virtual bool CanBeStruck() const { return false; }
 
 protected:
     EnemyDamageReceiver() = default;

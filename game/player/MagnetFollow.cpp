@@ -15,13 +15,8 @@ using CustomMessage::MessageName;
 
 void MagnetFollow::Awake() {
     m_Body = GetComponent<engine::Rigidbody2D>();
-    MessageManager::AddListener(MessageName::GameSpeedChange,
-                                Callback<float, bool>(this, &MagnetFollow::OnGameSpeedChange));
-}
-
-void MagnetFollow::OnDestroy() {
-    MessageManager::RemoveListener(MessageName::GameSpeedChange,
-                                   Callback<float, bool>(this, &MagnetFollow::OnGameSpeedChange));
+    _onGameSpeedChange = MessageManager::Subscribe(MessageName::GameSpeedChange,
+                                                   Callback<float, bool>(this, &MagnetFollow::OnGameSpeedChange));
 }
 
 void MagnetFollow::OnEnable() {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/core/Subscription.h"
 
 namespace engine {
 class Collider2D;
@@ -28,9 +29,9 @@ public:
     void OnEnable() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnDestroy() override;
 
 private:
+    CustomMessage::Subscription _onGameSpeedChange;
     void OnGameSpeedChange(float factor, bool baseSpeed);
 
     engine::Handle<engine::Rigidbody2D> m_Body;

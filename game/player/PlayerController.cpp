@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/core/MessageManager.h"
 #include "game/player/InputController.h"
+#include "game/run/GameController.h"
 
 namespace GameScripts {
 
@@ -13,18 +14,22 @@ using CustomMessage::Callback;
 using CustomMessage::MessageManager;
 using CustomMessage::MessageName;
 
+PlayerController* PlayerController::OfRun() {
+    const GameController* run = GameController::instance.get();
+    engine::GameObject* hero = run ? run->hero() : nullptr;
+    return hero ? hero->GetComponentInChildren<PlayerController>(true) : nullptr;
+}
+
 void PlayerController::Awake() {
     RunnerMotion::Awake();
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                Callback<GameState>(this, &PlayerController::OnGameStateChange));
-    MessageManager::AddListener(MessageName::RebornPlayer, Callback<>(this, &PlayerController::RebornPlayer));
+    _onGameStateChange = MessageManager::Subscribe(MessageName::GameStateChange,
+                                                   Callback<GameState>(this, &PlayerController::OnGameStateChange));
+    _onRebornPlayer = MessageManager::Subscribe(MessageName::RebornPlayer,
+                                                Callback<>(this, &PlayerController::RebornPlayer));
 }
 
 void PlayerController::OnDestroy() {
     StopListeningForRebirth();
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   Callback<GameState>(this, &PlayerController::OnGameStateChange));
-    MessageManager::RemoveListener(MessageName::RebornPlayer, Callback<>(this, &PlayerController::RebornPlayer));
     RunnerMotion::OnDestroy();
 }
 

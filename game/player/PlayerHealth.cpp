@@ -18,19 +18,14 @@ using CustomMessage::MessageName;
 
 void PlayerHealth::Awake() {
     _tutorialMode = GameManager::CurrentTutorialStep() != TutorialStep::Completed;
-    MessageManager::AddListener(MessageName::HealingPlayer, Callback<int, bool>(this, &PlayerHealth::Healing));
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                Callback<GameState>(this, &PlayerHealth::OnGameStateChange));
+    _onHealingPlayer = MessageManager::Subscribe(MessageName::HealingPlayer,
+                                                 Callback<int, bool>(this, &PlayerHealth::Healing));
+    _onGameStateChange = MessageManager::Subscribe(MessageName::GameStateChange,
+                                                   Callback<GameState>(this, &PlayerHealth::OnGameStateChange));
 }
 
 void PlayerHealth::Start() {
     ResetValue();
-}
-
-void PlayerHealth::OnDestroy() {
-    MessageManager::RemoveListener(MessageName::HealingPlayer, Callback<int, bool>(this, &PlayerHealth::Healing));
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   Callback<GameState>(this, &PlayerHealth::OnGameStateChange));
 }
 
 int PlayerHealth::StartHealth() {

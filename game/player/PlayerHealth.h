@@ -2,6 +2,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 #include "game/player/BaseCharacterTakeDamage.h"
 
 namespace GameScripts {
@@ -36,9 +37,10 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
+    CustomMessage::Subscription _onHealingPlayer;
+    CustomMessage::Subscription _onGameStateChange;
     bool IsShielded() const;
     void Die();
     void PlayHurt() const;

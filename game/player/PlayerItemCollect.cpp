@@ -20,13 +20,8 @@ void Report(TrackingPropertyName property) {
 }  // namespace
 
 void PlayerItemCollect::Awake() {
-    MessageManager::AddListener(MessageName::CollectItem,
-                                Callback<CollectiblesItemType>(this, &PlayerItemCollect::CollectItem));
-}
-
-void PlayerItemCollect::OnDestroy() {
-    MessageManager::RemoveListener(MessageName::CollectItem,
-                                   Callback<CollectiblesItemType>(this, &PlayerItemCollect::CollectItem));
+    _onCollectItem = MessageManager::Subscribe(MessageName::CollectItem,
+                                               Callback<CollectiblesItemType>(this, &PlayerItemCollect::CollectItem));
 }
 
 void PlayerItemCollect::CollectItem(CollectiblesItemType type) {

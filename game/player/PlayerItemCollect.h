@@ -2,6 +2,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/PlayerSound.h"
+#include "game/core/Subscription.h"
 #include "game/player/BaseItemCollect.h"
 #include "game/player/PlayerEffectType.h"
 
@@ -22,9 +23,9 @@ public:
     void CollectItem(CollectiblesItemType type) override;
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
+    CustomMessage::Subscription _onCollectItem;
     void CollectCoin();
     void CollectHealth();
     void CollectEffect(PlayerEffectType effect);

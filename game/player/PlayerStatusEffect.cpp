@@ -12,13 +12,8 @@ using CustomMessage::MessageName;
 
 void PlayerStatusEffect::Awake() {
     ResetValue();
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                Callback<GameState>(this, &PlayerStatusEffect::OnGameStateChange));
-}
-
-void PlayerStatusEffect::OnDestroy() {
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   Callback<GameState>(this, &PlayerStatusEffect::OnGameStateChange));
+    _onGameStateChange = MessageManager::Subscribe(MessageName::GameStateChange,
+                                                   Callback<GameState>(this, &PlayerStatusEffect::OnGameStateChange));
 }
 
 void PlayerStatusEffect::OnGameStateChange(GameState state) {

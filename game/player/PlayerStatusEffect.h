@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 #include "game/player/PlayerEffectType.h"
 
 namespace GameScripts {
@@ -29,9 +30,9 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
+    CustomMessage::Subscription _onGameStateChange;
     void OnGameStateChange(GameState state);
     static void Show(const engine::Handle<engine::GameObject>& object, bool shown);
     static void CountDown(float& timeLeft, const engine::Handle<engine::GameObject>& shownWhileRunning);

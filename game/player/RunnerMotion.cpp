@@ -20,19 +20,13 @@ using CustomMessage::MessageName;
 template <typename TState>
 void RunnerMotion<TState>::Awake() {
     if (!m_Body) m_Body = GetComponent<engine::Rigidbody2D>();
-    MessageManager::AddListener(MessageName::GameSpeedChange,
-                                Callback<float, bool>(this, &RunnerMotion::OnGameSpeedChange));
+    _onGameSpeedChange = MessageManager::Subscribe(MessageName::GameSpeedChange,
+                                                   Callback<float, bool>(this, &RunnerMotion::OnGameSpeedChange));
 }
 
 template <typename TState>
 void RunnerMotion<TState>::Start() {
     ResetValue();
-}
-
-template <typename TState>
-void RunnerMotion<TState>::OnDestroy() {
-    MessageManager::RemoveListener(MessageName::GameSpeedChange,
-                                   Callback<float, bool>(this, &RunnerMotion::OnGameSpeedChange));
 }
 
 template <typename TState>

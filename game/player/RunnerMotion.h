@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/PoolKey.h"
+#include "game/core/Subscription.h"
 #include "game/player/CharacterState.h"
 #include "game/player/PlayerState.h"
 
@@ -79,7 +80,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 protected:
     // Hooks of the owner.
@@ -105,6 +105,7 @@ protected:
     TState _currentState = TState::Fall;
 
 private:
+    CustomMessage::Subscription _onGameSpeedChange;
     void ProbeGround();
     float BodyVelocityY() const;
     void StepGrounded();

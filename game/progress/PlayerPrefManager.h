@@ -5,9 +5,9 @@
 #include "game/progress/DateTime.h"
 #include "game/progress/QuestName.h"
 #include "game/progress/TrackingPropertyName.h"
-#include "game/run/StartBonusItemType.h"
-#include "game/skills/PlayerName.h"
-#include "game/skills/SkillName.h"
+#include "game/core/StartBonusItemType.h"
+#include "game/core/PlayerName.h"
+#include "game/core/SkillName.h"
 
 namespace GameScripts {
 

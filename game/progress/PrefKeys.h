@@ -4,9 +4,9 @@
 
 #include "game/progress/QuestName.h"
 #include "game/progress/TrackingPropertyName.h"
-#include "game/run/StartBonusItemType.h"
-#include "game/skills/PlayerName.h"
-#include "game/skills/SkillName.h"
+#include "game/core/StartBonusItemType.h"
+#include "game/core/PlayerName.h"
+#include "game/core/SkillName.h"
 
 // Every key of the stored progress. The texts and the enumeration names inside composed keys are
 // the stored format: changing one loses the players' progress under it.

@@ -1,22 +1,20 @@
 #include "game/progress/SubQuest.h"
 
-#include <fmt/format.h>
-
+#include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/progress/QuestManager.h"
 
 namespace GameScripts {
 
 std::string SubQuest::GetInfo() const {
-    if (!showProgress) return descriptions.empty() ? std::string{} : descriptions.front();
+    if (!showProgress) return descriptions.empty() ? std::string{} : Texts::Get(descriptions.front());
     std::string text;
     for (size_t i = 0; i < listProperty.size(); ++i) {
         if (i > 0) text += ' ';
-        if (i < descriptions.size()) text += descriptions[i];
-        fmt::format_to(std::back_inserter(text), " ({}/{}) ", listProperty[i].currentValue,
-                       listProperty[i].completeValue);
+        if (i < descriptions.size()) text += Texts::Get(descriptions[i]);
+        text += Texts::Format("quest.progress", listProperty[i].currentValue, listProperty[i].completeValue);
     }
-    if (descriptions.size() > listProperty.size()) text += descriptions.back();
+    if (descriptions.size() > listProperty.size()) text += Texts::Get(descriptions.back());
     return text;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/run/StartBonusItemType.h"
+#include "game/core/StartBonusItemType.h"
 
 namespace GameScripts {
 

@@ -68,7 +68,6 @@ void CameraController::Start() {
 }
 
 void CameraController::OnDestroy() {
-    Listen(false);
     if (!IsLive()) return;
     if (_eventShake.IsActive()) Vibration::Cancel();
     instance.Reset();
@@ -81,11 +80,12 @@ void CameraController::DestroyObject() {
 }
 
 void CameraController::Listen(bool on) {
-    if (on == _isListening) return;
-    _isListening = on;
-    StateCallback callback(this, &CameraController::OnGameStateChange);
-    if (on) CustomMessage::MessageManager::AddListener(CustomMessage::MessageName::GameStateChange, callback);
-    else CustomMessage::MessageManager::RemoveListener(CustomMessage::MessageName::GameStateChange, callback);
+    if (on == _onGameStateChange.active()) return;
+    if (on)
+        _onGameStateChange = CustomMessage::MessageManager::Subscribe(
+            CustomMessage::MessageName::GameStateChange, StateCallback(this, &CameraController::OnGameStateChange));
+    else
+        _onGameStateChange.End();
 }
 
 engine::GameObject* CameraController::Hero() {

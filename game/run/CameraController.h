@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 
 namespace engine {
 class Camera;
@@ -87,7 +88,7 @@ private:
     engine::Vec2 _hitOffset, _eventOffset;  // what each shake adds to the camera's rest position
     float _durationShakeEventTime = 0;
     float _offsetAspect = 0;  // the aspect the offsets were worked out for
-    bool _isListening = false;
+    CustomMessage::Subscription _onGameStateChange;
     engine::Handle<engine::Camera> m_Cam;
     engine::Handle<engine::GameObject> m_Player;
 };

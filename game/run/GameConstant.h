@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 
 namespace GameScripts {
 

@@ -11,12 +11,12 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/MessageManager.h"
 #include "game/core/SceneIndex.h"
-#include "game/player/PlayerController.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/progress/QuestManager.h"
 #include "game/run/CameraController.h"
 #include "game/run/AdvertSettings.h"
 #include "game/run/GameManager.h"
+#include "game/run/RunningHero.h"
 #include "game/run/VideoAdvertService.h"
 
 namespace GameScripts {
@@ -52,12 +52,14 @@ void GameController::BuildHero() {
     }
     go->SetActive(false);
     _hero = go;
-    player = go->GetComponentInChildren<PlayerController>(true);
+    auto* motion = go->GetComponentInChildren<RunningHero>(true);
+    _heroMotion = dynamic_cast<engine::Component*>(motion);
 }
 
 void GameController::Update() {
     if (_isPlayerDie) return;
-    float speed = player ? player->currentSpeed : 0.f;
+    const auto* motion = dynamic_cast<const RunningHero*>(_heroMotion.get());
+    float speed = motion ? motion->RunningSpeed() : 0.f;
     metterRun += speed * engine::Time::deltaTime;
     QuestManager::modifyPropertyValue(TrackingPropertyName::TravelMeterCount, ModifyType::SET,
                                       static_cast<int>(metterRun));
@@ -196,15 +198,15 @@ void GameController::OnGameStateChange(GameState state) {
 }
 
 void GameController::Listen(bool on) {
-    if (on == _isListening) return;
-    _isListening = on;
-    CustomMessage::Callback<GameState> handler(this, &GameController::OnGameStateChange);
-    if (on) MessageManager::AddListener(MessageName::GameStateChange, handler);
-    else MessageManager::RemoveListener(MessageName::GameStateChange, handler);
+    if (on == _onGameStateChange.active()) return;
+    if (on)
+        _onGameStateChange = MessageManager::Subscribe(
+            MessageName::GameStateChange, CustomMessage::Callback<GameState>(this, &GameController::OnGameStateChange));
+    else
+        _onGameStateChange.End();
 }
 
 void GameController::OnDestroy() {
-    Listen(false);
     if (instance.get() == this) instance.Reset();
 }
 

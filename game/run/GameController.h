@@ -8,10 +8,9 @@
 #include "game/audio/Event.h"
 #include "game/core/GameState.h"
 #include "game/run/GameConstant.h"
+#include "game/core/Subscription.h"
 
 namespace GameScripts {
-
-class PlayerController;
 
 // The panel a death leads to, 2 s on: the rebirth offer, or game over once the run has used every rebirth.
 enum class DeathPanel { Reborn, GameOver };
@@ -27,7 +26,6 @@ public:
     // The in-run interface sits above the run and shows the death's panel when this is raised.
     static inline game::Event<DeathPanel> showDeathPanel;
 
-    engine::Handle<PlayerController> player;  // empty when the hero's template has no controller
     float gameSpeed = GameConstant::startGameSpeed;
     int level = 0;
     int rebornCount = 0;
@@ -82,11 +80,12 @@ private:
     void Listen(bool on);
 
     engine::Handle<engine::GameObject> _hero;
+    engine::Handle<engine::Component> _heroMotion;  // the hero's component that is a RunningHero
     int _combo = 0;
     int _comboScore = 0;
     bool _isPlayerDie = true;  // until set up
     bool _isLeaving = false;   // an unload is running: nothing else may end the run
-    bool _isListening = false;
+    CustomMessage::Subscription _onGameStateChange;
 };
 
 }  // namespace GameScripts

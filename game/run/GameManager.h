@@ -8,7 +8,7 @@
 #include "game/audio/Event.h"
 #include "game/run/BonusItem.h"
 #include "game/run/TutorialStep.h"
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 
 namespace GameScripts {
 

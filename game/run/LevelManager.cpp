@@ -27,9 +27,8 @@ CustomPool::PoolObjectManager* ItemPool() { return CustomPool::PoolManager::GetP
 }  // namespace
 
 void LevelManager::Awake() {
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                CustomMessage::Callback<GameState>(this, &LevelManager::OnGameStateChange));
-    _isListening = true;
+    _onGameStateChange = MessageManager::Subscribe(
+        MessageName::GameStateChange, CustomMessage::Callback<GameState>(this, &LevelManager::OnGameStateChange));
     m_Cam = engine::Camera::main();
     if (m_Cam) camSizeX = m_Cam->halfWidth();
     else engine::Log::Warning("Stage without a main camera: things are placed from x = 0");
@@ -283,10 +282,6 @@ float LevelManager::cameraX() const { return m_Cam ? m_Cam->transform().position
 void LevelManager::OnDestroy() {
     // The boss rides in the camera rig, which outlives the stage: it goes with the stage that made it.
     if (engine::GameObject* own = boss.get()) engine::Object::Destroy(own);
-    if (!_isListening) return;
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   CustomMessage::Callback<GameState>(this, &LevelManager::OnGameStateChange));
-    _isListening = false;
 }
 
 }  // namespace GameScripts

@@ -8,6 +8,7 @@
 #include "game/core/GameState.h"
 #include "game/core/PoolKey.h"
 #include "game/run/LevelSettings.h"
+#include "game/core/Subscription.h"
 
 namespace GameScripts {
 
@@ -94,7 +95,7 @@ private:
     float _currentLevelDuration = 0;
     float _totalLevelDuration = 0;
     LevelState _currentState = LevelState::None;
-    bool _isListening = false;
+    CustomMessage::Subscription _onGameStateChange;
 };
 
 }  // namespace GameScripts

@@ -12,13 +12,8 @@ using StateCallback = CustomMessage::Callback<GameState>;
 }
 
 void RandomEvironmentEfx::Awake() {
-    CustomMessage::MessageManager::AddListener(CustomMessage::MessageName::GameStateChange,
-                                               StateCallback(this, &RandomEvironmentEfx::OnGameStateChange));
-}
-
-void RandomEvironmentEfx::OnDestroy() {
-    CustomMessage::MessageManager::RemoveListener(CustomMessage::MessageName::GameStateChange,
-                                                  StateCallback(this, &RandomEvironmentEfx::OnGameStateChange));
+    _onGameStateChange = CustomMessage::MessageManager::Subscribe(
+        CustomMessage::MessageName::GameStateChange, StateCallback(this, &RandomEvironmentEfx::OnGameStateChange));
 }
 
 void RandomEvironmentEfx::RandomEfxEnvironment() {

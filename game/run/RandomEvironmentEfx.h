@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 
 namespace engine {
 class GameObject;
@@ -26,9 +27,9 @@ public:
     void OnGameStateChange(GameState state);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
+    CustomMessage::Subscription _onGameStateChange;
     int _currentEfx = -1;
 };
 

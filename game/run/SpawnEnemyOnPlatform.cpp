@@ -13,13 +13,8 @@ namespace GameScripts {
 using SpawnEnemyCallback = CustomMessage::Callback<engine::GameObject*, CustomPool::PoolKey, int>;
 
 void SpawnEnemyOnPlatform::Awake() {
-    CustomMessage::MessageManager::AddListener(CustomMessage::MessageName::SpawnEnemy,
-                                               SpawnEnemyCallback(this, &SpawnEnemyOnPlatform::SpawnEnemy));
-}
-
-void SpawnEnemyOnPlatform::OnDestroy() {
-    CustomMessage::MessageManager::RemoveListener(CustomMessage::MessageName::SpawnEnemy,
-                                                  SpawnEnemyCallback(this, &SpawnEnemyOnPlatform::SpawnEnemy));
+    _onSpawnEnemy = CustomMessage::MessageManager::Subscribe(
+        CustomMessage::MessageName::SpawnEnemy, SpawnEnemyCallback(this, &SpawnEnemyOnPlatform::SpawnEnemy));
 }
 
 void SpawnEnemyOnPlatform::SpawnEnemy(engine::GameObject* receiver, CustomPool::PoolKey enemyType,

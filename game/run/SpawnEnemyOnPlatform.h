@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "game/core/PoolKey.h"
 #include "game/core/PoolName.h"
+#include "game/core/Subscription.h"
 
 namespace engine {
 class GameObject;
@@ -24,7 +25,9 @@ public:
     void SpawnEnemy(engine::GameObject* receiver, CustomPool::PoolKey enemyType, int maxEnemyCanSpawn);
 
     void Awake() override;
-    void OnDestroy() override;
+
+private:
+    CustomMessage::Subscription _onSpawnEnemy;
 };
 
 }  // namespace GameScripts

@@ -8,9 +8,10 @@ namespace GameScripts {
 using CustomMessage::MessageManager;
 using CustomMessage::MessageName;
 
-void ZoneMusic::Awake() { Listen(true); }
-
-void ZoneMusic::OnDestroy() { Listen(false); }
+void ZoneMusic::Awake() {
+    _onGameStateChange = MessageManager::Subscribe(
+        MessageName::GameStateChange, CustomMessage::Callback<GameState>(this, &ZoneMusic::OnGameStateChange));
+}
 
 void ZoneMusic::OnGameStateChange(GameState state) {
     switch (state) {
@@ -28,14 +29,6 @@ void ZoneMusic::Play(int tune) {
     if (tune == _playing) return;
     _playing = tune;
     if (game::MusicPlay* player = music.get()) player->Play(tune, true);
-}
-
-void ZoneMusic::Listen(bool on) {
-    if (on == _isListening) return;
-    _isListening = on;
-    CustomMessage::Callback<GameState> handler(this, &ZoneMusic::OnGameStateChange);
-    if (on) MessageManager::AddListener(MessageName::GameStateChange, handler);
-    else MessageManager::RemoveListener(MessageName::GameStateChange, handler);
 }
 
 }  // namespace GameScripts

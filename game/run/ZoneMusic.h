@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 
 namespace game {
 class MusicPlay;
@@ -26,14 +27,12 @@ public:
     void OnGameStateChange(GameState state);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Play(int tune);
-    void Listen(bool on);
 
     int _playing = -1;
-    bool _isListening = false;
+    CustomMessage::Subscription _onGameStateChange;
 };
 
 }  // namespace GameScripts

@@ -8,6 +8,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/audio/MusicPlay.h"
 #include "game/audio/SoundSets.h"
+#include "game/core/Texts.h"
 #include "game/run/EndGame.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/StageSceneryBuilder.h"
@@ -44,9 +45,10 @@ RectTransform* BuildCredits(const EndSceneText& text, engine::Transform* canvas)
     float y = 0;
     for (const auto& e : text.credits) {
         float gap = e.heading ? kHeadingGap : kLineGap;
-        engine::Text* line = UIFactory::CreateText(&column->transform(), e.text,
-                                                   e.heading ? UIFactory::TextRole::Title : UIFactory::TextRole::Body,
-                                                   {kCreditWidth, gap}, engine::TextAnchor::MiddleCenter, "Line");
+        engine::Text* line =
+            UIFactory::CreateText(&column->transform(), GameScripts::Texts::Get(e.text),
+                                  e.heading ? UIFactory::TextRole::Title : UIFactory::TextRole::Body,
+                                  {kCreditWidth, gap}, engine::TextAnchor::MiddleCenter, "Line");
         line->raycastTarget = false;
         if (e.heading) line->color = Palette::Get("primaryButton");
         Place(line, {0.5f, 1}, {0, -y - gap / 2});
@@ -76,9 +78,9 @@ EndSceneText EndSceneText::Load(const std::string& path) {
 EndSceneText EndSceneText::Read(engine::ContentFile& file) {
     EndSceneText text;
     auto root = file.Root();
-    text.title = root.String("title", "The End");
-    text.subtitle = root.String("subtitle", "");
-    text.exit = root.String("exit", "Exit");
+    text.title = root.String("title", "end.title");
+    text.subtitle = root.String("subtitle", "end.subtitle");
+    text.exit = root.String("exit", "end.exit");
     if (root.Has("backdrop")) text.backdrop = StageSceneryBuilder::ReadShapes(root["backdrop"]);
     auto list = root["credits"];
     for (size_t i = 0; i < list.size(); ++i) {
@@ -106,15 +108,17 @@ void EndSceneBuilder::Build(engine::Scene&) {
     bandRect->pivot = {0.5f, 1};
     band->raycastTarget = false;
 
-    engine::Text* title = UIFactory::CreateText(&canvas->transform(), text.title, UIFactory::TextRole::Title,
-                                                {1100, 70}, engine::TextAnchor::MiddleCenter, "Title");
+    engine::Text* title = UIFactory::CreateText(&canvas->transform(), GameScripts::Texts::Get(text.title),
+                                                UIFactory::TextRole::Title, {1100, 70},
+                                                engine::TextAnchor::MiddleCenter, "Title");
     title->color = Palette::Get("primaryButton");
     Place(title, {0.5f, 1}, {0, -80});
-    engine::Text* subtitle = UIFactory::CreateText(&canvas->transform(), text.subtitle, UIFactory::TextRole::Body,
-                                                   {1100, 40}, engine::TextAnchor::MiddleCenter, "Subtitle");
+    engine::Text* subtitle = UIFactory::CreateText(
+        &canvas->transform(), GameScripts::Texts::Get(text.subtitle), UIFactory::TextRole::Body, {1100, 40},
+        engine::TextAnchor::MiddleCenter, "Subtitle");
     Place(subtitle, {0.5f, 1}, {0, -140});
 
-    engine::Button* exit = UIFactory::CreateButton(&canvas->transform(), text.exit);
+    engine::Button* exit = UIFactory::CreateButton(&canvas->transform(), GameScripts::Texts::Get(text.exit));
     Place(exit, {1, 0}, {-170, 70});
     end->btExit = exit;
 

@@ -8,13 +8,14 @@
 
 namespace game {
 
-// What the end scene shows (content/scenes/end_scene.json): a title, the credits in order, the Exit label.
+// What the end scene shows (content/scenes/end_scene.json): a title, the credits in order, the Exit label,
+// each as a key of the text table.
 struct EndSceneText {
     struct Entry {
         std::string text;
         bool heading = false;
     };
-    std::string title, subtitle, exit = "Exit";
+    std::string title = "end.title", subtitle = "end.subtitle", exit = "end.exit";
     std::vector<Entry> credits;
     std::vector<engine::Shape> backdrop;  // the sky behind, in world units around the view's centre
 

@@ -14,7 +14,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/audio/PlayerSound.h"
 #include "game/audio/SoundSets.h"
-#include "game/player/PlayerBaseAttackMessage.h"
+#include "game/skills/PlayerBaseAttackMessage.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerItemCollect.h"

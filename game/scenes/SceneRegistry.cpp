@@ -6,7 +6,6 @@
 #include "game/run/GameManager.h"
 #include "game/scenes/bosses/BossTemplates.h"
 #include "game/scenes/EffectTemplates.h"
-#include "game/scenes/GameFlags.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/HeroTemplates.h"
 #include "game/scenes/ItemTemplates.h"
@@ -18,14 +17,13 @@
 
 namespace game {
 
-void SceneRegistry::Register(const app::AppOptions&, const GameFlags& flags) {
-    GameScripts::GameManager::SetProcessOverrides(flags.hero, flags.tutorialStep);
+void SceneRegistry::Register(const std::optional<std::string>& boss) {
     PhysicsLayerSetup::Apply();
     EffectTemplates::Register();
     ItemTemplates::Register();
     EnemyTemplates::Register();
     Registrations::RunAll();  // hero kits, boss kinds and stage scenes, each from its own folder
-    if (flags.boss) BossTemplates::Register(GameScripts::BossTable::kPath, flags.boss);
+    if (boss) BossTemplates::Register(GameScripts::BossTable::kPath, boss);
     HeroTemplates::Register();
     engine::SceneManager::Register(SceneIndex::MainMenu, "MainMenu", MainMenuBuilder::Build);
     engine::SceneManager::Register(SceneIndex::Loading, "Loading", LoadingSceneBuilder::Build);

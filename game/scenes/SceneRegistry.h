@@ -1,9 +1,6 @@
 #pragma once
+#include <optional>
 #include <string>
-#include <vector>
-
-#include "app/AppOptions.h"
-#include "game/scenes/GameFlags.h"
 
 namespace game {
 
@@ -11,8 +8,8 @@ namespace game {
 class SceneRegistry {
 public:
     static constexpr int kFirstScene = 0;
-    // `flags` are the command-line flags meant for the game (--hero, --tutorial-step, ...).
-    static void Register(const app::AppOptions& options, const GameFlags& flags);
+    // `boss`, when given, is every stage's boss (to try a boss on the first stage).
+    static void Register(const std::optional<std::string>& boss = std::nullopt);
 };
 
 }  // namespace game

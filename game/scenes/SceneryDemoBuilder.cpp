@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/Texts.h"
 #include "game/scenes/StageSceneryBuilder.h"
 #include "game/visual/AnimateTree.h"
 #include "game/visual/AutoRotate.h"
@@ -101,7 +102,7 @@ void BuildTitle(const Node& n, engine::Transform* camera) {
     auto* go = engine::GameObject::Create("Title", camera);
     go->transform().SetLocalPosition(n["at"].Vector2());
     auto* text = go->AddComponent<engine::TextMesh>();
-    text->text = n["text"].String();
+    text->text = GameScripts::Texts::Get(n["text"].String());
     text->characterSize = n["size"].Float(0.8f);
     text->textColor = n["colour"].Colour();
     text->outline = n.Float("outline", 0);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/SceneIndex.h"
+#include "game/core/Texts.h"
 #include "game/run/StageLoadFailure.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/StageBuilder.h"
@@ -21,7 +22,7 @@ void BuildFailure(const std::string& contentFile) {
         engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->backgroundColor =
             Palette::Get("panelOpaque");
     auto* text = engine::GameObject::Create("Message")->AddComponent<engine::TextMesh>();
-    text->text = "This stage could not be loaded.";
+    text->text = GameScripts::Texts::Get("stage.load_failed");
     text->characterSize = 0.5f;
     text->textColor = Palette::Get("primaryButton");
     engine::GameObject::Create("StageLoadFailure")->AddComponent<GameScripts::StageLoadFailure>()->contentFile =

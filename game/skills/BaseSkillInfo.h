@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/skills/SkillName.h"
+#include "game/core/SkillName.h"
 
 namespace GameScripts {
 

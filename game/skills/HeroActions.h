@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "game/skills/PlayerName.h"
-#include "game/skills/SkillName.h"
+#include "game/core/PlayerName.h"
+#include "game/core/SkillName.h"
 
 namespace GameScripts {
 

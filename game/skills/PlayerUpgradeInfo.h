@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/skills/MoneyType.h"
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillIcon.h"
 

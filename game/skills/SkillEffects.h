@@ -3,7 +3,7 @@
 #include "engine/core/Resources.h"
 #include "game/skills/BurstLook.h"
 #include "game/skills/HitSpark.h"
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 
 namespace GameScripts {
 

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 #include "game/skills/SkillSystem.h"
 
 namespace GameScripts {

@@ -9,7 +9,7 @@
 #include "game/audio/PlayerSound.h"
 #include "game/core/MessageManager.h"
 #include "game/player/InputController.h"
-#include "game/player/PlayerBaseAttackMessage.h"
+#include "game/skills/PlayerBaseAttackMessage.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStatusEffect.h"
@@ -50,8 +50,8 @@ void SkillSystem::Awake() {
             hitBox->damage = skillData->baseAttack.damage();
             hitBox->skillSystem = this;
         }
-    MessageManager::AddListener(MessageName::GameStateChange,
-                                Callback<GameState>(this, &SkillSystem::OnGameStateChange));
+    _onGameStateChange = MessageManager::Subscribe(MessageName::GameStateChange,
+                                                   Callback<GameState>(this, &SkillSystem::OnGameStateChange));
 }
 
 void SkillSystem::Start() {
@@ -68,8 +68,6 @@ void SkillSystem::OnDestroy() {
     for (EventSubscription& s : _eventSubscriptions)
         if (auto* state = s.skeleton ? s.skeleton->AnimationState() : nullptr) state->RemoveListener(s.id);
     _eventSubscriptions.clear();
-    MessageManager::RemoveListener(MessageName::GameStateChange,
-                                   Callback<GameState>(this, &SkillSystem::OnGameStateChange));
 }
 
 void SkillSystem::BindButtons(bool bind) {

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 #include "game/skills/SkillData.h"
 
 namespace GameScripts {
@@ -134,6 +135,7 @@ protected:
     bool _isStageCleared = false;
 
 private:
+    CustomMessage::Subscription _onGameStateChange;
     struct SkillSlot {
         SkillInfo& info;
         float& duration;

@@ -7,13 +7,13 @@
 
 namespace {
 
-std::optional<std::string> Parse(std::vector<const char*> args, app::AppOptions& out) {
+std::optional<std::string> Parse(std::vector<const char*> args, game::SessionOptions& out) {
     args.insert(args.begin(), "fivefold");
     return app::ParseOptions(static_cast<int>(args.size()), args.data(), out);
 }
 
 TEST(AppOptions, ReplayIsHeadlessAndRecordIsNot) {
-    app::AppOptions replay, record;
+    game::SessionOptions replay, record;
     EXPECT_FALSE(Parse({"--replay", "run.json"}, replay));
     EXPECT_TRUE(replay.headless);
     EXPECT_EQ(replay.replayPath, "run.json");
@@ -24,9 +24,9 @@ TEST(AppOptions, ReplayIsHeadlessAndRecordIsNot) {
 }
 
 TEST(AppOptions, RecordAndReplayTogetherOrWithoutAFileAreRefused) {
-    app::AppOptions o;
+    game::SessionOptions o;
     EXPECT_TRUE(Parse({"--record", "a.json", "--replay", "b.json"}, o));
-    app::AppOptions p;
+    game::SessionOptions p;
     EXPECT_TRUE(Parse({"--replay"}, p));
 }
 
@@ -54,7 +54,7 @@ TEST(ShotPattern, AnyOtherPercentIsRefusedAndTheOptionWithIt) {
          {"shot-%s.png", "%n", "%d-%d.png", "shot-%", "shot-%3d.png", "shot-%00d.png", "%x"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(app::ShotPattern::Parse(bad));
-        app::AppOptions o;
+        game::SessionOptions o;
         EXPECT_TRUE(Parse({"--screenshot", bad, "--at", "1"}, o));
     }
 }

@@ -44,6 +44,7 @@ TEST_F(OutsideDataTest, MalformedCommandLinesStopBeforeAnythingRunsAndNameTheOpt
         {"--hero --autoplay", "--hero needs"},
         {"--hero 9", "--hero needs a number from 0 to 4"},
         {"--runs 0", "--runs needs a number of runs of 1 or more"},
+        {"--language ../en", "--language needs a language code"},
         {"--tutorial-step Dance", "--tutorial-step needs one of"},
         {"--ads=sometimes", "--ads=sometimes: unknown value"},
         {"--signin yes", "--signin=yes: unknown value"},

@@ -7,15 +7,14 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsLayers.h"
-#include "game/enemies/EnemyHealth.h"
-#include "game/enemies/Trap.h"
+#include "game/player/EnemyDamageReceiver.h"
 
 namespace GameScripts {
 
 bool StrikeTargets::IsStrikeable(const engine::GameObject* enemy) {
-    if (!enemy || !enemy->activeInHierarchy() || enemy->GetComponent<Trap>()) return false;
-    const auto* health = enemy->GetComponent<EnemyHealth>();
-    return health && !health->isDead() && !health->isImmuneDamage;
+    if (!enemy || !enemy->activeInHierarchy()) return false;
+    const auto* health = enemy->GetComponent<EnemyDamageReceiver>();
+    return health && health->CanBeStruck();
 }
 
 int StrikeTargets::Find(engine::Vec2 center, engine::Vec2 size, std::span<engine::GameObject*> out,

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/core/Texts.h"
 #include "game/ui/ingame/HudIcons.h"
 #include "game/ui/ingame/PanelGameOver.h"
 #include "game/ui/ingame/PanelReborn.h"
@@ -40,7 +41,7 @@ engine::Image* Picture(engine::Transform* parent, engine::VectorSprite sprite, f
 }
 
 engine::Button* CloseCross(engine::Transform* parent, Vec2 pos) {
-    return PanelWidgets::Button(parent, "X", "btClose", pos, Kind::Secondary, {56, 56});
+    return PanelWidgets::Button(parent, Texts::Get("panel.close"), "btClose", pos, Kind::Secondary, {56, 56});
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ PanelReborn* DeathPanelsLayout::BuildReborn(engine::Transform* canvas) {
     auto* panel = root->gameObject()->AddComponent<PanelReborn>();
     panel->canvasGroup = root->gameObject()->AddComponent<engine::CanvasGroup>();
     engine::Transform* b = &box->transform();
-    PanelWidgets::Label(b, "CONTINUE?", Role::Title, {420, 60}, {0, 180});
+    PanelWidgets::Label(b, Texts::Get("reborn.title"), Role::Title, {420, 60}, {0, 180});
     panel->btClose = CloseCross(b, {270, 180});
     engine::Image* ring = UIFactory::CreateImage(b, engine::VectorSprite::Circle(), engine::UIStyle::Current().primary,
                                                  {110, 110}, "Countdown");
@@ -68,7 +69,7 @@ PanelReborn* DeathPanelsLayout::BuildReborn(engine::Transform* canvas) {
     panel->txtSoulReborn = PanelWidgets::IconButton(b, HudIcons::Soul(), "btRebornSoul", {0, -120}, {170, 80}, &button);
     panel->btRebornSoul = button;
     engine::Text* video = PanelWidgets::IconButton(b, HudIcons::Play(), "btRebornWatchAds", {190, -120}, {170, 80}, &button);
-    video->text = "Free";
+    video->text = Texts::Get("reborn.free");
     panel->btRebornWatchAds = button;
     root->gameObject()->SetActive(false);
     return panel;
@@ -80,7 +81,7 @@ PanelTryCharacter* DeathPanelsLayout::BuildTryCharacter(engine::Transform* canva
     auto* panel = root->gameObject()->AddComponent<PanelTryCharacter>();
     panel->box = box->GetComponent<engine::RectTransform>();
     engine::Transform* b = &box->transform();
-    PanelWidgets::Label(b, "TRY A HERO", Role::Body, {300, 36}, {0, 190});
+    PanelWidgets::Label(b, Texts::Get("try.title"), Role::Body, {300, 36}, {0, 190});
     panel->txtCharacterName = PanelWidgets::Label(b, "", Role::Title, {420, 60}, {0, 145});
     panel->btExit = CloseCross(b, {260, 190});
     panel->imgPlayer = Picture(b, HudIcons::Star(), 170, {0, 20});
@@ -88,9 +89,10 @@ PanelTryCharacter* DeathPanelsLayout::BuildTryCharacter(engine::Transform* canva
     panel->txtDescription->wrap = true;
     engine::Button* button = nullptr;
     engine::Text* label = PanelWidgets::IconButton(b, HudIcons::Play(), "btTry", {-120, -180}, {220, 70}, &button);
-    label->text = "Try";
+    label->text = Texts::Get("try.try");
     panel->btTry = button;
-    panel->btNotNow = PanelWidgets::Button(b, "Not now", "btNotNow", {120, -180}, Kind::Secondary, {220, 70});
+    panel->btNotNow = PanelWidgets::Button(b, Texts::Get("try.not_now"), "btNotNow", {120, -180},
+                                           Kind::Secondary, {220, 70});
     root->gameObject()->SetActive(false);
     return panel;
 }
@@ -102,30 +104,34 @@ PanelGameOver* DeathPanelsLayout::BuildGameOver(engine::Transform* canvas) {
     panel->canvasGroup = root->gameObject()->AddComponent<engine::CanvasGroup>();
     panel->box = box->GetComponent<engine::RectTransform>();
     engine::Transform* b = &box->transform();
-    PanelWidgets::Label(b, "GAME OVER", Role::Title, {500, 60}, {0, 245});
+    PanelWidgets::Label(b, Texts::Get("gameover.title"), Role::Title, {500, 60}, {0, 245});
 
     // The summary on the left: a label and a number per row.
     struct Row {
-        const char* label;
+        const std::string& label;
         engine::Handle<engine::Text>* value;
     };
-    const Row rows[] = {{"Distance", &panel->txtDistanceNumber}, {"Combos", &panel->txtComboNumber},
-                        {"Traps", &panel->txtTrapsNumberAndScore}, {"Enemies", &panel->txtUnitNumberAndScore},
-                        {"Bosses", &panel->txtBossNumberAndScore}};
+    const Row rows[] = {{Texts::Get("gameover.distance"), &panel->txtDistanceNumber},
+                        {Texts::Get("gameover.combos"), &panel->txtComboNumber},
+                        {Texts::Get("gameover.traps"), &panel->txtTrapsNumberAndScore},
+                        {Texts::Get("gameover.enemies"), &panel->txtUnitNumberAndScore},
+                        {Texts::Get("gameover.bosses"), &panel->txtBossNumberAndScore}};
     float y = 170;
     for (const Row& row : rows) {
         PanelWidgets::Label(b, row.label, Role::Body, {200, 40}, {-330, y}, engine::TextAnchor::MiddleLeft);
         *row.value = PanelWidgets::Label(b, "0", Role::Hud, {220, 40}, {-120, y}, engine::TextAnchor::MiddleRight);
         y -= 52;
     }
-    PanelWidgets::Label(b, "SCORE", Role::Body, {200, 40}, {-330, -110}, engine::TextAnchor::MiddleLeft);
+    PanelWidgets::Label(b, Texts::Get("gameover.score"), Role::Body, {200, 40}, {-330, -110},
+                        engine::TextAnchor::MiddleLeft);
     panel->txtTotalScore = PanelWidgets::Label(b, "0", Role::Title, {260, 60}, {-140, -110},
                                                engine::TextAnchor::MiddleRight);
     panel->txtTotalScore->color = engine::UIStyle::Current().primary;
 
     // The rewards on the right: the coins with the doubled badge, the gems, the chest with its stars.
     panel->txtCoinCollectNumber = PanelWidgets::IconNumber(b, HudIcons::Coin(), {180, 180}, 200);
-    engine::Button* badgeLook = PanelWidgets::Button(b, "x2", "DoubleReward", {330, 180}, Kind::Primary, {64, 44});
+    engine::Button* badgeLook = PanelWidgets::Button(b, Texts::Get("gameover.double"), "DoubleReward",
+                                                     {330, 180}, Kind::Primary, {64, 44});
     badgeLook->interactable = false;
     panel->tfDoubleReward = badgeLook->GetComponent<engine::RectTransform>();
     panel->txtGemCollectNumber = PanelWidgets::IconNumber(b, HudIcons::Gem(), {180, 125}, 200);
@@ -135,12 +141,14 @@ PanelGameOver* DeathPanelsLayout::BuildGameOver(engine::Transform* canvas) {
     panel->gojChestOpen = Picture(b, HudIcons::ChestOpen(), 150, {225, -25})->gameObject();
     engine::Button* button = nullptr;
     engine::Text* open = PanelWidgets::IconButton(b, HudIcons::Play(), "btWatchAds", {225, -130}, {220, 60}, &button);
-    open->text = "Open";
+    open->text = Texts::Get("gameover.open");
     panel->btWatchAds = button;
     panel->txtCollectFromChest = PanelWidgets::Label(b, "", Role::Hud, {300, 50}, {225, -130});
 
-    panel->btRestart = PanelWidgets::Button(b, "Restart", "btRestart", {-140, -230}, Kind::Primary, {240, 68});
-    panel->btExit = PanelWidgets::Button(b, "Menu", "btExit", {140, -230}, Kind::Secondary, {240, 68});
+    panel->btRestart = PanelWidgets::Button(b, Texts::Get("gameover.restart"), "btRestart", {-140, -230},
+                                            Kind::Primary, {240, 68});
+    panel->btExit = PanelWidgets::Button(b, Texts::Get("gameover.menu"), "btExit", {140, -230},
+                                         Kind::Secondary, {240, 68});
     panel->pnlTryCharacter = BuildTryCharacter(canvas);
     panel->pnlTryCharacter->pnlGameOver = panel;
     root->gameObject()->SetActive(false);

@@ -105,15 +105,15 @@ void GamePlayUIController::OnGameStateChange(GameState state) {
 }
 
 void GamePlayUIController::Listen(bool on) {
-    if (on == _isListening) return;
-    _isListening = on;
-    CustomMessage::Callback<GameState> handler(this, &GamePlayUIController::OnGameStateChange);
+    if (on == _onGameStateChange.active()) return;
     CustomMessage::Callback<DeathPanel> death(this, &GamePlayUIController::ShowDeathPanel);
     if (on) {
-        MessageManager::AddListener(MessageName::GameStateChange, handler);
+        _onGameStateChange = MessageManager::Subscribe(
+            MessageName::GameStateChange,
+            CustomMessage::Callback<GameState>(this, &GamePlayUIController::OnGameStateChange));
         GameController::showDeathPanel.Add(death);
     } else {
-        MessageManager::RemoveListener(MessageName::GameStateChange, handler);
+        _onGameStateChange.End();
         GameController::showDeathPanel.Remove(death);
     }
 }

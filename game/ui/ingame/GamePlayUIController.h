@@ -9,6 +9,7 @@
 #include "game/ui/ingame/PanelPause.h"
 #include "game/ui/ingame/PanelReborn.h"
 #include "game/ui/ingame/UIQuestInfo.h"
+#include "game/core/Subscription.h"
 
 namespace GameScripts {
 
@@ -56,7 +57,7 @@ private:
 
     engine::Handle<GameController> m_Run;
     bool _sawRun = false;
-    bool _isListening = false;
+    CustomMessage::Subscription _onGameStateChange;
 };
 
 }  // namespace GameScripts

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/ui/VectorSprite.h"
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 
 namespace GameScripts {
 

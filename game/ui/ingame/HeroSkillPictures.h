@@ -1,5 +1,5 @@
 #pragma once
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 #include "game/skills/SkillIcon.h"
 
 namespace GameScripts {

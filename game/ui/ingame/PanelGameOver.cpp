@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "game/audio/AudioController.h"
+#include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameController.h"
 #include "game/run/GameManager.h"
@@ -112,12 +113,12 @@ void PanelGameOver::ShowSummary() {
     };
     set(txtDistanceNumber, std::to_string(static_cast<int>(run->metterRun)));
     set(txtComboNumber, std::to_string(run->comboCount));
-    set(txtTrapsNumberAndScore, std::to_string(run->trapKillCount) + " x " +
-                                    std::to_string(GameConstant::scorePerTrapDestroy));
-    set(txtUnitNumberAndScore, std::to_string(run->unitKillCount) + " x " +
-                                   std::to_string(GameConstant::scorePerUnitKill));
-    set(txtBossNumberAndScore, std::to_string(run->bossKillCount) + " x " +
-                                   std::to_string(GameConstant::scorePerBossKill));
+    set(txtTrapsNumberAndScore,
+        Texts::Format("gameover.count_times", run->trapKillCount, GameConstant::scorePerTrapDestroy));
+    set(txtUnitNumberAndScore,
+        Texts::Format("gameover.count_times", run->unitKillCount, GameConstant::scorePerUnitKill));
+    set(txtBossNumberAndScore,
+        Texts::Format("gameover.count_times", run->bossKillCount, GameConstant::scorePerBossKill));
 }
 
 void PanelGameOver::WatchAdsOpenChest() {
@@ -131,11 +132,13 @@ void PanelGameOver::OpenChest() {
     // Into the store only: the run's coin count is banked twice over and must not carry the chest.
     if (reward.isGem) {
         PlayerPrefManager::SetGem(PlayerPrefManager::GetGem() + reward.amount);
-        if (txtCollectFromChest) txtCollectFromChest->text = "+" + std::to_string(reward.amount) + " gems";
+        if (txtCollectFromChest)
+            txtCollectFromChest->text = Texts::Format("gameover.chest_gems", reward.amount);
         CountUp(_gems, txtGemCollectNumber.get(), 0, reward.amount);
     } else {
         PlayerPrefManager::SetCoin(PlayerPrefManager::GetCoin() + reward.amount);
-        if (txtCollectFromChest) txtCollectFromChest->text = "+" + std::to_string(reward.amount) + " coins";
+        if (txtCollectFromChest)
+            txtCollectFromChest->text = Texts::Format("gameover.chest_coins", reward.amount);
         _coins.Kill();
         CountUp(_coins, txtCoinCollectNumber.get(), _currentCollectCoin, _currentCollectCoin + reward.amount);
         _currentCollectCoin += reward.amount;
@@ -151,7 +154,7 @@ void PanelGameOver::RestartGame() {
     GameManager* manager = GameManager::instance.get();
     if (manager && manager->tryCharacter != PlayerName::Raven) {
         if (!HeroSkillLibrary::Get(manager->tryCharacter)->isUnlocked()) {
-            PopupController::ShowPopup(kTrialRestartText, OnYes([] {
+            PopupController::ShowPopup(Texts::Get("popup.trial_restart"), OnYes([] {
                                            if (GameController::instance) GameController::instance->ExitGame();
                                        }),
                                        OnNo());

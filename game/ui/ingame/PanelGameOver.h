@@ -22,7 +22,6 @@ public:
     static constexpr float kScaleFrom = 1.5f, kScaleTime = 1, kCountTime = 1, kFadeTime = 1;
     static constexpr float kBadgeDelay = 2, kBadgeShakeTime = 1, kBadgeStrength = 10, kBadgeRandomness = 90;
     static constexpr int kBadgeVibrato = 10;
-    static constexpr const char* kTrialRestartText = "You can't restart when try new character\nBack to main menu ?";
 
     engine::Handle<PanelTryCharacter> pnlTryCharacter;
     engine::Handle<engine::CanvasGroup> canvasGroup;

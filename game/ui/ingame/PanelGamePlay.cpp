@@ -1,13 +1,10 @@
 #include "game/ui/ingame/PanelGamePlay.h"
 
-#include <fmt/format.h>
-
-#include <iterator>
-
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/audio/AudioController.h"
 #include "game/core/MessageManager.h"
+#include "game/core/Texts.h"
 #include "game/player/InputController.h"
 #include "game/run/GameController.h"
 #include "game/run/GameManager.h"
@@ -46,11 +43,11 @@ void PanelGamePlay::Awake() {
     Wire(btMagnet, &PanelGamePlay::OnClickMagnet);
     Wire(btShield, &PanelGamePlay::OnClickShield);
     _isShowing = false;
-    Listen(true);
+    _onGameStateChange = MessageManager::Subscribe(
+        MessageName::GameStateChange, CustomMessage::Callback<GameState>(this, &PanelGamePlay::OnGameStateChange));
 }
 
 void PanelGamePlay::OnDestroy() {
-    Listen(false);
     tweenCombo.Kill();
     _tweener.Kill();
 }
@@ -72,16 +69,6 @@ void PanelGamePlay::LoadIcons() {
     SetOverlayLook(imgOverlayBaseAttack.get(), icons->baseAttackOverlay);
     SetOverlayLook(imgOverlaySkill1.get(), icons->skillOverlay);
     SetOverlayLook(imgOverlaySkill2.get(), icons->skillOverlay);
-}
-
-void PanelGamePlay::Listen(bool on) {
-    if (on == _isListening) return;
-    _isListening = on;
-    CustomMessage::Callback<GameState> handler(this, &PanelGamePlay::OnGameStateChange);
-    if (on)
-        MessageManager::AddListener(MessageName::GameStateChange, handler);
-    else
-        MessageManager::RemoveListener(MessageName::GameStateChange, handler);
 }
 
 void PanelGamePlay::OnGameStateChange(GameState state) {
@@ -184,8 +171,7 @@ void PanelGamePlay::ShowReadyEffect(const Handle<SkillReadyEffect>& effect,
 }
 
 void PanelGamePlay::SetMetterRun(int m) {
-    sbMetterRun.clear();
-    fmt::format_to(std::back_inserter(sbMetterRun), "{} m", m);
+    sbMetterRun = Texts::Format("hud.distance", m);
     if (txtMetterRun) txtMetterRun->text = sbMetterRun;
 }
 

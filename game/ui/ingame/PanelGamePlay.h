@@ -11,10 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameState.h"
-#include "game/player/CollectiblesItemType.h"
+#include "game/core/CollectiblesItemType.h"
 #include "game/ui/ingame/FadeHealthBar.h"
 #include "game/ui/ingame/HealthBar.h"
 #include "game/ui/ingame/SkillReadyEffect.h"
+#include "game/core/Subscription.h"
 
 namespace GameScripts {
 
@@ -90,12 +91,11 @@ private:
     void ShowReadyEffect(const engine::Handle<SkillReadyEffect>& effect,
                          const engine::Handle<engine::Button>& button, bool show);
     void Fade(float to, float duration);
-    void Listen(bool on);
 
     float _delaySetMetterRunText = 0;
     engine::Tween _tweener;
     bool _isShowing = false;
-    bool _isListening = false;
+    CustomMessage::Subscription _onGameStateChange;
     uint64_t _shownOnInputFrame = ~uint64_t{0};  // the Back press that resumed must not pause again
     std::string sbMetterRun;
 };

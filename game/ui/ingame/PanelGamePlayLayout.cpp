@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/core/Texts.h"
 #include "game/run/GameManager.h"
 #include "game/ui/ingame/FadeHealthBar.h"
 #include "game/ui/ingame/HealthBar.h"
@@ -131,8 +132,9 @@ void BuildBossBar(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
 }
 
 void BuildTop(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
-    engine::Text* distance = UIFactory::CreateText(root, "0 m", UIFactory::TextRole::Hud, {220, 48},
-                                                   engine::TextAnchor::MiddleCenter, "Distance");
+    engine::Text* distance =
+        UIFactory::CreateText(root, Texts::Format("hud.distance", 0), UIFactory::TextRole::Hud, {220, 48},
+                              engine::TextAnchor::MiddleCenter, "Distance");
     Place(distance, kTop, {0, l.distanceY});
     panel.txtMetterRun = distance;
     BuildProgress(panel, root, l);
@@ -164,8 +166,9 @@ void BuildCombo(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
     number->color = l.combo;
     Place(number, kTop, {0, -40});
     panel.txtCombo = number;
-    engine::Text* label = UIFactory::CreateText(&group->transform(), "COMBO", UIFactory::TextRole::Hud,
-                                                {240, 34}, engine::TextAnchor::MiddleCenter, "Label");
+    engine::Text* label =
+        UIFactory::CreateText(&group->transform(), Texts::Get("hud.combo"), UIFactory::TextRole::Hud,
+                              {240, 34}, engine::TextAnchor::MiddleCenter, "Label");
     label->fontSize = 24;
     Place(label, kTop, {0, -98});
 }

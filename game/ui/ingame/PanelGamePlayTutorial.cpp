@@ -3,14 +3,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "game/core/MessageManager.h"
+#include "game/core/Texts.h"
 #include "game/player/PlayerController.h"
 #include "game/run/GameController.h"
 #include "game/run/GameManager.h"
 #include "game/skills/SkillSystem.h"
 #include "game/ui/ingame/GamePlayUIController.h"
 #include "game/ui/ingame/PanelOverlayTutorial.h"
-#include "game/ui/ingame/TutorialTexts.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PopupController.h"
 
@@ -21,7 +20,7 @@ using engine::Handle;
 
 namespace {
 
-engine::GameObject* Hint(engine::Transform* canvas, const char* text, const char* name) {
+engine::GameObject* Hint(engine::Transform* canvas, const std::string& text, const char* name) {
     engine::Text* t = engine::UIFactory::CreateText(canvas, text, engine::UIFactory::TextRole::Title, {1000, 70},
                                                     engine::TextAnchor::MiddleCenter, name);
     t->raycastTarget = false;  // a tap on the hint is a tap on the game
@@ -38,8 +37,8 @@ engine::GameObject* Hint(engine::Transform* canvas, const char* text, const char
 PanelGamePlayTutorial* PanelGamePlayTutorial::Build() {
     engine::GameObject* canvas = engine::UIFactory::CreateCanvas("PanelGamePlayTutorial", kSortOrder);
     auto* panel = canvas->AddComponent<PanelGamePlayTutorial>();
-    panel->tutJump = Hint(&canvas->transform(), TutorialTexts::kJumpHint, "tutJump");
-    panel->tutDoubleJump = Hint(&canvas->transform(), TutorialTexts::kDoubleJumpHint, "tutDoubleJump");
+    panel->tutJump = Hint(&canvas->transform(), Texts::Get("tutorial.jump"), "tutJump");
+    panel->tutDoubleJump = Hint(&canvas->transform(), Texts::Get("tutorial.double_jump"), "tutDoubleJump");
     return panel;
 }
 
@@ -93,29 +92,29 @@ void PanelGamePlayTutorial::OnEnterState(TutorialStep step) {
         case Lesson::DoubleJump:
             SetShown(tutJump, false);
             SetShown(tutDoubleJump, true);
-            Toast(TutorialTexts::kLessonDone);
+            Toast(Texts::Get("tutorial.lesson_done"));
             break;
         case Lesson::NormalAttack:
-            Toast(TutorialTexts::kLessonDone);
+            Toast(Texts::Get("tutorial.lesson_done"));
             SetShown(tutDoubleJump, false);
             Point(btBaseAttack, {0, 0}, PanelOverlayTutorial::kPointDown);
             break;
         case Lesson::Skill1:
-            Toast(TutorialTexts::kLessonDone);
+            Toast(Texts::Get("tutorial.lesson_done"));
             Point(btSkill1, {0, 0}, PanelOverlayTutorial::kPointDown);
             break;
         case Lesson::Skill2:
-            Toast(TutorialTexts::kLessonDone);
+            Toast(Texts::Get("tutorial.lesson_done"));
             Point(btSkill2, {0, 0}, PanelOverlayTutorial::kPointDown);
             break;
         case Lesson::BonusShield:
             ShowShieldButton();
             Point(btShield, kShieldOffset, PanelOverlayTutorial::kPointLeft);
-            Toast(TutorialTexts::kLessonDone);
+            Toast(Texts::Get("tutorial.lesson_done"));
             break;
         case Lesson::Completed:
             if (tutorial) tutorial->Completed();
-            Toast(TutorialTexts::kTutorialDone);
+            Toast(Texts::Get("tutorial.done"));
             if (GameManager::instance) GameManager::instance->tutorialStep(GameScripts::TutorialStep::OpenShop);
             SetEnabled(false);
             break;
@@ -136,8 +135,7 @@ void PanelGamePlayTutorial::ShowShieldButton() {
 }
 
 void PanelGamePlayTutorial::Update() {
-    GameController* run = GameController::instance.get();
-    PlayerController* hero = run ? run->player.get() : nullptr;
+    PlayerController* hero = PlayerController::OfRun();
     if (_currentState == Lesson::Jump && hero && hero->currentState() == PlayerState::Jump)
         currentTutStep(Lesson::DoubleJump);
     else if (_currentState == Lesson::DoubleJump && hero && hero->currentState() == PlayerState::DoubleJump)
@@ -171,6 +169,6 @@ void PanelGamePlayTutorial::OnClickShield() {
     if (_currentState == Lesson::BonusShield) currentTutStep(Lesson::Completed);
 }
 
-void PanelGamePlayTutorial::Toast(const char* text) { PopupController::ShowToast(text, ToastPost::Center); }
+void PanelGamePlayTutorial::Toast(const std::string& text) { PopupController::ShowToast(text, ToastPost::Center); }
 
 }  // namespace GameScripts

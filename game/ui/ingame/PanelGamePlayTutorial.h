@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -50,7 +52,7 @@ private:
     void Point(const engine::Handle<engine::Button>& button, engine::Vec2 offset, int direction);
     void ShowShieldButton();
     SkillSystem* Skills() const;
-    static void Toast(const char* text);
+    static void Toast(const std::string& text);
 
     TutorialStep _currentState = TutorialStep::Jump;
     engine::Handle<PanelGamePlay> m_Display;

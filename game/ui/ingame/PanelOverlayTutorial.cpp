@@ -6,8 +6,8 @@
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIScreen.h"
+#include "game/core/Texts.h"
 #include "game/ui/ingame/IconPainter.h"
-#include "game/ui/ingame/TutorialTexts.h"
 #include "game/ui/menu/PopupController.h"
 
 namespace GameScripts {
@@ -109,7 +109,7 @@ void PanelOverlayTutorial::Update() {
 void PanelOverlayTutorial::OnClickOverlay() {
     if (_delayAlert > 0) return;
     _delayAlert = kAlertCooldown;
-    PopupController::ShowToast(TutorialTexts::kFollowTutorial, ToastPost::Top);
+    PopupController::ShowToast(Texts::Get("tutorial.follow"), ToastPost::Top);
 }
 
 void PanelOverlayTutorial::ShowTut(RectTransform* tutFollow, Vec2 offset, int arrowDirect) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "game/audio/AudioController.h"
+#include "game/core/Texts.h"
 #include "game/progress/QuestManager.h"
 #include "game/run/CameraController.h"
 #include "game/run/GameController.h"
@@ -49,7 +50,8 @@ void PanelPause::OnShow() {
     gameObject()->SetActive(true);
     const GameController* run = GameController::instance.get();
     if (txtCoin) txtCoin->text = std::to_string(run ? run->coinCount : 0);
-    if (txtDistanceRun) txtDistanceRun->text = std::to_string(run ? static_cast<int>(run->metterRun) : 0) + "m";
+    if (txtDistanceRun)
+        txtDistanceRun->text = Texts::Format("pause.distance", run ? static_cast<int>(run->metterRun) : 0);
     QuestLines::Show(txtQuest, QuestManager::instance ? QuestManager::instance->currentTrackingQuest() : nullptr);
     Slide({0, 0}, {0, 0}, showTime);
     Fade(1, showTime);
@@ -97,7 +99,7 @@ void PanelPause::OnClickRestart() {
     game::AudioController::SoundClickButton();
     if (GameManager::instance && GameManager::instance->tryCharacter != PlayerName::Raven) {
         // A trial is one run: it cannot be played again, only left. No leaves the game paused here.
-        PopupController::ShowPopup(kTrialRestartText, OnYes([] {
+        PopupController::ShowPopup(Texts::Get("popup.trial_restart"), OnYes([] {
                                        engine::Time::timeScale = 1;
                                        if (GameController::instance) GameController::instance->ExitGame();
                                    }),
@@ -197,18 +199,19 @@ PanelPause* PanelPause::Build(engine::Transform* canvas, const PanelsLayout& l) 
     right->anchoredPosition = l.pauseRightHidden;
 
     const float top = l.pauseLeftSize.y / 2;
-    PanelWidgets::Label(leftPanel, "PAUSED", Role::Title, {340, 60}, {0, top - 50});
-    pause->txtDistanceRun = PanelWidgets::Label(leftPanel, "0m", Role::Hud, {300, 48}, {0, top - 115});
+    PanelWidgets::Label(leftPanel, Texts::Get("pause.title"), Role::Title, {340, 60}, {0, top - 50});
+    pause->txtDistanceRun = PanelWidgets::Label(leftPanel, Texts::Format("pause.distance", 0), Role::Hud,
+                                                {300, 48}, {0, top - 115});
     pause->txtCoin = PanelWidgets::IconNumber(leftPanel, HudIcons::Coin(), {0, top - 170});
-    pause->btResume =
-        PanelWidgets::Button(leftPanel, "Resume", "btResume", {0, -40}, UIFactory::ButtonKind::Primary, {300, 68});
-    pause->btRestart = PanelWidgets::Button(leftPanel, "Restart", "btRestart", {-78, -125},
+    pause->btResume = PanelWidgets::Button(leftPanel, Texts::Get("pause.resume"), "btResume", {0, -40},
+                                           UIFactory::ButtonKind::Primary, {300, 68});
+    pause->btRestart = PanelWidgets::Button(leftPanel, Texts::Get("pause.restart"), "btRestart", {-78, -125},
                                             UIFactory::ButtonKind::Secondary, {144, 60});
-    pause->btExit =
-        PanelWidgets::Button(leftPanel, "Exit", "btExit", {78, -125}, UIFactory::ButtonKind::Secondary, {144, 60});
+    pause->btExit = PanelWidgets::Button(leftPanel, Texts::Get("pause.exit"), "btExit", {78, -125},
+                                         UIFactory::ButtonKind::Secondary, {144, 60});
 
     const float rightTop = l.pauseRightSize.y / 2;
-    PanelWidgets::Label(rightPanel, "QUEST", Role::Title, {400, 60}, {0, rightTop - 50});
+    PanelWidgets::Label(rightPanel, Texts::Get("pause.quest"), Role::Title, {400, 60}, {0, rightTop - 50});
     engine::RectTransform* lines = UIFactory::CreateElement("Lines", rightPanel, l.pauseRightSize);
     lines->Stretch();
     pause->txtQuest = QuestLines::Build(&lines->transform(), l.pauseQuestLines, l.pauseRightSize.x - 48,

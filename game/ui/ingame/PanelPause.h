@@ -19,8 +19,6 @@ struct PanelsLayout;
 // scale is 0, so all its own motion runs on real time.
 class PanelPause : public UIPanel {
 public:
-    static constexpr const char* kTrialRestartText = "You can't restart when try new character\nBack to main menu ?";
-
     float showTime = 1, hideTime = 1;
     engine::Vec2 leftHidden{-430, 0}, rightHidden{865, 0};
     engine::Handle<engine::CanvasGroup> canvasGroup;

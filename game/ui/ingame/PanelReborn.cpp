@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/audio/AudioController.h"
 #include "game/core/MessageManager.h"
+#include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameConstant.h"
 #include "game/run/GameController.h"
@@ -102,7 +103,9 @@ void PanelReborn::OnClickRebornCoin() {
     // The exchange asks for the coins missing, as everywhere gems turn into coins.
     const int missing = PanelPopupBuyCoin::CoinDeficit(_rebornCoin);
     if (PPM::GetGem() < PanelPopupBuyCoin::GemsFor(missing)) {
-        PopupController::ShowPopup(kNotEnoughMoney, PopupTitle(kNotEnoughTitle), OnOk([this] { Resume(); }));
+        PopupController::ShowPopup(Texts::Get("reborn.not_enough_money"),
+                                   PopupTitle(Texts::Get("reborn.not_enough_title")),
+                                   OnOk([this] { Resume(); }));
         return;
     }
     PopupController::ShowBuyCoinPopup(missing, [this] { OnBuyCoinSuccess(); }, {}, [this] { Resume(); });
@@ -110,7 +113,7 @@ void PanelReborn::OnClickRebornCoin() {
 
 void PanelReborn::OnBuyCoinSuccess() {
     UpdateCoin();
-    PopupController::ShowToast(kSuccess, ToastPost::Top);
+    PopupController::ShowToast(Texts::Get("reborn.success"), ToastPost::Top);
     OnClickRebornCoin();
 }
 

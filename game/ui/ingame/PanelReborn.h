@@ -18,9 +18,6 @@ class PanelGameOver;
 class PanelReborn : public UIPanel {
 public:
     static constexpr float kCountdown = 5, kRefreshInterval = 0.5f;
-    static constexpr const char* kNotEnoughMoney = "You have not enough money !";
-    static constexpr const char* kNotEnoughTitle = "R.I.P";
-    static constexpr const char* kSuccess = "Success !";
 
     float showTime = 0.5f, hideTime = 0.5f;
     engine::Handle<engine::CanvasGroup> canvasGroup;

@@ -7,10 +7,12 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "game/audio/AudioController.h"
+#include "game/core/Texts.h"
 #include "game/run/GameController.h"
 #include "game/run/GameManager.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/ingame/HeroPortraits.h"
+#include "game/ui/ingame/HeroTexts.h"
 #include "game/ui/ingame/PanelGameOver.h"
 #include "game/ui/menu/PopupController.h"
 #include "game/ui/menu/RewardedVideo.h"
@@ -41,10 +43,11 @@ void PanelTryCharacter::OnShow() {
     _isShowing = true;
     _shownOnInputFrame = engine::Input::frame();
     tryCharacter = listTry[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listTry.size())))];
-    std::string name(EnumName(tryCharacter));
+    std::string name = HeroTexts::Name(tryCharacter);
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (txtCharacterName) txtCharacterName->text = name;
-    if (txtDescription) txtDescription->text = HeroSkillLibrary::Get(tryCharacter)->heroDescription;
+    if (txtDescription)
+        txtDescription->text = Texts::Get(HeroSkillLibrary::Get(tryCharacter)->heroDescription);
     if (imgPlayer) imgPlayer->sprite = HeroPortraits::Portrait(tryCharacter);
     gameObject()->SetActive(true);
     if (!box) return;

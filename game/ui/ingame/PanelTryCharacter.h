@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 #include "game/ui/menu/UIPanel.h"
 
 namespace GameScripts {

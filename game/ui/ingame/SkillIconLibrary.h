@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 #include "game/skills/SkillIcon.h"
 
 namespace GameScripts {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/MessageManager.h"
+#include "game/core/Texts.h"
 #include "game/progress/QuestManager.h"
 #include "game/run/GameController.h"
 #include "game/ui/ingame/PanelsLayout.h"
@@ -37,19 +38,18 @@ void UIQuestInfo::OnDestroy() {
 }
 
 void UIQuestInfo::Listen(bool on) {
-    if (on == _isListening) return;
-    _isListening = on;
+    if (on == _onGameStateChange.active()) return;
     auto subQuestDone = [](void* self, SubQuest& s) { static_cast<UIQuestInfo*>(self)->ShowSubQuestComplete(s); };
     auto questDone = [](void* self, Quest& q) { static_cast<UIQuestInfo*>(self)->ShowCongratQuestComplete(q); };
-    CustomMessage::Callback<GameState> handler(this, &UIQuestInfo::OnGameStateChange);
     if (on) {
         QuestManager::onSubQuestComplete.Add(this, subQuestDone);
         QuestManager::onQuestComplete.Add(this, questDone);
-        MessageManager::AddListener(MessageName::GameStateChange, handler);
+        _onGameStateChange = MessageManager::Subscribe(
+            MessageName::GameStateChange, CustomMessage::Callback<GameState>(this, &UIQuestInfo::OnGameStateChange));
     } else {
         QuestManager::onSubQuestComplete.Remove(this, subQuestDone);
         QuestManager::onQuestComplete.Remove(this, questDone);
-        MessageManager::RemoveListener(MessageName::GameStateChange, handler);
+        _onGameStateChange.End();
     }
 }
 
@@ -116,7 +116,7 @@ void UIQuestInfo::ShowCongratQuestComplete(Quest& quest) {
     if (!text) return;
     const PanelsLayout& l = PanelsLayout::Current();
     text->color = l.popupColor.WithAlpha(0);
-    text->text = kCongratText + std::to_string(quest.bonus);
+    text->text = Texts::Format("quest.completed", quest.bonus);
     Place(*text, textanchoredPosY[kSlots - 1]);
     _congrat.Kill();
     _congrat = engine::Tween::Sequence()

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameState.h"
+#include "game/core/Subscription.h"
 
 namespace engine {
 class Transform;
@@ -25,7 +26,6 @@ struct SubQuest;
 // stands still while the game is paused.
 class UIQuestInfo : public engine::Component {
 public:
-    static constexpr const char* kCongratText = "Quest completed \nBonus +";
     static constexpr int kSlots = 3;
     static constexpr float kStripPadding = 16;  // reference pixels around the strip's lines
 
@@ -62,7 +62,7 @@ private:
     std::array<int, kSlots> _slotShown{};  // which pop-up a slot holds, so an older fade leaves a newer one be
     engine::Tween _congrat;
     int _subQuestShowingCount = 0;
-    bool _isListening = false;
+    CustomMessage::Subscription _onGameStateChange;
 };
 
 }  // namespace GameScripts

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/audio/AudioController.h"
+#include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameConstant.h"
 #include "game/ui/menu/MenuWidgets.h"
@@ -97,7 +98,7 @@ void DailyGiftController::OnShow() {
     isShowing = true;
     for (auto& b : arrBtChest) SetShown(b, true);
     for (auto& o : arrGojChestOpen) SetShown(o, false);
-    if (txtContent) txtContent->text = "THE FIRST CHEST IS FREE!";
+    if (txtContent) txtContent->text = Texts::Get("gift.first_free");
     SetShown(gojWatchAdsIcon, false);
     if (gojPnlDailyGift) gojPnlDailyGift->OnShow();
 }
@@ -106,7 +107,7 @@ void DailyGiftController::OnClickOpenChest(int chestIndex) {
     ++openChestCount;
     currentChestOpen = chestIndex;
     if (openChestCount > 1) {
-        RewardedVideo::Show(this, {false, RewardedVideo::kWaitForReward, {}, {}}, [this] { CompleteMethod(true); });
+        RewardedVideo::Show(this, {false, "video.wait_reward", {}, {}}, [this] { CompleteMethod(true); });
         return;
     }
     PayGem(minGemChest1, maxGemChest1);
@@ -115,7 +116,7 @@ void DailyGiftController::OnClickOpenChest(int chestIndex) {
         if (static_cast<size_t>(chestIndex) < arrGojChestOpen.size())
             SetShown(arrGojChestOpen[static_cast<size_t>(chestIndex)], true);
     }
-    if (txtContent) txtContent->text = "WATCH ADS TO OPEN SECOND CHEST";
+    if (txtContent) txtContent->text = Texts::Get("gift.second_by_video");
     SetShown(gojWatchAdsIcon, true);
 }
 
@@ -129,7 +130,7 @@ void DailyGiftController::CompleteMethod(bool completed) {
 void DailyGiftController::PayGem(int min, int max) {
     const int n = engine::Random::Range(min, max);
     RewardPayout::Pay(RewardType::Gem, n);
-    PopupController::ShowToast("Gem + " + std::to_string(n), ToastPost::Top);
+    PopupController::ShowToast(Texts::Format("gift.gems", n), ToastPost::Top);
 }
 
 void DailyGiftController::OnClickExit() {

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/Texts.h"
 #include "game/ui/menu/DailyGiftController.h"
 #include "game/ui/menu/DailyRewardsData.h"
 #include "game/ui/menu/MenuWidgets.h"
@@ -44,7 +45,8 @@ void BuildLoginChest(PanelDailyLoginBonus& panel, Transform* row, size_t day, si
     engine::Image* cell = UIFactory::CreatePanel(row, kChestCell, "Day" + std::to_string(day + 1));
     W::Place(cell, kMiddle, {x, 0});
     Transform* t = &cell->transform();
-    W::Label(t, "DAY " + std::to_string(day + 1), Role::Body, {kChestCell.x, 30}, kTop, {0, -20}, "txtDay")->fontSize = 20;
+    W::Label(t, Texts::Format("login.day", day + 1), Role::Body, {kChestCell.x, 30}, kTop, {0, -20}, "txtDay")
+        ->fontSize = 20;
     PanelDailyLoginBonus::ChestReward reward;
     reward.chest = Picture(t, RewardIcons::Chest(), kChestIcon, {0, 4}, "chest")->gameObject();
     engine::GameObject* open = Picture(t, RewardIcons::OpenChest(), kChestIcon, {0, 4}, "openChest")->gameObject();
@@ -64,12 +66,13 @@ PanelDailyLoginBonus* BuildLogin(Transform* canvas) {
     const float width = std::max(720.f, static_cast<float>(days) * (kChestCell.x + kChestGap) + 60);
     Transform* box = nullptr;
     auto* panel = W::SlidingPopup<PanelDailyLoginBonus>(canvas, "PanelDailyLoginBonus", {width, 470}, box);
-    W::Label(box, "DAILY LOGIN BONUS", Role::Title, {width - 120, 60}, kTop, {0, -50}, "txtTitle");
-    panel->txtLoginDayNumber = W::Label(box, "DAY 1", Role::Button, {300, 44}, kTop, {0, -104}, "txtLoginDayNumber");
+    W::Label(box, Texts::Get("login.title"), Role::Title, {width - 120, 60}, kTop, {0, -50}, "txtTitle");
+    panel->txtLoginDayNumber = W::Label(box, Texts::Format("login.day", 1), Role::Button, {300, 44}, kTop,
+                                        {0, -104}, "txtLoginDayNumber");
     RectTransform* row = UIFactory::CreateElement("Chests", box, {width, kChestCell.y});
     W::Place(row, kMiddle, {0, -6});
     for (size_t day = 0; day < days; ++day) BuildLoginChest(*panel, &row->transform(), day, days);
-    panel->btClaim = W::Button(box, "btClaim", "CLAIM", {240, 76}, kBottom, {0, 62});
+    panel->btClaim = W::Button(box, "btClaim", Texts::Get("login.claim"), {240, 76}, kBottom, {0, 62});
     panel->btExit = W::CloseCross(box);
     return panel;
 }
@@ -78,8 +81,9 @@ void BuildGiftPanel(DailyGiftController& gift, Transform* canvas) {
     Transform* box = nullptr;
     auto* popup = W::SlidingPopup<PanelPopupBase>(canvas, "PanelDailyGift", {760, 440}, box);
     gift.gojPnlDailyGift = popup;
-    W::Label(box, "DAILY GIFT", Role::Title, {600, 60}, kTop, {0, -50}, "txtTitle");
-    engine::Text* content = W::Label(box, "THE FIRST CHEST IS FREE!", Role::Body, {660, 40}, kTop, {0, -110}, "txtContent");
+    W::Label(box, Texts::Get("gift.title"), Role::Title, {600, 60}, kTop, {0, -50}, "txtTitle");
+    engine::Text* content =
+        W::Label(box, Texts::Get("gift.first_free"), Role::Body, {660, 40}, kTop, {0, -110}, "txtContent");
     content->fontSize = 26;
     gift.txtContent = content;
     for (int i = 0; i < 2; ++i) {

@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 
 namespace engine::anim {
 class SkeletonAnimation;

@@ -10,14 +10,16 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/core/Texts.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/ingame/HeroPortraits.h"
+#include "game/ui/ingame/HeroTexts.h"
 #include "game/ui/ingame/HudIcons.h"
 #include "game/ui/menu/HeroFigure.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelChooseCharacter.h"
-#include "game/ui/menu/PanelStartGameShop.h"
 #include "game/ui/menu/PanelMainMenu.h"
+#include "game/ui/menu/PanelStartGameShop.h"
 #include "game/ui/menu/PanelUpgradeLayout.h"
 
 namespace GameScripts {
@@ -59,7 +61,8 @@ void BuildCard(PanelChooseCharacter& row, Transform* parent, engine::ToggleGroup
     RectTransform* figure = UIFactory::CreateElement("Figure", &card->transform(), {140, 150});
     W::Place(figure, kTop, {0, -88});
     row.listAnimHero[i] = HeroFigure::Add(figure->gameObject(), hero);
-    W::Label(&card->transform(), name, Role::Button, {150, 36}, kBottom, {0, 62}, "txtName")->fontSize = 24;
+    W::Label(&card->transform(), HeroTexts::Name(hero), Role::Button, {150, 36}, kBottom, {0, 62}, "txtName")
+        ->fontSize = 24;
 
     const auto info = HeroSkillLibrary::Get(hero);
     RectTransform* locked = UIFactory::CreateElement("Locked", &card->transform(), {150, 40});
@@ -70,13 +73,15 @@ void BuildCard(PanelChooseCharacter& row, Transform* parent, engine::ToggleGroup
     price->fontSize = 24;
     row.listGojLocked[i] = locked->gameObject();
 
-    engine::Text* soon = W::Label(&card->transform(), "COMING SOON", Role::Body, {150, 40}, kBottom, {0, 26}, "txtSoon");
+    engine::Text* soon = W::Label(&card->transform(), Texts::Get("menu.coming_soon"), Role::Body, {150, 40},
+                                  kBottom, {0, 26}, "txtSoon");
     soon->fontSize = 18;
     row.listGojCommingSoon[i] = soon->gameObject();
 
-    engine::Button* unlock = W::Button(parent, "btUnlock" + name, "UNLOCK", {156, 58}, kMiddle, {x, kRowY - 160});
-    engine::Button* upgrade = W::Button(parent, "btUpgrade" + name, "UPGRADE", {156, 58}, kMiddle, {x, kRowY - 160},
-                                        UIFactory::ButtonKind::Secondary);
+    engine::Button* unlock =
+        W::Button(parent, "btUnlock" + name, Texts::Get("menu.unlock"), {156, 58}, kMiddle, {x, kRowY - 160});
+    engine::Button* upgrade = W::Button(parent, "btUpgrade" + name, Texts::Get("menu.upgrade"), {156, 58},
+                                        kMiddle, {x, kRowY - 160}, UIFactory::ButtonKind::Secondary);
     for (engine::Button* b : {unlock, upgrade}) b->transform().Find("Label")->gameObject()->GetComponent<engine::Text>()->fontSize = 22;
     row.listBtUnlockHero[i] = unlock;
     row.listBtUpgradeHero[i] = upgrade;

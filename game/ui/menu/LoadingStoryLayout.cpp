@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/Texts.h"
 #include "game/run/GameManager.h"
 #include "game/ui/ingame/HeroPortraits.h"
 #include "game/ui/ingame/HudIcons.h"
@@ -60,14 +61,14 @@ LoadingStory* LoadingStoryLayout::Build(LoadingStory::ZoneChooser chooseZone) {
     story->chooseZone = std::move(chooseZone);
 
     const auto& lines = MenuSettings::Current().story;
-    engine::GameObject* p1 = StoryPage(root, "story1", lines[0]);
+    engine::GameObject* p1 = StoryPage(root, "story1", Texts::Get(lines[0]));
     for (int i = 0; i < kPlayerNameCount; ++i)
         Picture(&p1->transform(), HeroPortraits::Portrait(static_cast<PlayerName>(i)), {150, 150},
                 {(static_cast<float>(i) - 2.f) * 170.f, 60});
-    engine::GameObject* p2 = StoryPage(root, "story2", lines[1]);
+    engine::GameObject* p2 = StoryPage(root, "story2", Texts::Get(lines[1]));
     for (int i = 0; i < 4; ++i)
         Picture(&p2->transform(), HudIcons::Boss(i), {170, 170}, {(static_cast<float>(i) - 1.5f) * 210.f, 60});
-    engine::GameObject* p3 = StoryPage(root, "story3", lines[2]);
+    engine::GameObject* p3 = StoryPage(root, "story3", Texts::Get(lines[2]));
     Picture(&p3->transform(), HeroPortraits::Portrait(GameManager::CurrentPlayingCharacter()), {300, 300}, {0, 70});
     p2->SetActive(false);
     p3->SetActive(false);
@@ -80,8 +81,9 @@ LoadingStory* LoadingStoryLayout::Build(LoadingStory::ZoneChooser chooseZone) {
     veil->GetComponent<RectTransform>()->Stretch();
     veil->GetComponent<RectTransform>()->ignoreSafeArea = true;
     story->imgOverlay = veil;
-    story->btNext = W::Button(root, "btNext", "NEXT", {220, 76}, kBottomRight, {-150, 60});
-    story->btSkip = W::Button(root, "btSkip", "SKIP", {220, 76}, kBottomLeft, {150, 60}, UIFactory::ButtonKind::Secondary);
+    story->btNext = W::Button(root, "btNext", Texts::Get("story.next"), {220, 76}, kBottomRight, {-150, 60});
+    story->btSkip = W::Button(root, "btSkip", Texts::Get("story.skip"), {220, 76}, kBottomLeft, {150, 60},
+                              UIFactory::ButtonKind::Secondary);
     world.EndHold();
     return story;
 }

@@ -11,20 +11,21 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/core/Texts.h"
+#include "game/ui/ingame/HudIcons.h"
+#include "game/ui/ingame/PanelOverlayTutorial.h"
 #include "game/ui/menu/DailyRewardsLayout.h"
 #include "game/ui/menu/HeroRowLayout.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelMainMenu.h"
-#include "game/ui/menu/PanelTopMenu.h"
-#include "game/ui/menu/PanelUpgrade.h"
 #include "game/ui/menu/PanelShop.h"
 #include "game/ui/menu/PanelStartGameShop.h"
+#include "game/ui/menu/PanelTopMenu.h"
+#include "game/ui/menu/PanelUpgrade.h"
 #include "game/ui/menu/ShopLayout.h"
 #include "game/ui/menu/TopAreaLayout.h"
 #include "game/ui/menu/testGdpr.h"
-#include "game/ui/ingame/HudIcons.h"
-#include "game/ui/ingame/PanelOverlayTutorial.h"
 
 namespace GameScripts {
 
@@ -63,22 +64,22 @@ RectTransform* ContainerScreen(Transform* container, const std::string& name, Ve
     return rt;
 }
 
-engine::Button* SideButton(Transform* parent, const char* name, const char* label, int row) {
+engine::Button* SideButton(Transform* parent, const char* name, const std::string& label, int row) {
     return W::Button(parent, name, label, {250, 60}, kTopRight, {-125, -36 - 72.f * static_cast<float>(row)},
                      Kind::Secondary);
 }
 
 void BuildSideMenu(PanelMainMenu& panel, Transform* root) {
-    engine::Toggle* toggle = UIFactory::CreateToggle(root, "MENU", {150, 56}, "tgMenu");
+    engine::Toggle* toggle = UIFactory::CreateToggle(root, Texts::Get("menu.menu"), {150, 56}, "tgMenu");
     W::Place(toggle, kTopRight, {-115, -48});
     panel.tgMenu = toggle;
     RectTransform* side = UIFactory::CreateElement("SideMenu", root, {280, 240});
     W::Place(side, kTopRight, {-40, -90}, {1, 1});
     UIFactory::CreatePanel(&side->transform(), {0, 0}, "Frame")->GetComponent<RectTransform>()->Stretch();
     panel.sideMenu = side;
-    panel.btSetting = SideButton(&side->transform(), "btSetting", "SETTINGS", 0);
-    panel.btAchievement = SideButton(&side->transform(), "btAchievement", "AWARDS", 1);
-    panel.btCredit = SideButton(&side->transform(), "btCredit", "CREDITS", 2);
+    panel.btSetting = SideButton(&side->transform(), "btSetting", Texts::Get("menu.settings"), 0);
+    panel.btAchievement = SideButton(&side->transform(), "btAchievement", Texts::Get("menu.awards"), 1);
+    panel.btCredit = SideButton(&side->transform(), "btCredit", Texts::Get("menu.credits"), 2);
 }
 
 // The balances along the top; they stay in view while the shop slides in.
@@ -100,8 +101,10 @@ PanelMainMenu* BuildMainPanel(Transform* screen, Transform* autoCenter, engine::
     panel->cvg = go->AddComponent<engine::CanvasGroup>();
     panel->btBack = W::BackArrow(screen);
     addMoney = BuildBalances(*panel, autoCenter);
-    W::Label(screen, "CHOOSE YOUR HERO", Role::Title, {700, 56}, kTop, {0, -126}, "txtChoose")->fontSize = 34;
-    engine::Button* fight = W::Button(screen, "btFight", "FIGHT", {260, 92}, kBottomRight, {-160, 70});
+    W::Label(screen, Texts::Get("menu.choose_hero"), Role::Title, {700, 56}, kTop, {0, -126}, "txtChoose")
+        ->fontSize = 34;
+    engine::Button* fight =
+        W::Button(screen, "btFight", Texts::Get("menu.fight"), {260, 92}, kBottomRight, {-160, 70});
     fight->transform().Find("Label")->gameObject()->GetComponent<engine::Text>()->fontSize = 40;
     panel->btFight = fight;
     BuildSideMenu(*panel, screen);
@@ -115,13 +118,12 @@ void BuildConsent(Transform* canvas) {
     auto* consent = holder->gameObject()->AddComponent<testGdpr>();
     auto parts = W::Popup(&holder->transform(), "Gdpr", {760, 420});
     Transform* box = &parts.box->transform();
-    W::Label(box, "ADVERTS", Role::Title, {560, 60}, kTop, {0, -52}, "txtTitle");
-    engine::Text* text = W::Label(box,
-                                  "Fivefold shows video adverts, some chosen for you. Watch them when you like for "
-                                  "rewards. Your choice is kept on this device.",
-                                  Role::Body, {640, 150}, kMiddle, {0, 20}, "txtContent");
+    W::Label(box, Texts::Get("consent.title"), Role::Title, {560, 60}, kTop, {0, -52}, "txtTitle");
+    engine::Text* text =
+        W::Label(box, Texts::Get("consent.text"), Role::Body, {640, 150}, kMiddle, {0, 20}, "txtContent");
     text->fontSize = 26;
-    consent->btAcceptPrivacy = W::Button(box, "btAcceptPrivacy", "ACCEPT", {260, 80}, kBottom, {0, 70});
+    consent->btAcceptPrivacy =
+        W::Button(box, "btAcceptPrivacy", Texts::Get("consent.accept"), {260, 80}, kBottom, {0, 70});
     consent->Gdpr = parts.root;
 }
 

@@ -24,11 +24,9 @@ struct MenuSettings {
     int coinWatchAds = 500;
     std::vector<GemToCoinExchange> listGemToCoinExchange{{10, 250}, {50, 1400}, {100, 3000}, {500, 16000}};
     std::string feedbackAddress = "feedback@fivefold.game";
-    std::vector<std::string> credits{"FIVEFOLD", "A game drawn and played in code"};
-    // The story's three pages, one caption each.
-    std::vector<std::string> story{"Five heroes answered the call of the old gate.",
-                                   "Beyond it wait imps, brutes, archers and worse.",
-                                   "Run, fight, and bring down what rules the road!"};
+    // The credits' lines and the story's three captions, as keys of the text table.
+    std::vector<std::string> credits{"credits.name", "credits.line1"};
+    std::vector<std::string> story{"story.page1", "story.page2", "story.page3"};
 
     static const MenuSettings& Current();
     // Reads a file of the content folder, ui/menu.json (a missing file keeps the defaults silently).

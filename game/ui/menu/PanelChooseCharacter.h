@@ -6,7 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 #include "game/ui/menu/HeroFigure.h"
 
 namespace GameScripts {

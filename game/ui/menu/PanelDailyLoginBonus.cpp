@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/audio/AudioController.h"
+#include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/RewardPayout.h"
@@ -40,7 +41,7 @@ void PanelDailyLoginBonus::Awake() {
     }
     PlayerPrefManager::SetDailyLoginCount(dailyLoginCount);
     PlayerPrefManager::SetLastLoginTime(now);
-    if (txtLoginDayNumber) txtLoginDayNumber->text = "DAY " + std::to_string(dailyLoginCount);
+    if (txtLoginDayNumber) txtLoginDayNumber->text = Texts::Format("login.day", dailyLoginCount);
     OnShow();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/audio/AudioController.h"
+#include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameConstant.h"
 #include "game/run/GameManager.h"
@@ -51,7 +52,8 @@ void PanelPopupBuyCoin::OnClickBuy() {
     const int gem = PlayerPrefManager::GetGem();  // as it stands now: a reward may have come since the popup opened
     if (gem < _gemNeedPay) {
         if (_onNotEnoughtGem) RunOnce(_onNotEnoughtGem);
-        else PopupController::ShowPopup("You have not enough gems !");
+        else
+            PopupController::ShowPopup(Texts::Get("popup.not_enough_gems"));
         return;
     }
     PlayerPrefManager::SetGem(gem - _gemNeedPay);

@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/AudioController.h"
+#include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PopupController.h"
@@ -67,7 +68,7 @@ void PanelPopupRateGame::OnClickSubmitStar() {
     isRated = true;
     PlayerPrefManager::SetPlayerRatedGame();
     OnHide();
-    PopupController::ShowToast("Thanks for your rating!", ToastPost::Top);
+    PopupController::ShowToast(Texts::Get("rate.thanks"), ToastPost::Top);
     if (chooseStar < kStars)
         engine::Links::OpenMail(feedbackAddress, MailSubject(engine::Platform::config().applicationId), kMailBody);
 }

@@ -2,6 +2,7 @@
 
 #include "game/audio/AudioController.h"
 #include "game/progress/PlayerPrefManager.h"
+#include "game/services/Vibration.h"
 
 namespace GameScripts {
 
@@ -27,8 +28,9 @@ void PanelSetting::Awake() {
     if (sldMusic) sldMusic->onValueChanged.AddListener([self](float v) {
         if (self) self->OnVolumeMusicChange(v);
     });
+    Vibration::isEnable = PlayerPrefManager::isVibrateEnable();
     if (tgVibration) {
-        tgVibration->SetIsOnWithoutNotify(PlayerPrefManager::isVibrateEnable());
+        tgVibration->SetIsOnWithoutNotify(Vibration::isEnable);
         tgVibration->onValueChanged.AddListener([self](bool v) {
             if (self) self->OnTgVibrationChange(v);
         });
@@ -41,6 +43,7 @@ void PanelSetting::OnVolumeMusicChange(float v) { game::AudioController::musicBG
 
 void PanelSetting::OnTgVibrationChange(bool v) {
     game::AudioController::SoundClickButton();
+    Vibration::isEnable = v;
     PlayerPrefManager::isVibrateEnable(v);
 }
 

@@ -4,20 +4,19 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "game/audio/AudioController.h"
+#include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameManager.h"
-#include "game/ui/menu/MainMenuUIController.h"
-#include "game/ui/menu/MenuWidgets.h"
-#include "game/ui/menu/MenuSettings.h"
-#include "game/ui/menu/PopupController.h"
 #include "game/ui/ingame/PanelOverlayTutorial.h"
-#include "game/ui/ingame/TutorialTexts.h"
+#include "game/ui/menu/MainMenuUIController.h"
+#include "game/ui/menu/MenuSettings.h"
+#include "game/ui/menu/MenuWidgets.h"
+#include "game/ui/menu/PopupController.h"
 #include "game/ui/menu/RewardedVideo.h"
 
 namespace GameScripts {
 
 namespace {
-constexpr const char* kNeedGems = "You need buy more gem !";
 const MenuSettings::GemToCoinExchange* Offer(int index) {
     const auto& offers = MenuSettings::Current().listGemToCoinExchange;
     return index >= 0 && static_cast<size_t>(index) < offers.size() ? &offers[static_cast<size_t>(index)] : nullptr;
@@ -94,7 +93,7 @@ void PanelShop::OnShowComplete() {
     const int coin = PlayerPrefManager::GetCoin() + kTutorialGift;
     PlayerPrefManager::SetCoin(coin);
     GameManager::onCoinChange.Invoke(coin);
-    PopupController::ShowToast(TutorialTexts::kShopGift, ToastPost::Top);
+    PopupController::ShowToast(Texts::Format("tutorial.shop_gift", kTutorialGift), ToastPost::Top);
 }
 
 void PanelShop::OnShow() {
@@ -123,12 +122,12 @@ void PanelShop::OnGemChange(int newGem) {
 }
 
 void PanelShop::OnClickWatchAds() {
-    RewardedVideo::Show(this, {true, RewardedVideo::kWaitForEnd, {}, {}}, [] {
+    RewardedVideo::Show(this, {true, "video.wait_end", {}, {}}, [] {
         const int n = valueFreeGemWatchAds();
         const int gem = PlayerPrefManager::GetGem() + n;
         PlayerPrefManager::SetGem(gem);
         GameManager::onGemChange.Invoke(gem);
-        PopupController::ShowToast("Collect " + std::to_string(n) + " gem !", ToastPost::Center);
+        PopupController::ShowToast(Texts::Format("shop.collect_gems", n), ToastPost::Center);
     });
 }
 
@@ -137,14 +136,14 @@ void PanelShop::OnClickExCoin(int index) {
     const auto* offer = Offer(index);
     if (!offer) return;
     if (PlayerPrefManager::GetGem() < offer->gemPay) {
-        PopupController::ShowPopup(kNeedGems);
+        PopupController::ShowPopup(Texts::Get("shop.need_gems"));
         return;
     }
     engine::Handle<PanelShop> self(this);
-    PopupController::ShowPopup("Do you want?", OnYes([self, index] {
+    PopupController::ShowPopup(Texts::Get("shop.confirm"), OnYes([self, index] {
                                    if (self) self->Exchange(index);
                                }),
-                               OnNo{}, PopupTitle("BUY COIN"));
+                               OnNo{}, PopupTitle(Texts::Get("shop.buy_coin")));
 }
 
 // The balances as they stand at the Yes: a video's gems or another purchase may have come in meanwhile.
@@ -153,7 +152,7 @@ void PanelShop::Exchange(int index) {
     if (!offer) return;
     const int gem = PlayerPrefManager::GetGem();
     if (gem < offer->gemPay) {
-        PopupController::ShowPopup(kNeedGems);
+        PopupController::ShowPopup(Texts::Get("shop.need_gems"));
         return;
     }
     PlayerPrefManager::SetGem(gem - offer->gemPay);
@@ -161,7 +160,7 @@ void PanelShop::Exchange(int index) {
     const int coin = PlayerPrefManager::GetCoin() + offer->coinReceive;
     PlayerPrefManager::SetCoin(coin);
     GameManager::onCoinChange.Invoke(coin);
-    PopupController::ShowToast("+" + std::to_string(offer->coinReceive) + " coin", ToastPost::Center);
+    PopupController::ShowToast(Texts::Format("shop.coins_bought", offer->coinReceive), ToastPost::Center);
 }
 
 void PanelShop::Update() {

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "game/audio/AudioController.h"
 #include "game/core/SceneIndex.h"
+#include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameManager.h"
 #include "game/ui/ingame/PanelOverlayTutorial.h"
@@ -142,7 +143,9 @@ void PanelStartGameShop::OnClickWatchAdsGetCoin() {
         PlayerPrefManager::SetCoin(coin);
         PlayerPrefManager::SetLastWatchAdsGetCoin();
         if (self && self->btWatchAdsGetCoin) self->btWatchAdsGetCoin->gameObject()->SetActive(false);
-        if (self) PopupController::ShowToast("+" + std::to_string(self->coinWatchAds) + " coin", ToastPost::Top);
+        if (self)
+            PopupController::ShowToast(Texts::Format("shop.coins_bought", self->coinWatchAds),
+                                       ToastPost::Top);
         GameManager::onCoinChange.Invoke(coin);
         if (self) self->ShowCoin();
     });

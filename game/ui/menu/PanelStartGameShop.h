@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/run/StartBonusItemType.h"
+#include "game/core/StartBonusItemType.h"
 #include "game/ui/menu/BasePanelUI.h"
 
 namespace GameScripts {

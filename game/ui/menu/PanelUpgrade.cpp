@@ -7,14 +7,15 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/AudioController.h"
-#include "game/ui/menu/MenuWidgets.h"
+#include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameConstant.h"
 #include "game/run/GameManager.h"
 #include "game/skills/HeroSkillLibrary.h"
+#include "game/ui/ingame/HeroTexts.h"
 #include "game/ui/ingame/PanelOverlayTutorial.h"
-#include "game/ui/ingame/TutorialTexts.h"
 #include "game/ui/menu/MainMenuUIController.h"
+#include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelChooseCharacter.h"
 #include "game/ui/menu/PanelPopupBuyCoin.h"
 #include "game/ui/menu/PopupController.h"
@@ -34,7 +35,9 @@ std::string Number(float v) {
 }
 // The "+N coins" toast after coins were bought for an unlock or an upgrade (nothing is bought with them yet).
 std::function<void()> ToastBought(int deficit) {
-    return [deficit] { PopupController::ShowToast("+" + std::to_string(deficit) + " coins", ToastPost::Top); };
+    return [deficit] {
+        PopupController::ShowToast(Texts::Format("upgrade.coins_bought", deficit), ToastPost::Top);
+    };
 }
 
 }  // namespace
@@ -104,7 +107,7 @@ void PanelUpgrade::OnShow() {
         self->isNeedChangeHeroImage = true;
         self->_settled = true;
         if (!InUpgradeStep()) return;
-        PopupController::ShowToast(TutorialTexts::kUpgradeHere, ToastPost::Top);
+        PopupController::ShowToast(Texts::Get("tutorial.upgrade_here"), ToastPost::Top);
         MainMenuUIController::ShowTut(self->rows[0].btUpgrade.get(), {0, 0}, PanelOverlayTutorial::kPointLeft);
     });
 }
@@ -135,7 +138,7 @@ void PanelUpgrade::OnHide() {
         if (!InUpgradeStep()) return;
         MainMenuUIController::CompleteTut();
         if (GameManager::instance) GameManager::instance->tutorialStep(TutorialStep::Completed);
-        PopupController::ShowToast(TutorialTexts::kLetsFight, ToastPost::Top);
+        PopupController::ShowToast(Texts::Get("tutorial.lets_fight"), ToastPost::Top);
     });
     // The row shows what the panel changed (an unlock enables Fight).
     if (pnlChooseHero) pnlChooseHero->Select(currentHeroIndex), pnlChooseHero->OnHeroChoosed(true, static_cast<int>(currentHeroIndex));
@@ -156,7 +159,7 @@ void PanelUpgrade::ShowBalances() {
 void PanelUpgrade::UpdateInfo() {
     PlayerUpgradeInfo& hero = info();
     for (size_t i = 0; i < listHeroImg.size(); ++i) SetShown(listHeroImg[i], i == static_cast<size_t>(currentHeroIndex));
-    SetText(txtHeroName, std::string(EnumName(currentHeroIndex)));
+    SetText(txtHeroName, HeroTexts::Name(currentHeroIndex));
     SetShown(gojPnlCommingSoon, hero.isDeveloping);
     if (hero.isDeveloping) {
         SetShown(gojPnlUpgrade, false);
@@ -167,12 +170,12 @@ void PanelUpgrade::UpdateInfo() {
     SetShown(gojPnlUpgrade, unlocked);
     SetShown(gojPnlUnlock, !unlocked);
     if (unlocked) {
-        SetText(rows[1].txtName, std::string(EnumName(hero.skillData->skill1.skillName)));
-        SetText(rows[2].txtName, std::string(EnumName(hero.skillData->skill2.skillName)));
+        SetText(rows[1].txtName, HeroTexts::SkillName(hero.skillData->skill1.skillName));
+        SetText(rows[2].txtName, HeroTexts::SkillName(hero.skillData->skill2.skillName));
         for (int r = 0; r < kRows; ++r) UpdateInfoSkill(r);
         return;
     }
-    SetText(txtHeroDescription, hero.heroDescription);
+    SetText(txtHeroDescription, Texts::Get(hero.heroDescription));
     const bool gem = hero.moneyType == MoneyType::Gem;
     SetText(gem ? txtUnlockPriceGem : txtUnlockPriceCoin, std::to_string(hero.unlockPrice));
     SetShown(btUnlockByGem, gem);
@@ -222,7 +225,7 @@ void PanelUpgrade::Unlock(int balance, bool gems) {
     UpdateInfo();
     if (pnlChooseHero) pnlChooseHero->OnHeroChoosed(true, static_cast<int>(currentHeroIndex));
     PlayShowcase();
-    PopupController::ShowToast("SUCCESS!", ToastPost::Top);
+    PopupController::ShowToast(Texts::Get("upgrade.success"), ToastPost::Top);
 }
 
 void PanelUpgrade::PlayShowcase() {
@@ -246,7 +249,7 @@ void PanelUpgrade::OnClickUnlockHeroByGem() {
     game::AudioController::SoundClickButton();
     const int gem = PlayerPrefManager::GetGem();
     if (gem < info().unlockPrice) {
-        PopupController::ShowPopup("Not enough gems!");
+        PopupController::ShowPopup(Texts::Get("upgrade.not_enough_gems"));
         return;
     }
     Unlock(gem, true);
@@ -283,7 +286,7 @@ void PanelUpgrade::OnUpgradeClick(int skillIndex) {
     ShowBalances();
     UpdateInfoSkill(skillIndex);
     PlayShowcase();
-    PopupController::ShowToast("SUCCESS!", ToastPost::Top);
+    PopupController::ShowToast(Texts::Get("upgrade.success"), ToastPost::Top);
 }
 
 void PanelUpgrade::Update() {

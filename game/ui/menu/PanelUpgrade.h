@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 #include "game/ui/menu/HeroFigure.h"
 #include "game/ui/menu/PressGuard.h"
 #include "game/ui/menu/UIPanel.h"

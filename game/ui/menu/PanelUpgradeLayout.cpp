@@ -11,6 +11,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/core/Texts.h"
 #include "game/ui/ingame/HeroPortraits.h"
 #include "game/ui/ingame/HudIcons.h"
 #include "game/ui/menu/HeroFigure.h"
@@ -32,7 +33,9 @@ using Role = UIFactory::TextRole;
 
 namespace {
 
-const char* const kRowNames[PanelUpgrade::kRows] = {"BASE ATTACK", "", "", "HEALTH"};
+// Rows 1 and 2 show the hero's skill names.
+const char* const kRowNames[PanelUpgrade::kRows] = {"upgrade.base_attack", nullptr, nullptr,
+                                                    "upgrade.health"};
 const char* const kRowKeys[PanelUpgrade::kRows] = {"BaseAttack", "Skill1", "Skill2", "Health"};
 
 engine::Image* Bar(Transform* parent, Vec2 size, Vec2 pos) {
@@ -53,7 +56,9 @@ void BuildRow(PanelUpgrade& panel, Transform* page, int r) {
     engine::Image* box = UIFactory::CreatePanel(page, {560, 92}, std::string("Row") + kRowKeys[r]);
     W::Place(box, kTop, {0, -56 - 102.f * static_cast<float>(r)});
     Transform* t = &box->transform();
-    engine::Text* name = UIFactory::CreateText(t, kRowNames[r], Role::Button, {230, 36}, engine::TextAnchor::MiddleLeft, "txtName");
+    engine::Text* name =
+        UIFactory::CreateText(t, kRowNames[r] ? Texts::Get(kRowNames[r]) : std::string(), Role::Button,
+                              {230, 36}, engine::TextAnchor::MiddleLeft, "txtName");
     name->fontSize = 22;
     W::Place(name, kTopLeft, {20, -24}, {0, 0.5f});
     row.txtName = name;
@@ -69,7 +74,8 @@ void BuildRow(PanelUpgrade& panel, Transform* page, int r) {
     row.txtPrice->outlineWidth = 0;
     row.txtPrice->fontSize = 24;
     row.btUpgrade = up;
-    engine::Text* max = W::Label(t, "MAX", Role::Title, {180, 50}, kRight, {-106, 0}, "gojMaxUpgrade");
+    engine::Text* max =
+        W::Label(t, Texts::Get("upgrade.max"), Role::Title, {180, 50}, kRight, {-106, 0}, "gojMaxUpgrade");
     max->fontSize = 30;
     max->color = engine::UIStyle::Current().primary;
     row.gojMaxUpgrade = max->gameObject();
@@ -154,12 +160,13 @@ void PanelUpgradeLayout::Build(PanelChooseCharacter& row, PanelMainMenu& main, T
     BuildUnlockPage(*panel, &unlock->transform());
     panel->gojPnlUnlock = unlock->gameObject();
     RectTransform* soon = UpgradePage(s, "PanelCommingSoon");
-    W::Label(&soon->transform(), "COMING SOON", Role::Title, {520, 60}, kMiddle, {0, 0}, "txtSoon");
+    W::Label(&soon->transform(), Texts::Get("menu.coming_soon"), Role::Title, {520, 60}, kMiddle, {0, 0},
+             "txtSoon");
     panel->gojPnlCommingSoon = soon->gameObject();
     soon->gameObject()->SetActive(false);
 
-    panel->btOpen =
-        W::Button(&main.transform(), "btOpen", "HEROES", {220, 80}, kBottomLeft, {150, 70}, UIFactory::ButtonKind::Secondary);
+    panel->btOpen = W::Button(&main.transform(), "btOpen", Texts::Get("upgrade.heroes"), {220, 80},
+                              kBottomLeft, {150, 70}, UIFactory::ButtonKind::Secondary);
     engine::Handle<PanelUpgrade> handle(panel);
     row.openUpgrade = [handle] {
         if (handle) handle->OnShow();

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/Texts.h"
 #include "game/ui/menu/PanelDefaultPopup.h"
 #include "game/ui/menu/PanelPopupBuyCoin.h"
 #include "game/ui/menu/PanelPopupRateGame.h"
@@ -73,7 +74,7 @@ void PopupController::ShowPopup(std::string content, OnYes yes, OnNo no, PopupTi
 }
 
 void PopupController::ShowPopupQuitGame() {
-    ShowPopup("Did you want quit game ?", OnYes([] { engine::Application::Quit(); }), OnNo{});
+    ShowPopup(Texts::Get("popup.quit"), OnYes([] { engine::Application::Quit(); }), OnNo{});
 }
 
 void PopupController::ShowPopupRateGame() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/core/Texts.h"
 #include "game/ui/ingame/HudIcons.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/MenuWidgets.h"
@@ -58,9 +59,10 @@ PanelDefaultPopup* BuildDefault(Transform* canvas) {
     engine::Text* content = W::Label(box, "", Role::Body, {640, 180}, kMiddle, {0, 16}, "txtContent");
     content->fontSize = 28;
     popup->txtContent = content;
-    popup->btOk = W::Button(box, "btOk", "OK", {220, 76}, kBottom, {0, 70});
-    popup->btYes = W::Button(box, "btYes", "YES", {220, 76}, kBottom, {-140, 70});
-    popup->btNo = W::Button(box, "btNo", "NO", {220, 76}, kBottom, {140, 70}, Kind::Secondary);
+    popup->btOk = W::Button(box, "btOk", Texts::Get("popup.ok"), {220, 76}, kBottom, {0, 70});
+    popup->btYes = W::Button(box, "btYes", Texts::Get("popup.yes"), {220, 76}, kBottom, {-140, 70});
+    popup->btNo =
+        W::Button(box, "btNo", Texts::Get("popup.no"), {220, 76}, kBottom, {140, 70}, Kind::Secondary);
     popup->btExit = W::CloseCross(box);
     const MenuSettings& s = MenuSettings::Current();
     popup->showTime = s.defaultPopupShowTime;
@@ -71,8 +73,8 @@ PanelDefaultPopup* BuildDefault(Transform* canvas) {
 PanelPopupBuyCoin* BuildBuyCoin(Transform* canvas) {
     Transform* box = nullptr;
     auto* popup = W::SlidingPopup<PanelPopupBuyCoin>(canvas, "PanelPopupBuyCoin", {640, 420}, box);
-    W::Label(box, "BUY COIN", Role::Title, {520, 60}, kTop, {0, -52}, "txtTitle");
-    W::Label(box, "Not enough coins! Get them for gems:", Role::Body, {560, 40}, kTop, {0, -118}, "txtContent");
+    W::Label(box, Texts::Get("shop.buy_coin"), Role::Title, {520, 60}, kTop, {0, -52}, "txtTitle");
+    W::Label(box, Texts::Get("buycoin.text"), Role::Body, {560, 40}, kTop, {0, -118}, "txtContent");
     popup->txtNumberCoin = W::Amount(box, HudIcons::Coin(), "Coins", kMiddle, {0, 10}, 200);
     engine::Button* buy = W::Button(box, "btBuyCoin", "", {260, 80}, kBottom, {0, 72});
     buy->transform().Find("Label")->gameObject()->SetActive(false);
@@ -90,8 +92,8 @@ PanelPopupBuyCoin* BuildBuyCoin(Transform* canvas) {
 PanelPopupRateGame* BuildRate(Transform* canvas) {
     Transform* box = nullptr;
     auto* popup = W::SlidingPopup<PanelPopupRateGame>(canvas, "PanelPopupRateGame", {720, 440}, box);
-    W::Label(box, "RATE US", Role::Title, {520, 60}, kTop, {0, -52}, "txtTitle");
-    W::Label(box, "Do you enjoy the game? Tell us!", Role::Body, {600, 40}, kTop, {0, -112}, "txtContent");
+    W::Label(box, Texts::Get("rate.title"), Role::Title, {520, 60}, kTop, {0, -52}, "txtTitle");
+    W::Label(box, Texts::Get("rate.text"), Role::Body, {600, 40}, kTop, {0, -112}, "txtContent");
     for (int i = 0; i < PanelPopupRateGame::kStars; ++i) {
         const float x = (static_cast<float>(i) - 2.f) * 96.f;
         engine::Image* star = UIFactory::CreateImage(box, Star(), PanelPopupRateGame::kStarOff, {80, 80},
@@ -101,8 +103,9 @@ PanelPopupRateGame* BuildRate(Transform* canvas) {
         popup->listBtRateStar[static_cast<size_t>(i)] = button;
         popup->listImgStar[static_cast<size_t>(i)] = star;
     }
-    popup->btLater = W::Button(box, "btLater", "LATER", {220, 76}, kBottom, {-130, 70}, Kind::Secondary);
-    popup->btOk = W::Button(box, "btOk", "OK", {220, 76}, kBottom, {130, 70});
+    popup->btLater =
+        W::Button(box, "btLater", Texts::Get("rate.later"), {220, 76}, kBottom, {-130, 70}, Kind::Secondary);
+    popup->btOk = W::Button(box, "btOk", Texts::Get("popup.ok"), {220, 76}, kBottom, {130, 70});
     popup->btExit = W::CloseCross(box);
     const MenuSettings& s = MenuSettings::Current();
     popup->showTime = s.rateShowTime;

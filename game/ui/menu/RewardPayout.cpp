@@ -1,5 +1,6 @@
 #include "game/ui/menu/RewardPayout.h"
 
+#include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameManager.h"
 
@@ -24,8 +25,10 @@ void RewardPayout::Pay(RewardType type, int amount) {
 }
 
 std::string RewardPayout::Text(RewardType type, int amount) {
-    const char* unit = type == RewardType::Coin ? " coins" : type == RewardType::Gem ? " gems" : " souls";
-    return "+" + std::to_string(amount) + unit;
+    const char* key = type == RewardType::Coin  ? "reward.coins"
+                      : type == RewardType::Gem ? "reward.gems"
+                                                : "reward.souls";
+    return Texts::Format(key, amount);
 }
 
 }  // namespace GameScripts

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Adverts.h"
 #include "game/audio/AudioController.h"
+#include "game/core/Texts.h"
 #include "game/ui/menu/PopupController.h"
 
 namespace GameScripts {
@@ -10,7 +11,7 @@ bool RewardedVideo::Show(engine::Object* owner, const Placement& placement, std:
     if (placement.clickSound) game::AudioController::SoundClickButton();
     if (!engine::Adverts::IsRewardedAvailable()) {
         if (placement.onNoAds) placement.onNoAds();
-        PopupController::ShowPopup(kNoAds, PopupTitle{}, OnOk(placement.onNoAdsOk));
+        PopupController::ShowPopup(Texts::Get("video.no_ads"), PopupTitle{}, OnOk(placement.onNoAdsOk));
         return false;
     }
     engine::Handle<engine::Object> alive(owner);
@@ -21,7 +22,7 @@ bool RewardedVideo::Show(engine::Object* owner, const Placement& placement, std:
             if (reward) reward();
             return;
         }
-        PopupController::ShowPopup(wait);
+        PopupController::ShowPopup(Texts::Get(wait));
     });
     return true;
 }

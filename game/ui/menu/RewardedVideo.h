@@ -13,13 +13,9 @@ namespace GameScripts {
 // by then nothing is granted and nothing is shown.
 class RewardedVideo {
 public:
-    static constexpr const char* kNoAds = "No ads available !";
-    static constexpr const char* kWaitForReward = "Please wait video end to get your reward !";
-    static constexpr const char* kWaitForEnd = "Please wait video end !";
-
     struct Placement {
         bool clickSound = true;           // every placement but the daily gift's chest
-        std::string waitMessage = kWaitForReward;
+        std::string waitMessage = "video.wait_reward";  // the key of the message
         std::function<void()> onNoAds;    // beside the message (the rebirth countdown pauses)
         std::function<void()> onNoAdsOk;  // the message's OK (the rebirth countdown resumes)
     };

@@ -12,6 +12,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
+#include "game/core/Texts.h"
 #include "game/ui/ingame/HudIcons.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/MenuWidgets.h"
@@ -68,7 +69,8 @@ engine::Button* Offer(Transform* page, const MenuSettings::GemToCoinExchange& of
     return buy;
 }
 
-engine::Toggle* Tab(Transform* parent, const char* name, const char* label, float x, engine::ToggleGroup* group) {
+engine::Toggle* Tab(Transform* parent, const char* name, const std::string& label, float x,
+                    engine::ToggleGroup* group) {
     engine::Toggle* t = UIFactory::CreateToggle(parent, label, {220, 52}, name);
     W::Place(t, kTop, {x, -186});
     t->SetGroup(group);
@@ -81,10 +83,10 @@ PanelShop* ShopLayout::BuildShop(Transform* screen, engine::Button* addMoney) {
     auto* shop = screen->gameObject()->AddComponent<PanelShop>();
     shop->btBack = W::BackArrow(screen);
     // The balances stay in view along the top from the main panel (they do not slide with the screens).
-    W::Label(screen, "SHOP", Role::Title, {400, 60}, kTop, {0, -118}, "txtTitle");
+    W::Label(screen, Texts::Get("shop.title"), Role::Title, {400, 60}, kTop, {0, -118}, "txtTitle");
     auto* group = screen->gameObject()->AddComponent<engine::ToggleGroup>();
-    engine::Toggle* coins = Tab(screen, "tgTabCoins", "COINS", -130, group);
-    engine::Toggle* gems = Tab(screen, "tgTabFreeGems", "FREE GEMS", 130, group);
+    engine::Toggle* coins = Tab(screen, "tgTabCoins", Texts::Get("shop.coins"), -130, group);
+    engine::Toggle* gems = Tab(screen, "tgTabFreeGems", Texts::Get("shop.free_gems"), 130, group);
     shop->arrTgShopTab = {coins, gems};
 
     RectTransform* coinPage = UIFactory::CreateElement("PageCoins", screen, {900, 300});
@@ -98,8 +100,10 @@ PanelShop* ShopLayout::BuildShop(Transform* screen, engine::Button* addMoney) {
     engine::Image* gem = UIFactory::CreateImage(&gemPage->transform(), HudIcons::Gem(), Color::White(), {120, 120}, "Icon");
     gem->raycastTarget = false;
     W::Place(gem, kMiddle, {0, 70});
-    W::Label(&gemPage->transform(), "Watch a video for 5 to 10 free gems", Role::Body, {560, 40}, kMiddle, {0, -20}, "txtFree");
-    shop->btWatchAds = W::Button(&gemPage->transform(), "btWatchAds", "WATCH", {240, 76}, kMiddle, {0, -100});
+    W::Label(&gemPage->transform(), Texts::Get("shop.free_gems_text"), Role::Body, {560, 40}, kMiddle,
+             {0, -20}, "txtFree");
+    shop->btWatchAds = W::Button(&gemPage->transform(), "btWatchAds", Texts::Get("shop.watch"), {240, 76},
+                                 kMiddle, {0, -100});
     shop->arrGojTab = {coinPage->gameObject(), gemPage->gameObject()};
     coins->SetIsOnWithoutNotify(true);
 
@@ -119,19 +123,19 @@ PanelStartGameShop* ShopLayout::BuildStartShop(Transform* canvas) {
     shop->costPerItem = s.costPerItem;
     shop->coinWatchAds = s.coinWatchAds;
     Transform* box = &parts.box->transform();
-    W::Label(box, "START BONUS", Role::Title, {560, 60}, kTop, {0, -50}, "txtTitle");
+    W::Label(box, Texts::Get("bonus.title"), Role::Title, {560, 60}, kTop, {0, -50}, "txtTitle");
     shop->btBack = W::CloseCross(box, "btBack");
     shop->txtCoin = W::Amount(box, HudIcons::Coin(), "Coins", kTopLeft, {110, -50});
 
     struct Item {
         StartBonusItemType type;
-        const char* label;
+        const std::string& label;
         engine::VectorSprite icon;
     };
-    const Item items[] = {{StartBonusItemType::Shield, "SHIELD", HudIcons::Shield()},
-                          {StartBonusItemType::Magnet, "MAGNET", HudIcons::Magnet()},
-                          {StartBonusItemType::Health, "HEALTH", HudIcons::Heart()},
-                          {StartBonusItemType::SkipZone1, "SKIP ZONE 1", SkipIcon()}};
+    const Item items[] = {{StartBonusItemType::Shield, Texts::Get("bonus.shield"), HudIcons::Shield()},
+                          {StartBonusItemType::Magnet, Texts::Get("bonus.magnet"), HudIcons::Magnet()},
+                          {StartBonusItemType::Health, Texts::Get("bonus.health"), HudIcons::Heart()},
+                          {StartBonusItemType::SkipZone1, Texts::Get("bonus.skip_zone"), SkipIcon()}};
     for (int i = 0; i < 4; ++i) {
         const Item& item = items[i];
         const Vec2 at{(i % 2 == 0 ? -190.f : 190.f), (i < 2 ? 80.f : -10.f)};
@@ -142,13 +146,14 @@ PanelStartGameShop* ShopLayout::BuildStartShop(Transform* canvas) {
         W::Place(icon, {1, 0.5f}, {-30, 0});
         shop->arrItemToggle.push_back({item.type, t});
     }
-    W::Label(box, "EACH", Role::Body, {120, 40}, kMiddle, {-300, -95}, "txtEach");
+    W::Label(box, Texts::Get("bonus.each"), Role::Body, {120, 40}, kMiddle, {-300, -95}, "txtEach");
     shop->txtCostPerItem = W::Amount(box, HudIcons::Coin(), "CostPerItem", kMiddle, {-170, -95}, 150);
-    W::Label(box, "TOTAL", Role::Body, {120, 40}, kMiddle, {40, -95}, "txtTotal");
+    W::Label(box, Texts::Get("bonus.total"), Role::Body, {120, 40}, kMiddle, {40, -95}, "txtTotal");
     shop->txtTotalCost = W::Amount(box, HudIcons::Coin(), "TotalCost", kMiddle, {180, -95}, 150);
-    std::string video = "+" + std::to_string(s.coinWatchAds) + " VIDEO";
+    std::string video = Texts::Format("bonus.video", s.coinWatchAds);
     shop->btWatchAdsGetCoin = W::Button(box, "btWatchAdsGetCoin", video, {270, 76}, kBottom, {-190, 64}, Kind::Secondary);
-    engine::Button* fight = W::Button(box, "btFight", "FIGHT", {270, 84}, kBottom, {190, 64});
+    engine::Button* fight =
+        W::Button(box, "btFight", Texts::Get("bonus.fight"), {270, 84}, kBottom, {190, 64});
     shop->btFight = fight;
     return shop;
 }

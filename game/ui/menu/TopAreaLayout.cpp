@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/Texts.h"
 #include "game/ui/ingame/HeroPortraits.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/MenuWidgets.h"
@@ -30,8 +31,8 @@ namespace {
 
 
 // A page of the top area: a rounded box with a title and a Back arrow, hidden until opened.
-RectTransform* TopPage(Transform* area, const char* name, const char* title, engine::CanvasGroup*& group,
-                    engine::Button*& back) {
+RectTransform* TopPage(Transform* area, const char* name, const std::string& title,
+                       engine::CanvasGroup*& group, engine::Button*& back) {
     engine::Image* box = UIFactory::CreatePanel(area, {760, 520}, name);
     group = box->gameObject()->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
@@ -41,7 +42,7 @@ RectTransform* TopPage(Transform* area, const char* name, const char* title, eng
     return box->GetComponent<RectTransform>();
 }
 
-engine::Slider* VolumeRow(Transform* page, const char* label, const char* name, float y) {
+engine::Slider* VolumeRow(Transform* page, const std::string& label, const char* name, float y) {
     W::Label(page, label, Role::Body, {200, 48}, kMiddle, {-220, y}, std::string("txt") + name)->fontSize = 28;
     engine::Slider* s = UIFactory::CreateSlider(page, {380, 48}, name);
     W::Place(s, kMiddle, {90, y});
@@ -51,14 +52,15 @@ engine::Slider* VolumeRow(Transform* page, const char* label, const char* name, 
 void BuildSetting(PanelTopMenu& top, Transform* area) {
     engine::CanvasGroup* group = nullptr;
     engine::Button* back = nullptr;
-    RectTransform* page = TopPage(area, "PanelSetting", "SETTINGS", group, back);
+    RectTransform* page = TopPage(area, "PanelSetting", Texts::Get("settings.title"), group, back);
     top.cvgSetting = group;
     auto* setting = page->gameObject()->AddComponent<PanelSetting>();
     setting->pnlTopMenu = &top;
     setting->btBack = back;
-    setting->sldSound = VolumeRow(&page->transform(), "SOUND", "sldSound", 80);
-    setting->sldMusic = VolumeRow(&page->transform(), "MUSIC", "sldMusic", -10);
-    engine::Toggle* vibration = UIFactory::CreateToggle(&page->transform(), "VIBRATION", {300, 52}, "tgVibration");
+    setting->sldSound = VolumeRow(&page->transform(), Texts::Get("settings.sound"), "sldSound", 80);
+    setting->sldMusic = VolumeRow(&page->transform(), Texts::Get("settings.music"), "sldMusic", -10);
+    engine::Toggle* vibration = UIFactory::CreateToggle(&page->transform(), Texts::Get("settings.vibration"),
+                                                        {300, 52}, "tgVibration");
     W::Place(vibration, kMiddle, {-40, -110});
     setting->tgVibration = vibration;
 }
@@ -66,15 +68,15 @@ void BuildSetting(PanelTopMenu& top, Transform* area) {
 void BuildCredit(PanelTopMenu& top, Transform* area) {
     engine::CanvasGroup* group = nullptr;
     engine::Button* back = nullptr;
-    RectTransform* page = TopPage(area, "PanelCredit", "CREDITS", group, back);
+    RectTransform* page = TopPage(area, "PanelCredit", Texts::Get("credits.title"), group, back);
     top.cvgCredit = group;
     auto* credit = page->gameObject()->AddComponent<PanelCredit>();
     credit->pnlTopMenu = &top;
     credit->btBack = back;
     const auto& lines = MenuSettings::Current().credits;
     for (size_t i = 0; i < lines.size() && i < 8; ++i)
-        W::Label(&page->transform(), lines[i], i == 0 ? Role::Button : Role::Body, {640, 40}, kTop,
-                 {0, -140 - 44.f * static_cast<float>(i)}, "txtLine");
+        W::Label(&page->transform(), Texts::Get(lines[i]), i == 0 ? Role::Button : Role::Body, {640, 40},
+                 kTop, {0, -140 - 44.f * static_cast<float>(i)}, "txtLine");
 }
 
 void BuildIntroduce(Transform* area) {
@@ -86,7 +88,8 @@ void BuildIntroduce(Transform* area) {
     touch->GetComponent<RectTransform>()->Stretch();
     touch->pressedOffset = 0;
     intro->btTouchToPlay = touch;
-    engine::Text* title = W::Label(&screen->transform(), "FIVEFOLD", Role::Title, {800, 120}, kMiddle, {0, 150}, "txtTitle");
+    engine::Text* title = W::Label(&screen->transform(), Texts::Get("menu.game_title"), Role::Title,
+                                   {800, 120}, kMiddle, {0, 150}, "txtTitle");
     title->fontSize = 96;
     title->outlineWidth = 4;
     for (int i = 0; i < kPlayerNameCount; ++i) {
@@ -96,8 +99,8 @@ void BuildIntroduce(Transform* area) {
         face->raycastTarget = false;
         W::Place(face, kMiddle, {(static_cast<float>(i) - 2.f) * 130.f, 10});
     }
-    engine::Text* caption =
-        W::Label(&screen->transform(), "TOUCH TO PLAY", Role::Title, {600, 64}, kMiddle, {0, -150}, "rtfTouchPlay");
+    engine::Text* caption = W::Label(&screen->transform(), Texts::Get("menu.touch_to_play"), Role::Title,
+                                     {600, 64}, kMiddle, {0, -150}, "rtfTouchPlay");
     caption->outlineWidth = 3;
     intro->rtfTouchPlay = caption->GetComponent<RectTransform>();
 }

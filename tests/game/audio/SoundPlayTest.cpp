@@ -33,7 +33,7 @@ TEST_F(GameAudioTest, AtFivePercentSoundOneShotsAreSilentButLoopsStillPlay) {
 TEST_F(GameAudioTest, PauseAudioPausesEveryPlayerAndResumeCarriesOnFromThere) {
     auto* hero = MakePlayer<PlayerSound>("hero");
     auto* music = MakePlayer<game::MusicPlay>("music", 1);
-    auto tune = gameaudio::Clip("short", 0.2f);
+    auto tune = gameaudio::Clip("short", 1.f);
     music->isLooping = false;
     music->listAudio = {tune.get()};
     music->gameObject()->SetActive(false);
@@ -43,7 +43,7 @@ TEST_F(GameAudioTest, PauseAudioPausesEveryPlayerAndResumeCarriesOnFromThere) {
     EXPECT_TRUE(hero->audioSource()->isPaused());
     EXPECT_TRUE(music->audioSource()->isPaused());
     // Paused for well past the tune's length: it is held, not running on in silence.
-    SDL_Delay(500);
+    SDL_Delay(1300);
     EXPECT_EQ(music->audioSource()->voiceCount(), 1);
     AudioController::PauseAudio(false);
     EXPECT_TRUE(hero->audioSource()->isPlaying());

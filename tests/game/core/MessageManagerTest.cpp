@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -78,9 +79,8 @@ TEST_F(MessageManagerTest, HandlersAreEqualBySameObjectAndSameMethod) {
 TEST_F(MessageManagerTest, RemovingAHandlerNeverAddedLeavesTheChain) {
     Receiver a{"a"}, b{"b"};
     MessageManager::AddListener(MessageName::GameStateChange, State(a));
-    EXPECT_TRUE(MessageManager::RemoveListener(MessageName::GameStateChange, State(b)));
-    EXPECT_TRUE(MessageManager::RemoveListener(MessageName::GameStateChange,
-                                               Callback<GameState>(&a, &Receiver::OnOtherState)));
+    MessageManager::RemoveListener(MessageName::GameStateChange, State(b));
+    MessageManager::RemoveListener(MessageName::GameStateChange, Callback<GameState>(&a, &Receiver::OnOtherState));
     MessageManager::Broadcast(MessageName::GameStateChange, GameState::GameStart);
     EXPECT_EQ(g_calls, std::vector<std::string>{"a"});
 }
@@ -142,42 +142,67 @@ TEST_F(MessageManagerTest, ListenerAddedDuringBroadcastWaitsForTheNextOne) {
     EXPECT_EQ(late.states, std::vector<GameState>{GameState::AwakeBoss});
 }
 
-TEST_F(MessageManagerTest, AddingAnotherSignatureFailsAndKeepsTheChain) {
-    Receiver a{"a"};
-    engine::LogCapture log;
-    MessageManager::AddListener(MessageName::GameStateChange, State(a));
-    EXPECT_FALSE(MessageManager::AddListener(MessageName::GameStateChange,
-                                             Callback<int, bool>(&a, &Receiver::OnHealing)));
-    EXPECT_TRUE(log.Contains("GameStateChange"));
+// A listener or a broadcast of other types than its message's does not compile: the BusCompileCheck tests.
+
+TEST_F(MessageManagerTest, ABroadcastConvertsItsArgumentsToTheMessagesTypes) {
+    struct Speed {
+        std::vector<std::pair<float, bool>> heard;
+        void OnSpeed(float factor, bool base) { heard.emplace_back(factor, base); }
+    } speed;
+    MessageManager::AddListener(MessageName::GameSpeedChange, Callback<float, bool>(&speed, &Speed::OnSpeed));
+    MessageManager::Broadcast(MessageName::GameSpeedChange, 1.5, true);  // a double, as Edger's skill writes it
+    MessageManager::Broadcast(MessageName::GameSpeedChange, 2, false);   // a whole number
+    MessageManager::Broadcast(MessageName::GameSpeedChange, 1.f, true);
+    std::vector<std::pair<float, bool>> expected{{1.5f, true}, {2.f, false}, {1.f, true}};
+    EXPECT_EQ(speed.heard, expected);
+}
+
+TEST_F(MessageManagerTest, ASubscriptionListensUntilItEnds) {
+    Receiver a{"a"}, b{"b"};
+    CustomMessage::Subscription first = MessageManager::Subscribe(MessageName::GameStateChange, State(a));
+    {
+        CustomMessage::Subscription second = MessageManager::Subscribe(MessageName::GameStateChange, State(b));
+        MessageManager::Broadcast(MessageName::GameStateChange, GameState::GameStart);
+    }
+    MessageManager::Broadcast(MessageName::GameStateChange, GameState::PlayerDie);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a", "b", "a"})) << "the second ended with its scope";
+    first.End();
+    EXPECT_FALSE(first.active());
+    MessageManager::Broadcast(MessageName::GameStateChange, GameState::PlayerReborn);
+    EXPECT_EQ(a.states.size(), 2u);
+    EXPECT_EQ(MessageManager::ListenerCount(MessageName::GameStateChange), 0u);
+}
+
+TEST_F(MessageManagerTest, AMovedSubscriptionKeepsItsListenerAndAReplacedOneEndsIt) {
+    Receiver a{"a"}, b{"b"};
+    CustomMessage::Subscription held;
+    {
+        CustomMessage::Subscription made = MessageManager::Subscribe(MessageName::GameStateChange, State(a));
+        held = std::move(made);
+    }
+    MessageManager::Broadcast(MessageName::GameStateChange, GameState::GameStart);
+    held = MessageManager::Subscribe(MessageName::GameStateChange, State(b));
+    MessageManager::Broadcast(MessageName::GameStateChange, GameState::GameRestart);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(MessageManager::ListenerCount(MessageName::GameStateChange), 1u);
-    MessageManager::Broadcast(MessageName::GameStateChange, GameState::KilledBoss);
-    EXPECT_EQ(a.states, std::vector<GameState>{GameState::KilledBoss});
 }
 
-TEST_F(MessageManagerTest, RemovingAnotherSignatureFailsAndKeepsTheChain) {
+TEST_F(MessageManagerTest, ASubscriptionEndsOnlyItsOwnEntry) {
     Receiver a{"a"};
-    MessageManager::AddListener(MessageName::GameSpeedChange, Callback<float, bool>(&a, &Receiver::OnSpeed));
-    EXPECT_FALSE(MessageManager::RemoveListener(MessageName::GameSpeedChange,
-                                                Callback<int, bool>(&a, &Receiver::OnHealing)));
-    MessageManager::Broadcast(MessageName::GameSpeedChange, 2.f, true);
-    EXPECT_EQ(g_calls, std::vector<std::string>{"a-speed"});
-}
-
-TEST_F(MessageManagerTest, BroadcastOfAnotherSignatureDoesNothing) {
-    Receiver a{"a"};
-    MessageManager::AddListener(MessageName::GameSpeedChange, Callback<float, bool>(&a, &Receiver::OnSpeed));
-    MessageManager::Broadcast(MessageName::GameSpeedChange, 2.0, true);  // double, not float
-    MessageManager::Broadcast(MessageName::GameSpeedChange, 2.f);
-    EXPECT_TRUE(g_calls.empty());
-}
-
-TEST_F(MessageManagerTest, EmptiedChainTakesANewSignature) {
-    Receiver a{"a"};
-    MessageManager::AddListener(MessageName::HealingPlayer, Callback<float, bool>(&a, &Receiver::OnSpeed));
-    MessageManager::RemoveListener(MessageName::HealingPlayer, Callback<float, bool>(&a, &Receiver::OnSpeed));
-    EXPECT_TRUE(MessageManager::AddListener(MessageName::HealingPlayer, Callback<int, bool>(&a, &Receiver::OnHealing)));
-    MessageManager::Broadcast(MessageName::HealingPlayer, 3, false);
-    EXPECT_EQ(g_calls, std::vector<std::string>{"a-heal"});
+    MessageManager::AddListener(MessageName::GameStateChange, State(a));  // the same handler, added by hand
+    {
+        CustomMessage::Subscription same = MessageManager::Subscribe(MessageName::GameStateChange, State(a));
+        EXPECT_EQ(MessageManager::ListenerCount(MessageName::GameStateChange), 2u);
+    }
+    MessageManager::Broadcast(MessageName::GameStateChange, GameState::GameStart);
+    EXPECT_EQ(a.states.size(), 1u);
+    // A table cleaned meanwhile: the old subscription ends nothing that came after.
+    CustomMessage::Subscription stale = MessageManager::Subscribe(MessageName::RebornPlayer, Callback<>(&FreeReborn));
+    MessageManager::Cleanup();
+    MessageManager::AddListener(MessageName::RebornPlayer, Callback<>(&a, &Receiver::OnReborn));
+    stale.End();
+    MessageManager::Broadcast(MessageName::RebornPlayer);
+    EXPECT_EQ(a.reborn, 1);
 }
 
 TEST_F(MessageManagerTest, FreeFunctionsListenToo) {
@@ -221,6 +246,32 @@ TEST_F(MessageManagerTest, DestroyedComponentIsNoLongerCalled) {
     EXPECT_EQ(g_componentCalls, 1);
 }
 
+class SubscribedComponent : public engine::Component {
+public:
+    void Awake() override {
+        _onState = MessageManager::Subscribe(MessageName::GameStateChange,
+                                             Callback<GameState>(this, &SubscribedComponent::OnState));
+    }
+    void OnState(GameState) { ++g_componentCalls; }
+
+private:
+    CustomMessage::Subscription _onState;
+};
+
+TEST_F(MessageManagerTest, ASubscriptionEndsWithTheComponentThatHoldsIt) {
+    g_componentCalls = 0;
+    auto* go = engine::GameObject::Create("subscriber");
+    go->AddComponent<SubscribedComponent>();
+    MessageManager::Broadcast(MessageName::GameStateChange, GameState::GameStart);
+    EXPECT_EQ(g_componentCalls, 1);
+    EXPECT_EQ(MessageManager::ListenerCount(MessageName::GameStateChange), 1u);
+    engine::Object::Destroy(go);
+    engine::World::Get().Frame(1 / 60.f);
+    EXPECT_EQ(MessageManager::ListenerCount(MessageName::GameStateChange), 0u) << "no entry left behind";
+    MessageManager::Broadcast(MessageName::GameStateChange, GameState::GameStart);
+    EXPECT_EQ(g_componentCalls, 1);
+}
+
 TEST_F(MessageManagerTest, SignatureChecksGiveTheirTexts) {
     Receiver a{"a"};
     MessageManager::AddListener(MessageName::GameStateChange, State(a));
@@ -255,7 +306,6 @@ TEST_F(MessageManagerTest, ChecksOnUnknownNamesGiveTheirTexts) {
     EXPECT_FALSE(MessageManager::OnBroadcast(MessageName::RebornPlayer));
     EXPECT_STREQ(MessageManager::CreateBroadcastSignatureException(MessageName::CollectItem).what(),
                  "Broadcasting message \"CollectItem\" but listeners have a different signature than the broadcaster.");
-    EXPECT_FALSE(MessageManager::AddListener(end, Callback<>(&FreeReborn)));
 }
 
 TEST_F(MessageManagerTest, PrintEventTableWritesOneLinePerName) {

@@ -18,7 +18,7 @@
 #include "game/enemies/EnemyRangeTypeTriggerAttack.h"
 #include "game/enemies/Trap.h"
 #include "game/player/BaseCharacterTakeDamage.h"
-#include "game/player/PlayerBaseAttackMessage.h"
+#include "game/skills/PlayerBaseAttackMessage.h"
 #include "game/player/SendTriggerDamageMessage.h"
 #include "tests/game/player/HeroFixture.h"
 

@@ -1,6 +1,6 @@
 #include "HeroFixture.h"
 #include "game/player/EnemyDamageReceiver.h"
-#include "game/player/PlayerBaseAttackMessage.h"
+#include "game/skills/PlayerBaseAttackMessage.h"
 #include "game/player/SendExplosionDamageMessage.h"
 #include "game/player/SendTriggerDamageMessage.h"
 #include "game/skills/SkillSystem.h"

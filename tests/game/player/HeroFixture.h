@@ -188,7 +188,7 @@ protected:
             engine::Resources::Register("Players/Player_" + std::to_string(hero),
                                         [this](engine::Transform* parent) { return BuildHero(parent); });
         run = engine::GameObject::Create("GameController")->AddComponent<GameScripts::GameController>();
-        EXPECT_TRUE(run->player) << "the run controller found the hero's controller";
+        EXPECT_NE(GameScripts::PlayerController::OfRun(), nullptr) << "the run controller built the hero's controller";
         CustomMessage::MessageManager::Broadcast(CustomMessage::MessageName::GameStateChange,
                                                  GameScripts::GameState::GameStart);
         Hero h = Parts(run->hero());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/player/PlayerController.h"
 #include "game/progress/PrefKeys.h"
 #include "game/run/CameraController.h"
 #include "tests/game/run/RunFixture.h"
@@ -14,6 +15,7 @@ using GameScripts::DeathPanel;
 using GameScripts::GameManager;
 using GameScripts::GameState;
 using GameScripts::ModifyType;
+using GameScripts::PlayerController;
 using GameScripts::PlayerName;
 using GameScripts::PlayerPrefManager;
 using GameScripts::TrackingPropertyName;
@@ -53,8 +55,8 @@ TEST_F(GameControllerTest, CreationBuildsThePlayingHeroInactiveAndMarksTheAdvert
     EXPECT_EQ(run->hero()->name(), "Hero2");
     EXPECT_EQ(run->hero()->transform().parent(), &run->transform());
     EXPECT_FALSE(run->hero()->activeSelf());
-    ASSERT_TRUE(run->player);
-    EXPECT_EQ(run->player->gameObject(), run->hero());
+    ASSERT_NE(PlayerController::OfRun(), nullptr);
+    EXPECT_EQ(PlayerController::OfRun()->gameObject(), run->hero());
     EXPECT_TRUE(manager->isPlayOnce);
     EXPECT_FLOAT_EQ(run->gameSpeed, 5);
     EXPECT_EQ(run->level, 0);
@@ -90,7 +92,7 @@ TEST_F(GameControllerTest, WithoutAHeroTemplateTheRunGoesOnAtDistanceZero) {
     GameController* run = run_test::CreateController();
     EXPECT_TRUE(log.Contains("No hero template at Players/Player_0"));
     EXPECT_EQ(run->hero(), nullptr);
-    EXPECT_FALSE(run->player);
+    EXPECT_EQ(PlayerController::OfRun(), nullptr);
     Broadcast(GameState::GameStart);
     Frame(10);
     EXPECT_EQ(run->metterRun, 0);
@@ -99,7 +101,7 @@ TEST_F(GameControllerTest, WithoutAHeroTemplateTheRunGoesOnAtDistanceZero) {
 
 TEST_F(GameControllerTest, DistanceFollowsTheHerosSpeedUntilHeDies) {
     GameController* run = run_test::CreateController();
-    run->player->currentSpeed = 6;
+    PlayerController::OfRun()->currentSpeed = 6;
     Run(1);
     EXPECT_NEAR(run->metterRun, 6, 0.01);
     EXPECT_EQ(ReportsOf(TrackingPropertyName::TravelMeterCount).back(),

@@ -1,8 +1,8 @@
 // The bot's choices from what it sees: when to jump and double-jump, and when an enemy is within reach.
 #include <gtest/gtest.h>
 
-#include "game/scenes/Autoplay.h"
-#include "game/scenes/AutoplayPlanner.h"
+#include "game/session/Autoplay.h"
+#include "game/session/AutoplayPlanner.h"
 
 namespace {
 

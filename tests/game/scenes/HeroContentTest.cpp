@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "game/scenes/HeroTemplates.h"
 #include "game/scenes/PlatformBuilder.h"
-#include "game/skills/PlayerName.h"
+#include "game/core/PlayerName.h"
 
 namespace {
 

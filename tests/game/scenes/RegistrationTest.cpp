@@ -1,7 +1,6 @@
 // Kits, bosses and stages register themselves from their own folders: what the boot finds registered.
 #include <gtest/gtest.h>
 
-#include "app/AppOptions.h"
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -9,7 +8,7 @@
 #include "engine/core/World.h"
 #include "game/core/Registration.h"
 #include "game/core/SceneIndex.h"
-#include "game/scenes/GameBoot.h"
+#include "game/session/GameBoot.h"
 #include "game/scenes/SceneRegistry.h"
 #include "game/scenes/StageBuilder.h"
 #include "game/skills/HeroSkillLibrary.h"
@@ -28,7 +27,7 @@ protected:
 
 TEST_F(RegistrationTest, TheBootRegistersKenshinsKitAndTheFirstStageFromTheirOwnFolders) {
     ASSERT_FALSE(engine::SceneManager::IsRegistered(game::SceneIndex::FirstStage));
-    game::SceneRegistry::Register(app::AppOptions{}, game::GameFlags{});
+    game::SceneRegistry::Register();
     EXPECT_TRUE(SkillKits::IsRegistered(PlayerName::Kenshin));
     EXPECT_TRUE(engine::SceneManager::IsRegistered(game::SceneIndex::FirstStage));
     EXPECT_TRUE(engine::Resources::Has("Players/Player_3"));

@@ -7,8 +7,8 @@
 #include "game/core/MessageManager.h"
 #include "game/run/GameController.h"
 #include "game/run/LevelManager.h"
-#include "game/scenes/GameBoot.h"
-#include "game/scenes/RunTally.h"
+#include "game/session/GameBoot.h"
+#include "game/session/RunTally.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "engine/platform/Adverts.h"
+#include "game/core/Texts.h"
 #include "game/run/GameConstant.h"
-#include "game/scenes/InterfaceControls.h"
+#include "game/session/InterfaceControls.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/ingame/ChestTable.h"
 #include "game/ui/ingame/PanelTryCharacter.h"
@@ -329,7 +330,8 @@ TEST_F(ScenarioDeathTest, TheFirstGameOverOffersALockedHeroForOneRunAfterAVideo)
     std::string upper(GameScripts::EnumName(offered));
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(trial().txtCharacterName->text, upper);
-    EXPECT_EQ(trial().txtDescription->text, GameScripts::HeroSkillLibrary::Get(offered)->heroDescription);
+    EXPECT_EQ(trial().txtDescription->text,
+              GameScripts::Texts::Get(GameScripts::HeroSkillLibrary::Get(offered)->heroDescription));
     // Back closes the offer and leaves the game over.
     engine::Input::InjectKeyDown(engine::KeyCode::Escape);
     Frame();

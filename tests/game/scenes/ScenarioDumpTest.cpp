@@ -1,5 +1,5 @@
 // What a scenario run's dump tells about the level flow.
-#include "game/scenes/ScenarioDump.h"
+#include "game/session/ScenarioDump.h"
 #include "tests/game/scenes/ScenarioFixture.h"
 
 using namespace scenario_test;

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppOptions.h"
+#include "game/session/SessionOptions.h"
 #include "engine/core/ContentFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -47,9 +47,9 @@
 #include "game/run/GameController.h"
 #include "game/run/GameManager.h"
 #include "game/run/LevelManager.h"
-#include "game/scenes/GameBoot.h"
-#include "game/scenes/ScenarioRunner.h"
-#include "game/scenes/ScenarioScript.h"
+#include "game/session/GameBoot.h"
+#include "game/session/ScenarioRunner.h"
+#include "game/session/ScenarioScript.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/skills/SkillSystem.h"
 #include "game/ui/ingame/GamePlayUIController.h"
@@ -159,7 +159,7 @@ protected:
     }
     bool Launch(std::vector<std::string> flags, int scene) {
         engine::Random::InitState(kSeed);
-        app::AppOptions options;
+        game::SessionOptions options;
         options.headless = true;
         options.seed = kSeed;
         options.dataDir = dataDir.Path().string();
@@ -258,10 +258,7 @@ protected:
     // ---- the run ----
 
     static GameScripts::GameController& run() { return *GameScripts::GameController::instance; }
-    static GameScripts::PlayerController* hero() {
-        auto* gc = GameScripts::GameController::instance.get();
-        return gc ? gc->player.get() : nullptr;
-    }
+    static GameScripts::PlayerController* hero() { return GameScripts::PlayerController::OfRun(); }
     static GameScripts::PlayerHealth& health() { return *hero()->GetComponent<GameScripts::PlayerHealth>(); }
     static GameScripts::PlayerStatusEffect& status() {
         return *hero()->GetComponent<GameScripts::PlayerStatusEffect>();

@@ -2,7 +2,7 @@
 // never land, so each one the kit waits on must be there), and in the bot's hands.
 #include <fmt/format.h>
 
-#include "game/scenes/Autoplay.h"
+#include "game/session/Autoplay.h"
 #include "tests/game/scenes/ScenarioFixture.h"
 
 using namespace scenario_test;

@@ -9,9 +9,10 @@
 #include "game/ui/menu/PanelSetting.h"
 #include "game/ui/menu/PanelStartGameShop.h"
 #include "game/ui/menu/PopupController.h"
-#include "game/scenes/InterfaceControls.h"
+#include "game/session/InterfaceControls.h"
 #include "game/scenes/ZoneLoader.h"
 #include "game/ui/menu/LoadingStory.h"
+#include "game/services/Vibration.h"
 #include "tests/game/scenes/ScenarioFixture.h"
 
 using namespace scenario_test;
@@ -287,8 +288,10 @@ TEST_F(ScenarioMenuTest, TheVolumeIsAppliedWhileTheSliderMovesAndStoredWhenItIsL
     engine::Input::InjectTouchEnd(kTapFinger, end);
     Frame(2);
     EXPECT_NEAR(PlayerPrefManager::GetMusicVolume(), 0.25f, 0.02f) << "stored when let go";
+    EXPECT_TRUE(GameScripts::Vibration::isEnable);
     Press("tgVibration");
     EXPECT_FALSE(PlayerPrefManager::isVibrateEnable());
+    EXPECT_FALSE(GameScripts::Vibration::isEnable) << "the switch stops every buzz at once";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Every scene plays its tune through the music player, at the stored music volume, held by the pause.
 #include <set>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/platform/Adverts.h"
 #include "game/audio/AudioController.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/MusicPlay.h"
+#include "game/run/InterstitialAdvert.h"
 #include "game/ui/ingame/PanelPause.h"
 #include "tests/game/scenes/ScenarioFixture.h"
 
@@ -81,6 +84,41 @@ TEST_F(ScenarioMusicTest, ThePauseHoldsTheMusicAndResumingCarriesOn) {
     Touch(pause->btResume);
     Seconds(1.1f);  // the panel slides away before the game goes on
     EXPECT_EQ(ClipPlaying(), "music_stage");
+}
+
+TEST_F(ScenarioMusicTest, AFullScreenAdvertHoldsTheGamesSoundAndItsCloseLetsItCarryOn) {
+    ASSERT_TRUE(Boot({"--ads=available"}));
+    Seconds(3);  // the adverts load
+    ASSERT_TRUE(engine::Adverts::IsInterstitialAvailable());
+    engine::AudioSource* tune = music()->audioSource();
+    ASSERT_TRUE(tune->isSounding());
+    ASSERT_TRUE(GameScripts::InterstitialAdvert::Show());
+    Frame(2);
+    ASSERT_TRUE(engine::Adverts::overlay().has_value());
+    EXPECT_TRUE(engine::AudioDevice::IsHeld());
+    EXPECT_FALSE(tune->isSounding()) << "the tune must not play under the advert";
+    Seconds(1);
+    EXPECT_FALSE(tune->isSounding());
+    engine::Adverts::CloseOverlay();
+    Frame(2);
+    EXPECT_FALSE(engine::AudioDevice::IsHeld());
+    EXPECT_TRUE(tune->isSounding()) << "the same voice carries on where it was held";
+    EXPECT_EQ(ClipPlaying(), "music_stage");
+}
+
+TEST_F(ScenarioMusicTest, ATunePausedBeforeTheAdvertStaysPausedAfterIt) {
+    ASSERT_TRUE(Boot({"--ads=available"}));
+    Seconds(3);
+    engine::AudioSource* tune = music()->audioSource();
+    tune->Pause();
+    ASSERT_TRUE(GameScripts::InterstitialAdvert::Show());
+    Frame(2);
+    ASSERT_TRUE(engine::Adverts::overlay().has_value());
+    engine::Adverts::CloseOverlay();
+    Frame(2);
+    EXPECT_FALSE(tune->isSounding()) << "the advert's close resumes only what it held";
+    tune->Resume();
+    EXPECT_TRUE(tune->isSounding());
 }
 
 TEST_F(ScenarioMusicTest, SwitchingTheTuneChangesWhatTheStagePlaysAndTheSameTuneDoesNotRestartIt) {

@@ -10,9 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIScreen.h"
-#include "game/scenes/InterfaceControls.h"
-#include "game/scenes/ScenarioRunner.h"
-#include "game/scenes/ScenarioScript.h"
+#include "game/session/InterfaceControls.h"
+#include "game/session/ScenarioRunner.h"
+#include "game/session/ScenarioScript.h"
 #include "game/ui/menu/UIPanel.h"
 
 namespace {

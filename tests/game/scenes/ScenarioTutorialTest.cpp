@@ -4,10 +4,10 @@
 // mana, and a lifted control that acts twice.
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/InterfaceControls.h"
+#include "game/core/Texts.h"
+#include "game/session/InterfaceControls.h"
 #include "game/ui/ingame/PanelGamePlayTutorial.h"
 #include "game/ui/ingame/PanelOverlayTutorial.h"
-#include "game/ui/ingame/TutorialTexts.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/PanelMainMenu.h"
 #include "game/ui/menu/PanelShop.h"
@@ -259,7 +259,7 @@ TEST_F(ScenarioTutorialTest, TapsOnTheBlockingLayerBringOneReminderASecondAndNoJ
     BootLessons();
     JumpLessons();
     ASSERT_TRUE(Landed());
-    const std::string reminder = GameScripts::TutorialTexts::kFollowTutorial;
+    const std::string reminder = GameScripts::Texts::Get("tutorial.follow");
     for (int i = 0; i < 3; ++i) {
         Touch({100, 400});  // away from the lifted control
         Frame(10);

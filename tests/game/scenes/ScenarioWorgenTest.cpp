@@ -5,7 +5,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "game/scenes/Autoplay.h"
+#include "game/session/Autoplay.h"
 #include "game/skills/worgen/WorgenSkillSystem.h"
 #include "tests/game/scenes/KitScenarioFixture.h"
 

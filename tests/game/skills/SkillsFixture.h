@@ -6,7 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "game/player/EnemyDamageReceiver.h"
-#include "game/player/PlayerBaseAttackMessage.h"
+#include "game/skills/PlayerBaseAttackMessage.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/skills/SkillEffects.h"

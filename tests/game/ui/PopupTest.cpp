@@ -238,15 +238,14 @@ TEST_F(RewardedVideoTest, AVideoPaysOnlyWhenWatchedToTheEnd) {
     };
     const Case cases[] = {
         {engine::AdsMode::Available, 1, ""},
-        {engine::AdsMode::CloseEarly, 0, GameScripts::RewardedVideo::kWaitForEnd},
-        {engine::AdsMode::Unavailable, 0, GameScripts::RewardedVideo::kNoAds},
+        {engine::AdsMode::CloseEarly, 0, "Please wait video end !"},
+        {engine::AdsMode::Unavailable, 0, "No ads available !"},
     };
     for (const Case& c : cases) {
         Ads(c.mode);
         int rewards = 0;
         auto* owner = engine::GameObject::Create("Panel");
-        GameScripts::RewardedVideo::Show(owner, {true, GameScripts::RewardedVideo::kWaitForEnd, {}, {}},
-                                         [&rewards] { ++rewards; });
+        GameScripts::RewardedVideo::Show(owner, {true, "video.wait_end", {}, {}}, [&rewards] { ++rewards; });
         Run(2);
         EXPECT_EQ(rewards, c.rewards) << static_cast<int>(c.mode);
         EXPECT_EQ(message().isShowing() ? message().txtContent->text : "", c.message) << static_cast<int>(c.mode);

@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "game/session/AutoplaySight.h"
+
+namespace game {
+
+// Chooses when the bot taps to jump. It tries a handful of jump and double-jump timings (and none), flies the
+// hero along each one with the run speed, gravity and the hero's own jump velocities, lands him on the surfaces
+// in view, and scores what each path meets: traps, shots and enemies cost, pick-ups pay, every tap costs a
+// little. Only the first step of the best path is taken; the next frame plans again.
+class AutoplayPlanner {
+public:
+    static constexpr float kStep = 1.f / 30.f;  // seconds per simulated step
+    static constexpr int kHorizon = 40;         // steps looked ahead
+    static constexpr int kNever = -1;
+
+    struct Plan {
+        int jumpAt = kNever;    // step of the jump (grounded only)
+        int doubleAt = kNever;  // step of the double jump
+    };
+    struct Outcome {
+        Plan plan;
+        float score = 0;
+    };
+
+    // Whether to tap now.
+    static bool TapNow(const AutoplaySight& sight);
+    // The plans worth trying from where the hero is, the do-nothing plan first.
+    static std::vector<Plan> Candidates(const AutoplaySight& sight);
+    static Outcome Score(const AutoplaySight& sight, const Plan& plan);
+    static Outcome Best(const AutoplaySight& sight);
+};
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include "game/session/AutoplaySight.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "game/enemies/BaseEnemy.h"
+#include "game/enemies/Trap.h"
+#include "game/player/InputController.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerStatusEffect.h"
+#include "game/run/GameController.h"
+#include "game/session/PlayerCommands.h"
+#include "game/ui/ingame/GamePlayUIController.h"
+
+namespace game {
+
+namespace {
+
+using engine::Collider2D;
+using engine::Rect;
+using engine::Vec2;
+namespace Layer = engine::Layer;
+
+constexpr size_t kSightCapacity = 256;
+
+// The colliders of the given layers inside the view, left to right.
+std::vector<Collider2D*> InView(const Rect& view, uint32_t layers) {
+    std::array<Collider2D*, kSightCapacity> found{};
+    Vec2 centre{view.x + view.w / 2, view.y + view.h / 2};
+    int n = engine::Physics2D::OverlapBoxNonAlloc(centre, {view.w, view.h}, 0, found, layers);
+    std::vector<Collider2D*> out(found.begin(), found.begin() + n);
+    std::stable_sort(out.begin(), out.end(),
+                     [](Collider2D* a, Collider2D* b) { return a->bounds().x < b->bounds().x; });
+    return out;
+}
+
+void SeeHero(AutoplaySight& s, GameScripts::PlayerController& pc) {
+    auto* body = pc.GetComponent<engine::BoxCollider2D>();
+    s.hero = body ? body->bounds() : Rect{pc.transform().position().x - 0.3f, pc.transform().position().y, 0.6f, 1.6f};
+    s.state = pc.currentState();
+    s.grounded = pc.isOnGround;
+    s.canDoubleJump = pc.isCanDoubleJump();
+    s.jumpPending = GameScripts::InputController::isTouchBegan;
+    s.jumpVelocity = pc.jumpVelocity;
+    s.doubleJumpVelocity = pc.doubleJumpVelocity;
+    engine::Rigidbody2D* rb = pc.m_Body.get();
+    s.velocity = {pc.currentVelocity().x, rb ? rb->velocity().y : 0};
+    s.gravity = -engine::Physics2D::gravity().y * (rb ? rb->gravityScale() : 1);
+    if (auto* health = pc.GetComponent<GameScripts::PlayerHealth>(); health && health->originHealth() > 0)
+        s.healthShare = health->currentHealth() / static_cast<float>(health->originHealth());
+    if (auto* status = pc.GetComponent<GameScripts::PlayerStatusEffect>()) s.isProtected = status->isProtected();
+}
+
+void SeeWorld(AutoplaySight& s) {
+    for (Collider2D* c : InView(s.view, (1u << Layer::Ground) | (1u << Layer::Platform))) {
+        Rect b = c->bounds();
+        s.surfaces.push_back({b.x, b.x + b.w, b.y + b.h});
+    }
+    for (Collider2D* c : InView(s.view, 1u << Layer::Enemy)) {
+        auto* enemy = c->gameObject()->GetComponent<GameScripts::BaseEnemy>();
+        if (!enemy || !enemy->health || enemy->health->isDead()) continue;
+        bool trap = dynamic_cast<GameScripts::Trap*>(enemy) != nullptr;
+        s.foes.push_back({c->bounds(), enemy->health->currentHealth(), trap});
+    }
+    for (Collider2D* c : InView(s.view, 1u << Layer::Projectile)) {
+        engine::Rigidbody2D* rb = c->attachedRigidbody();
+        s.shots.push_back({c->bounds(), rb ? rb->velocity() : Vec2{}});
+    }
+    for (Collider2D* c : InView(s.view, (1u << Layer::Item) | (1u << Layer::SoulBox))) s.pickups.push_back(c->bounds());
+}
+
+void SeeButtons(AutoplaySight& s) {
+    auto* ui = GameScripts::GamePlayUIController::instance.get();
+    GameScripts::PanelGamePlay* panel = ui ? ui->pnlGamePlay.get() : nullptr;
+    if (!panel) return;
+    const engine::Button* actions[] = {panel->btBaseAttack.get(), panel->btSkill1.get(), panel->btSkill2.get()};
+    for (size_t i = 0; i < 3; ++i) s.ready[i] = actions[i] && actions[i]->IsInteractable();
+    const PlayerCommand bonuses[] = {PlayerCommand::HealthBonus, PlayerCommand::MagnetBonus,
+                                     PlayerCommand::ShieldBonus};
+    for (size_t i = 0; i < 3; ++i) s.bonus[i] = PlayerCommands::BonusShown(bonuses[i]);
+}
+
+}  // namespace
+
+AutoplaySight AutoplaySight::Look() {
+    AutoplaySight s;
+    auto* run = GameScripts::GameController::instance.get();
+    GameScripts::PlayerController* pc = GameScripts::PlayerController::OfRun();
+    engine::Camera* cam = engine::Camera::main();
+    if (!pc || !cam || !pc->gameObject()->activeInHierarchy() || run->isPlayerDie()) return s;
+    if (pc->currentState() == GameScripts::PlayerState::Death) return s;
+    s.playing = true;
+    s.canControl = pc->CanControlMove();
+    Vec2 c = cam->transform().position();
+    s.view = {c.x - cam->halfWidth(), c.y - cam->orthographicSize, 2 * cam->halfWidth(), 2 * cam->orthographicSize};
+    s.screenMiddle = {static_cast<float>(cam->pixelWidth()) / 2, static_cast<float>(cam->pixelHeight()) / 2};
+    SeeHero(s, *pc);
+    SeeWorld(s);
+    SeeButtons(s);
+    return s;
+}
+
+}  // namespace game

@@ -85,7 +85,7 @@ for ((i = 0; i < runs + fresh; i++)); do
         echo "soak: process $i (hero $((i % 5)), seed $((base_seed + i))) has sanitizer output; log kept in $err"
     fi
 done
-cat "$work"/*.out | grep '^autoplay: run' | sort -t' ' -k5,5 -k7,7n -k3,3n >"$work/summary.txt"
+cat "$work"/[0-9]*.out | grep '^autoplay: run' | sort -t' ' -k5,5 -k7,7n -k3,3n >"$work/summary.txt"
 cat "$work/summary.txt"
 
 # Fields of a summary line: 3 run, 5 hero, 7 seed, 9 frames, 11 distance, 13 score, 15 kills, 17 coins, 19 end,

@@ -39,6 +39,10 @@ function(fivefold_library name dir)
   fivefold_fast_build(${name} fivefold_pch_lib)
 endfunction()
 
+# Sets each test process's environment (see the file); compiled on its own, so the paths it is given
+# leave the shared precompiled header alone.
+set(FIVEFOLD_TEST_ENVIRONMENT ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
+
 # A test executable made of every .cpp in a folder, registered with CTest.
 function(fivefold_test name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -55,9 +59,12 @@ function(fivefold_test name dir)
     fivefold_pch_host(fivefold_pch_test GTest::gtest GTest::gmock)
   endif()
   fivefold_fast_build(${name} fivefold_pch_test)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FIVEFOLD_CLIP_CACHE=${PROJECT_BINARY_DIR}/clip-cache;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan-system.supp:print_suppressions=0"
-                       DISCOVERY_TIMEOUT 60)
+  target_sources(${name} PRIVATE ${FIVEFOLD_TEST_ENVIRONMENT})
+  # Source properties hold in the folder that sets them, so each test's folder sets them again.
+  set_source_files_properties(${FIVEFOLD_TEST_ENVIRONMENT} PROPERTIES
+    SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON
+    COMPILE_DEFINITIONS "FIVEFOLD_TEST_CLIP_CACHE=\"${PROJECT_BINARY_DIR}/clip-cache\";FIVEFOLD_LSAN_SUPPRESSIONS=\"${PROJECT_SOURCE_DIR}/tools/lsan-system.supp\"")
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 function(fivefold_bench name)

@@ -3,7 +3,9 @@
 #   tools/perf.sh [build-dir]     (default build/release; FIVEFOLD_JOBS sets the build's parallelism, default 6)
 # Figures: frame cost of a busy stage and a busy fight (simulated, and drawn into an offscreen 1280x720 target),
 # heap allocations per frame in steady play, how many times faster than real time a whole stage plays
-# headless, the time from the launch to the first frame, and the peak memory of a whole headless run.
+# headless, the time from the launch to the first frame (headless, and in a window under Xvfb measured from
+# outside: exec to the first non-black pixel on the screen), and the peak memory of a whole headless run and of a
+# window, with the window's memory by kind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -12,6 +14,8 @@ launches=15  # start-up runs; the median is reported
 
 cmake --preset release -B "$build" >/dev/null
 cmake --build "$build" -j "$jobs" --target fivefold bench_run bench_fight >/dev/null
+windowed=0  # the window figures need Xvfb and the X library the launch watcher is built with
+if command -v Xvfb >/dev/null && cmake --build "$build" -j "$jobs" --target first_frame >/dev/null 2>&1; then windowed=1; fi
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -35,6 +39,29 @@ done
 
 # Peak memory of a whole stage played by the bot, headless.
 /usr/bin/time -f "%M" -o "$out/rss.txt" "${game[@]}" --autoplay --frames 20000 >"$out/whole.log" 2>&1
+
+# In a window on a fresh Xvfb with a black root: 11 launches, each timed by first_frame from its exec to the first
+# non-black pixel; then one window run of 60 s of bot play whose memory is read by kind near its end.
+if [ "$windowed" = 1 ]; then
+  display=:$((90 + RANDOM % 400))
+  Xvfb "$display" -screen 0 1280x720x24 -br -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null; rm -rf "$out"' EXIT
+  sleep 1
+  window=("$build/app/fivefold" --hero 3 --seed 7 --data-dir "$out/data")
+  for _ in $(seq 11); do
+    DISPLAY=$display SDL_VIDEODRIVER=x11 "$build/tools/first_frame" -- "${window[@]}" --frames 600 2>/dev/null |
+      tail -n 1 >>"$out/window_start.txt" || true
+  done
+  DISPLAY=$display SDL_VIDEODRIVER=x11 /usr/bin/time -f "%M" -o "$out/window_rss.txt" \
+    "${window[@]}" --autoplay --frames 3600 >/dev/null 2>&1 &
+  timed=$!
+  sleep 50
+  played=$(pgrep -n -f -- "--data-dir $out/data" || true)
+  [ -n "$played" ] && cat "/proc/$played/smaps" >"$out/window_smaps.txt" 2>/dev/null
+  wait "$timed" || true
+  kill "$xvfb" 2>/dev/null
+fi
 
 python3 - "$out" <<'EOF'
 import json, re, statistics, sys
@@ -103,10 +130,48 @@ rows.append((f"Launch to first frame presented, headless (median of {len(gaps)})
              f"{statistics.median(gaps):.0f} ms ({statistics.median(inner):.0f} ms of it from main)", "<= 150 ms",
              statistics.median(gaps) <= 150, "fivefold --headless --frames 1"))
 
+import os
+starts = []
+if os.path.exists(f"{out}/window_start.txt"):
+    starts = [float(v) for v in open(f"{out}/window_start.txt").read().split() if re.fullmatch(r"[\d.]+", v)]
+if starts:
+    rows.append((f"Launch to first non-black frame in a window under Xvfb (median of {len(starts)}, from outside)",
+                 f"{statistics.median(starts):.0f} ms (fastest {min(starts):.0f})", "<= 150 ms",
+                 statistics.median(starts) <= 150, "tools/first_frame -- fivefold (window, Xvfb)"))
+else:
+    rows.append(("Launch to first non-black frame in a window under Xvfb", "not measured (no Xvfb or X library)",
+                 "<= 150 ms", None, "tools/first_frame"))
+
 rss = int(open(f"{out}/rss.txt").read().split()[-1])
 played = re.search(r"frames (\d+)", open(f"{out}/whole.log").read())
 rows.append((f"Peak memory of a whole headless run (bot, {played.group(1) if played else '?'} frames)",
              f"{rss / 1024:.0f} MB", "<= 64 MB", rss / 1024 <= 64, "/usr/bin/time -f %M fivefold --headless --autoplay"))
+
+# The window's memory by kind, from its mappings after 50 s of play: the GL driver's libraries, the other
+# libraries, the game's own code, the heap, and anonymous memory (thread stacks, the driver's buffers).
+kinds = {}
+if os.path.exists(f"{out}/window_smaps.txt"):
+    name = ""
+    for line in open(f"{out}/window_smaps.txt"):
+        head = re.match(r"[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)", line)
+        if head:
+            name = head.group(1).strip()
+            continue
+        m = re.match(r"Rss:\s+(\d+) kB", line)
+        if not m:
+            continue
+        if re.search(r"LLVM|gallium|dri|libGL|swrast|mesa|libgbm|libdrm|libglapi", name): kind = "GL driver code"
+        elif name.endswith("fivefold"): kind = "game code"
+        elif ".so" in name: kind = "other libraries (SDL, X, C++)"
+        elif name == "[heap]": kind = "heap (main arena)"
+        elif name.startswith("["): kind = "stacks and kernel"
+        elif name: kind = "mapped files (fonts, caches)"
+        else: kind = "anonymous (thread arenas, driver buffers, stacks)"
+        kinds[kind] = kinds.get(kind, 0) + int(m.group(1))
+if os.path.exists(f"{out}/window_rss.txt"):
+    wrss = int(open(f"{out}/window_rss.txt").read().split()[-1])
+    rows.append(("Peak memory in a window (bot, 60 s)", f"{wrss / 1024:.0f} MB", "explained by kind", None,
+                 "/usr/bin/time -f %M fivefold (window, Xvfb)"))
 
 stage, fight = bench("BM_BusyStageFrame/simulated"), bench("BM_BusyFightFrame/simulated")
 print("| Figure | Measured | Target | Met | Measured by |")
@@ -119,4 +184,8 @@ print(f"\nBusy stage: Kenshin running and jumping, {stage['platforms']:.0f} plat
       f"{fight['enemies']:.0f} enemies ({fight['enemies_standing']:.1f} standing), {fight['shots']:.0f} arrows in "
       f"flight, {fight['coins']:.0f} coins, the in-game display. {bench('BM_BusyStageFrame/drawn')['iterations']} "
       "frames measured each after a 1800-frame warm-up; drawn frames use the software renderer.")
+if kinds:
+    total = sum(kinds.values())
+    parts = ", ".join(f"{k} {v / 1024:.0f} MB" for k, v in sorted(kinds.items(), key=lambda kv: -kv[1]))
+    print(f"\nWindow memory by kind after 50 s of play ({total / 1024:.0f} MB resident): {parts}.")
 EOF

@@ -136,6 +136,8 @@ bool PlayedRun::seen(GameState state) const {
     return std::find(_states.begin(), _states.end(), state) != _states.end();
 }
 
+bool PlayedRun::SavePicture(const std::string& path) const { return _target && _target->SaveScreenshot(path); }
+
 GameScripts::PlayerController* PlayedRun::hero() {
     return GameScripts::PlayerController::OfRun();
 }

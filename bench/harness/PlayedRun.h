@@ -49,6 +49,8 @@ public:
     // own placements are all there is) and waits for the hero to land and run.
     bool ReachQuietStage();
     bool seen(GameScripts::GameState state) const;
+    // Writes the frame last drawn as a PNG; false when nothing is drawn or it cannot be written.
+    bool SavePicture(const std::string& path) const;
     int64_t frames() const { return _frames; }
 
     static GameScripts::PlayerController* hero();

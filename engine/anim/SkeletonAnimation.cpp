@@ -31,6 +31,7 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
         return;
     }
     _rig.reset();
+    _poseDue = false;
     if (data) _rig.emplace(std::move(data));
 }
 
@@ -55,6 +56,13 @@ void SkeletonAnimation::Step(float deltaTime) {
     _stepping = true;
     _rig->state.Update(deltaTime * timeScale);
     _stepping = false;
+    _poseDue = true;
+}
+
+void SkeletonAnimation::Pose() const {
+    // Not while stepping: the state is half updated, and the pose is made from where the step ends.
+    if (!_poseDue || _stepping || !_rig) return;
+    _poseDue = false;
     _rig->skeleton.SetToSetupPose();
     _rig->state.Apply(_rig->skeleton);
 }
@@ -64,6 +72,7 @@ const DrawBatch& SkeletonAnimation::BuildDrawBatch() {
         _batch.Clear();
         return _batch;
     }
+    Pose();
     _rig->skeleton.UpdateWorldTransform(transform().LocalToWorld());
     _geometry.Build(_rig->skeleton, _batch);
     return _batch;

@@ -28,18 +28,29 @@ public:
     bool SetSkeletonData(const std::string& rigPath);
     bool HasSkeleton() const { return _rig.has_value(); }
 
-    // Null until a rig is set.
-    engine::anim::AnimationState* AnimationState() { return _rig ? &_rig->state : nullptr; }
-    Skeleton* skeleton() { return _rig ? &_rig->skeleton : nullptr; }
-    const Skeleton* skeleton() const { return _rig ? &_rig->skeleton : nullptr; }
+    // Null until a rig is set. Both hand out the rig as last stepped: the pose of the last Step is made
+    // first if it was put off.
+    engine::anim::AnimationState* AnimationState() {
+        Pose();
+        return _rig ? &_rig->state : nullptr;
+    }
+    Skeleton* skeleton() {
+        Pose();
+        return _rig ? &_rig->skeleton : nullptr;
+    }
+    const Skeleton* skeleton() const {
+        Pose();
+        return _rig ? &_rig->skeleton : nullptr;
+    }
 
     Color color() const;
     void SetColor(Color c);
     float alpha() const { return color().a; }
     void SetAlpha(float a);
 
-    // Advances the state by deltaTime (times timeScale) and poses the skeleton; what the animation phase
-    // does each frame, for callers that step a rig by hand.
+    // Advances the state by deltaTime (times timeScale); what the animation phase does each frame, for callers
+    // that step a rig by hand. Posing the skeleton is put off until someone looks at it (the renderer, or a
+    // caller of skeleton() or AnimationState()): rigs out of sight, most coins among them, are not posed.
     void Step(float deltaTime);
     // World transforms under this object's transform, then the triangles to draw; for the renderer. The
     // batch is shared by every rig: it holds until the next rig's BuildDrawBatch.
@@ -60,16 +71,19 @@ private:
         engine::anim::AnimationState state;
     };
     static void StepAll(float deltaTime);
+    // The setup pose with the state applied, if a Step has not been posed yet.
+    void Pose() const;
     void Register();
     void Unregister();
 
-    std::optional<Rig> _rig;
+    mutable std::optional<Rig> _rig;  // posed on demand, from const lookers too
     // Shared by every rig: rigs are drawn one at a time and each batch is read at once, so a rig shown for
     // the first time allocates nothing, and a stage's many coins keep no buffers of their own.
     static inline SkeletonGeometry _geometry;
     static inline DrawBatch _batch;
     int _instanceIndex = -1;
     bool _stepping = false;
+    mutable bool _poseDue = false;
 };
 
 }  // namespace engine::anim

@@ -24,6 +24,10 @@ public:
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
+    // Built but not woken yet (a held-back scene, a template being copied): world searches pass it by.
+    bool dormant() const { return _dormant; }
+    // Its place in the world's list of objects, the order world searches go in.
+    size_t worldIndex() const { return _worldIndex; }
     void SetActive(bool active);
 
     int layer = 0;

@@ -23,6 +23,7 @@ public:
     // Size limits by kind.
     static constexpr size_t kSettingsLimit = 64u << 10;
     static constexpr size_t kPushInboxLimit = 256u << 10;
+    static constexpr size_t kImageLimit = 2u << 20;
     static constexpr size_t kScriptLimit = 4u << 20;
     static constexpr size_t kContentLimit = 16u << 20;
     static constexpr size_t kRecordingLimit = 256u << 20;

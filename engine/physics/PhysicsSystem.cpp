@@ -32,7 +32,6 @@ PhysicsSystem::PhysicsSystem() : _world(b2Vec2(0, -9.81f)) {
     _world.SetContactListener(&_contacts);
     _bodies.reserve(256);
     _colliders.reserve(1024);
-    _kinematicScratch.reserve(256);
     _staying.reserve(256);
     RestoreDefaultMatrix();
     World::Get().AddHook(Phase::FixedStep, [this](float dt) { Step(dt); });
@@ -55,11 +54,7 @@ void PhysicsSystem::Step(float dt) {
     _world.Step(dt, Physics2D::velocityIterations, Physics2D::positionIterations);
     for (Rigidbody2D* body : _bodies) body->EndStep();
     PullTransforms();
-    _kinematicScratch.clear();
-    for (Rigidbody2D* body : _bodies)
-        if (body->body()->GetType() == b2_kinematicBody && body->body()->IsEnabled())
-            _kinematicScratch.push_back(body->body());
-    _kinematic.Update(_world, _kinematicScratch, _contacts);
+    _kinematic.Update(_world, _contacts);
     _contacts.Reconcile();
     _contacts.CollectStaying(_staying);
     DeliverContacts();

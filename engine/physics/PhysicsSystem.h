@@ -65,7 +65,6 @@ private:
     KinematicTriggers _kinematic;
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
-    std::vector<b2Body*> _kinematicScratch;
     std::vector<std::pair<Collider2D*, Collider2D*>> _staying;
     std::array<uint16_t, Layer::Count> _matrix{};
     bool _delivering = false;

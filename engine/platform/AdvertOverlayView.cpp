@@ -9,7 +9,6 @@
 #include "engine/platform/Adverts.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTarget.h"
 
 namespace engine {
 
@@ -22,16 +21,25 @@ constexpr Color kText{0.95f, 0.96f, 1, 1};
 constexpr Color kWaiting{0.45f, 0.48f, 0.56f, 1};
 constexpr Color kDone{0.30f, 0.78f, 0.42f, 1};
 
-void DrawClose(Canvas& canvas, const Rect& r, bool rewardEarned) {
+}  // namespace
+
+void AdvertOverlayView::DrawClose(Canvas& canvas, const Rect& r, Color color) {
     Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
     float radius = r.w / 2;
-    canvas.FillCircle(c, radius, rewardEarned ? kDone : kWaiting);
+    canvas.FillCircle(c, radius, color);
     float arm = radius * 0.45f, width = std::max(2.f, radius * 0.18f);
     canvas.DrawLine(c + Vec2{-arm, -arm}, c + Vec2{arm, arm}, width, kText);
     canvas.DrawLine(c + Vec2{-arm, arm}, c + Vec2{arm, -arm}, width, kText);
 }
 
-}  // namespace
+bool AdvertOverlayView::CloseTapped(const Rect& close) {
+    bool tapped = Input::GetBackDown();
+    for (size_t i = 0; i < Input::touchCount() && !tapped; ++i) {
+        const Touch& t = Input::GetTouch(i);
+        tapped = t.phase == TouchPhase::Began && close.Contains(t.position);
+    }
+    return tapped;
+}
 
 AdvertOverlayView::Layout AdvertOverlayView::LayoutFor(int pixelWidth, int pixelHeight) {
     auto w = static_cast<float>(pixelWidth), h = static_cast<float>(pixelHeight);
@@ -53,10 +61,6 @@ void AdvertOverlayView::Install() {
     RenderSystem::Get().AddOverlay(kDepth, [](Canvas& canvas) {
         if (auto advert = Adverts::overlay()) Draw(canvas, *advert);
     });
-    Input::SetCapture([] { return Adverts::overlay().has_value(); },
-                      [] {
-                          if (RenderTarget* t = RenderSystem::Get().target()) HandleInput(t->width(), t->height());
-                      });
 }
 
 void AdvertOverlayView::Draw(Canvas& canvas, const AdvertOverlay& advert) {
@@ -70,17 +74,12 @@ void AdvertOverlayView::Draw(Canvas& canvas, const AdvertOverlay& advert) {
     bool earned = advert.remaining <= 0;
     TextStyle count{l.countSize, FontStyle::Bold, earned ? kDone : kText, {0.5f, 0.5f}};
     canvas.DrawText(fmt::format("{}", static_cast<int>(std::ceil(advert.remaining))), l.count, count);
-    DrawClose(canvas, l.close, earned);
+    DrawClose(canvas, l.close, earned ? kDone : kWaiting);
 }
 
 bool AdvertOverlayView::HandleInput(int pixelWidth, int pixelHeight) {
     if (!Adverts::overlay()) return false;
-    Rect close = LayoutFor(pixelWidth, pixelHeight).close;
-    bool tapped = Input::GetBackDown();
-    for (size_t i = 0; i < Input::touchCount() && !tapped; ++i) {
-        const Touch& t = Input::GetTouch(i);
-        tapped = t.phase == TouchPhase::Began && close.Contains(t.position);
-    }
+    const bool tapped = CloseTapped(LayoutFor(pixelWidth, pixelHeight).close);
     if (tapped) Adverts::CloseOverlay();
     return tapped;
 }

@@ -17,11 +17,16 @@ public:
     };
     static Layout LayoutFor(int pixelWidth, int pixelHeight);
 
-    // Adds the overlay to the render system and the close button to the input frame (once).
+    // Adds the overlay to the render system (once).
     static void Install();
     static void Draw(Canvas& canvas, const AdvertOverlay& advert);
     // The player's input this frame against a screen of that size; true when it closed the advert.
     static bool HandleInput(int pixelWidth, int pixelHeight);
+
+    // Shared with the other full-screen layers of the services: the round close button, and whether this
+    // frame's input closes a layer (Back, or a touch that began on the button).
+    static void DrawClose(Canvas& canvas, const Rect& r, Color color);
+    static bool CloseTapped(const Rect& close);
 
 private:
     static inline bool _installed = false;

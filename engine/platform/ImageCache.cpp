@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/MainThread.h"
 
@@ -19,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kLargestImage = 8u << 20;
 constexpr std::array kExtensions = {".png", ".jpg", ".jpeg", ".gif", ".webp", ".bmp"};
 
 uint64_t Fnv1a(std::string_view text) {
@@ -41,15 +41,14 @@ std::string_view PathOf(std::string_view url) {
     return slash == std::string_view::npos ? std::string_view() : url.substr(slash);
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const fs::path& path) {
-    std::error_code ec;
-    auto size = fs::file_size(path, ec);
-    if (ec || size == 0 || size > kLargestImage) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes(size);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return bytes;
+// A file named `name` in `folder`, read only when it stays inside the folder (no link out of it) and within the
+// size an image may have.
+std::optional<std::vector<uint8_t>> ReadFile(const fs::path& folder, const std::string& name, std::string_view kind) {
+    auto path = OutsideFile::Inside(folder, name, kind);
+    if (!path) return std::nullopt;
+    auto file = OutsideFile::Read(*path, OutsideFile::kImageLimit, kind);
+    if (!file.ok() || file.text.empty()) return std::nullopt;
+    return std::vector<uint8_t>(file.text.begin(), file.text.end());
 }
 
 bool WriteFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
@@ -57,6 +56,7 @@ bool WriteFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes
     fs::create_directories(path.parent_path(), ec);
     fs::path temp = path;
     temp += ".part";
+    fs::remove(temp, ec);  // a link left in its place would be written through
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -98,10 +98,10 @@ std::string ImageCache::SourceFileName(std::string_view url) {
 ImageCache::Result ImageCache::Load(std::string_view url) {
     std::string cached = CachePath(url);
     if (!cached.empty())
-        if (auto bytes = ReadFile(cached)) return {true, true, std::move(*bytes)};
+        if (auto bytes = ReadFile(_cacheDir, CacheFileName(url), "Image cache")) return {true, true, std::move(*bytes)};
     std::string name = Links::IsValidWebUrl(url) ? SourceFileName(url) : std::string();
     if (name.empty() || _sourceDir.empty()) return {};
-    auto bytes = ReadFile(fs::path(_sourceDir) / name);
+    auto bytes = ReadFile(_sourceDir, name, "Image download");
     if (!bytes) return {};
     if (!cached.empty() && !WriteFileAtomically(cached, *bytes))
         Log::Warning("Images: cannot write {}", cached);

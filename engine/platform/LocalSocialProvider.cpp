@@ -1,5 +1,7 @@
 #include "engine/platform/LocalSocialProvider.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -36,7 +38,13 @@ void LocalSocialProvider::ShowLeaderboardUI() {
     if (!_signedIn) return Log::Info("Leaderboard: not signed in");
     ++_screensShown;
     Log::Info("Leaderboard: {} boards", _scores.size());
-    for (auto& [id, score] : _scores) Log::Info("  {} {}", id, score);
+    SocialScreen board{"Leaderboard", {}};
+    for (auto& [id, score] : _scores) {
+        Log::Info("  {} {}", id, score);
+        board.lines.push_back(fmt::format("{}   {}", id, score));
+    }
+    if (board.lines.empty()) board.lines.emplace_back("No scores yet");
+    _screen = std::move(board);
 }
 
 double LocalSocialProvider::progress(const std::string& achievementId) const {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AdvertOverlayView.h"
 #include "engine/platform/Adverts.h"
 #include "engine/platform/ImageCache.h"
@@ -14,8 +15,11 @@
 #include "engine/platform/MainThread.h"
 #include "engine/platform/PushInbox.h"
 #include "engine/platform/Social.h"
+#include "engine/platform/SocialScreenView.h"
 #include "engine/platform/TrustedClock.h"
 #include "engine/platform/Vibrator.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTarget.h"
 
 namespace engine {
 
@@ -42,14 +46,26 @@ void Platform::Init(PlatformConfig config) {
               c.adsMode() == AdsMode::Available ? "available" : "limited",
               c.signInSucceeds.value_or(false) ? "ok" : "fails", TrustedClock::Get().Now().ToIso());
     AdvertOverlayView::Install();
+    SocialScreenView::Install();
+    Input::SetCapture(CoversGame, [] {
+        RenderTarget* t = RenderSystem::Get().target();
+        if (Adverts::overlay()) {
+            if (t) AdvertOverlayView::HandleInput(t->width(), t->height());
+            return;
+        }
+        // Back closes the board even where nothing is drawn.
+        SocialScreenView::HandleInput(t ? t->width() : 0, t ? t->height() : 0);
+    });
     MainThread::EnsureHook();
     if (_hooked) return;
     _hooked = true;
     // Static state only, so the hook stays valid across World::Reset.
     World::Get().AddHook(Phase::Services, [](float) { Update(Time::unscaledDeltaTime); });
-    // A full-screen advert holds the game's time and interface (and AdvertOverlayView takes the input).
-    World::Get().SetHold([] { return Adverts::overlay().has_value(); });
+    // A full-screen layer holds the game's time and interface, and takes the input.
+    World::Get().SetHold(CoversGame);
 }
+
+bool Platform::CoversGame() { return Adverts::overlay().has_value() || Social::screen().has_value(); }
 
 void Platform::Update(float unscaledDt) {
     Adverts::provider().Update(unscaledDt);

@@ -15,6 +15,8 @@ public:
     static void Update(float unscaledDt);
     // Forgets pending results and notifications and restores unconfigured services; for tests.
     static void Reset();
+    // A full-screen layer of a service (an advert, the sign-in service's own screen) covers the game.
+    static bool CoversGame();
 
 private:
     static inline PlatformConfig _config;

@@ -85,18 +85,25 @@ std::string PlatformConfig::SettingsFile() const {
 }
 
 void PlatformConfig::LoadSettings() {
+    if (ReadSettingsFile())
+        KeepPathsInside();
+    else
+        KeepDownloadsInside();  // the defaults, or what the program set
+}
+
+bool PlatformConfig::ReadSettingsFile() {
     std::string path = SettingsFile();
-    if (path.empty()) return;
+    if (path.empty()) return false;
     auto file = OutsideFile::Read(path, OutsideFile::kSettingsLimit, "Platform settings");
     if (!file.ok()) {
         if (file.status == OutsideFile::Status::Missing && !settingsPath.empty())
             Log::Warning("Platform settings {} cannot be read; defaults used", path);
-        return;
+        return false;
     }
     json j = json::parse(file.text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Log::Warning("Platform settings {} is not a JSON object; defaults used", path);
-        return;
+        return false;
     }
     ReadChoice(j, "ads", ParseAdsMode, ads);
     ReadChoice(j, "signin", ParseSignIn, signInSucceeds);
@@ -109,9 +116,10 @@ void PlatformConfig::LoadSettings() {
     Read(j, "storeUrl", storeUrl);
     Read(j, "applicationId", applicationId);
     Read(j, "imageSourceDir", imageSourceDir);
+    Read(j, "promotionList", promotionList);
     Read(j, "pushInboxPath", pushInboxPath);
     Read(j, "pushPollSeconds", pushPollSeconds);
-    KeepPathsInside();
+    return true;
 }
 
 // The game reads and writes only inside its data folder and its content: a settings file that names a path
@@ -121,14 +129,23 @@ void PlatformConfig::KeepPathsInside() {
         auto inside = OutsideFile::Inside(dataDir, pushInboxPath, "Platform settings: pushInboxPath");
         pushInboxPath = inside ? inside->string() : std::string();
     }
-    if (imageSourceDir.empty()) return;
+    KeepDownloadsInside();
+}
+
+void PlatformConfig::KeepDownloadsInside() {
+    KeepInContentOrData(imageSourceDir, "Platform settings: imageSourceDir");
+    KeepInContentOrData(promotionList, "Platform settings: promotionList");
+}
+
+void PlatformConfig::KeepInContentOrData(std::string& path, std::string_view kind) const {
+    if (path.empty()) return;
     const std::string& content = ContentFile::contentRoot();
-    if (OutsideFile::IsInside(content, imageSourceDir))
-        imageSourceDir = (std::filesystem::path(content) / imageSourceDir).string();
-    else if (auto inside = OutsideFile::Inside(dataDir, imageSourceDir, "Platform settings: imageSourceDir"))
-        imageSourceDir = inside->string();
+    if (OutsideFile::IsInside(content, path))
+        path = (std::filesystem::path(content) / path).string();
+    else if (auto inside = OutsideFile::Inside(dataDir, path, kind))
+        path = inside->string();
     else
-        imageSourceDir.clear();
+        path.clear();
 }
 
 const std::vector<std::string>& PlatformConfig::RecordedServiceKeys() {

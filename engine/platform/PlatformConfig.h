@@ -35,24 +35,36 @@ struct PlatformConfig {
     std::vector<std::string> installedApps;
     std::string storeUrl = "market://details?id={id}";
     std::string applicationId = "com.fivefold.game";
-    std::string imageSourceDir;  // where the local image "downloads" come from
+    // What the local stand-in of the network serves, in the content or the data folder: the image "downloads"
+    // and the publisher's list of promoted apps (empty: no list arrives, the stored one stays).
+    std::string imageSourceDir = "downloads";
+    std::string promotionList = "downloads/promotion.json";
     std::string pushInboxPath;   // a JSON inbox file; empty: <dataDir>/push-inbox.json
     float pushPollSeconds = 1;
 
     // Consumes one of --ads=, --signin=, --clock=, --platform-settings=; returns false for any other
     // argument. A bad value is logged and leaves the setting as it was.
     bool ParseFlag(std::string_view arg);
-    // Reads the settings file (missing: defaults, silently; malformed: a log line and defaults).
+    // Reads the settings file (missing: defaults, silently; malformed: a log line and defaults), then keeps
+    // its paths inside the content or the data folder.
     void LoadSettings();
     // The settings a recording carries and a replay restores: the services' behaviour, never a path.
     static const std::vector<std::string>& RecordedServiceKeys();
     // The settings file in use: settingsPath, else settings.json in the data folder, else empty.
     std::string SettingsFile() const;
 
-    // Paths that leave the data folder (or, for images, the content) are dropped with a log line.
+    // Paths that leave the data folder (or, for the downloads, the content) are dropped with a log line.
     void KeepPathsInside();
 
     AdsMode adsMode() const { return ads.value_or(AdsMode::Available); }
+
+private:
+    // False when there is no settings file to read or it is not a JSON object.
+    bool ReadSettingsFile();
+    void KeepDownloadsInside();
+    // `path` made absolute inside the content (first) or the data folder; emptied with a log line when it
+    // leaves both.
+    void KeepInContentOrData(std::string& path, std::string_view kind) const;
 };
 
 std::optional<AdsMode> ParseAdsMode(std::string_view text);

@@ -25,6 +25,8 @@ public:
     static void ReportScore(const std::string& leaderboardId, int64_t score, Result done = {});
     static void ShowAchievementsUI();
     static void ShowLeaderboardUI();
+    static std::optional<SocialScreen> screen() { return provider().screen(); }
+    static void CloseScreen() { provider().CloseScreen(); }
 
 private:
     static SocialProvider::Result Deliver(Result done);

@@ -290,16 +290,18 @@ void Canvas::DrawTriangles(std::span<const Vertex> vertices, std::span<const int
 // On surface targets untextured triangles are written here: one colour as spans, several through our own
 // shading (SDL's software triangles make a scratch surface for every batch).
 void Canvas::ShadeTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
-    if (a.color == b.color && b.color == c.color) {
-        Vec2 corners[3] = {a.pos, b.pos, c.pos};
-        int end[1] = {3};
-        return Spans(corners, end, a.color);
+    const bool solid = a.color == b.color && b.color == c.color;
+    if (solid && !(a.color == _solidColor && _tint == _solidTint)) {
+        _solidColor = a.color, _solidTint = _tint;
+        _solidSdl = ToSdl(a.color * _tint);
     }
+    if (solid && _solidSdl.a == 0) return;
     SyncSdl();
     Vec2 px[3] = {_current.Apply(a.pos), _current.Apply(b.pos), _current.Apply(c.pos)};
     _spans.clear();
-    int end[1] = {3};
-    _filler.Fill(px, end, _clip, _spans);
+    SpanFiller::FillTriangle(px, _clip, _spans);
+    if (solid)
+        return SurfaceWriter::Write(_surface, _spans, _solidSdl, static_cast<SDL_BlendMode>(SdlBlend(_solidSdl.a == 255)));
     const SDL_Color colors[3] = {ToSdl(a.color * _tint), ToSdl(b.color * _tint), ToSdl(c.color * _tint)};
     const bool opaque = Opaque(a.color) && Opaque(b.color) && Opaque(c.color);
     SurfaceWriter::Shade(_surface, _spans, px, colors, static_cast<SDL_BlendMode>(SdlBlend(opaque)));
@@ -333,11 +335,7 @@ void Canvas::EmitWrappedTriangle(SDL_Texture* tex, const Vertex (&tri)[3]) {
 }
 
 void Canvas::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
-    if (_surface) {
-        Vec2 tri[3] = {a, b, c};
-        int end[1] = {3};
-        return Spans(tri, end, color);
-    }
+    if (_surface) return ShadeTriangle({a, color, {}}, {b, color, {}}, {c, color, {}});
     Use(nullptr, Opaque(color));
     Tri(Push(a, color), Push(b, color), Push(c, color));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL2/SDL_pixels.h>
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -192,6 +194,9 @@ private:
     Rect _clip{};
     SpanFiller _filler;
     std::vector<SpanFiller::Span> _spans;
+    // The last solid triangle's colour, tint and bytes: a rig's triangles come in long runs of one colour.
+    Color _solidColor = Color::Clear(), _solidTint = Color::White();
+    SDL_Color _solidSdl{255, 255, 255, 0};
     std::vector<int> _tris, _ring;
     std::vector<Vertex> _clipA, _clipB;
     std::vector<Vertex> _strip;  // a strip's corners, drawn as triangles

@@ -51,24 +51,50 @@ void SpanFiller::Fill(std::span<const Vec2> pts, std::span<const int> ends, cons
             if (e.top <= yc) _crossings.push_back({e.x + (yc - e.top) * e.slope, e.dir});
             ++k;
         }
-        Emit(y, clipX0, clipX1, out);
+        Emit(y, _crossings, clipX0, clipX1, out);
     }
 }
 
-void SpanFiller::Emit(int y, int clipX0, int clipX1, std::vector<Span>& out) {
-    if (_crossings.size() == 2) {  // the common case: one run between the two sides of a convex shape
-        float l = std::min(_crossings[0].x, _crossings[1].x), r = std::max(_crossings[0].x, _crossings[1].x);
-        if (_crossings[0].dir + _crossings[1].dir != 0) return;
+void SpanFiller::FillTriangle(const Vec2 (&c)[3], const Rect& clip, std::vector<Span>& out) {
+    Edge edges[3];
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        Vec2 a = c[i], b = c[i == 2 ? 0 : i + 1];
+        if (a.y == b.y) continue;
+        Vec2 lo = a.y < b.y ? a : b, hi = a.y < b.y ? b : a;
+        edges[n++] = {lo.y, hi.y, lo.x, (hi.x - lo.x) / (hi.y - lo.y), b.y > a.y ? 1 : -1};
+    }
+    if (n == 0) return;
+    float top = edges[0].top, bottom = edges[0].bottom;
+    for (int i = 1; i < n; ++i) top = std::min(top, edges[i].top), bottom = std::max(bottom, edges[i].bottom);
+    int y0 = std::max(static_cast<int>(clip.y), CeilToInt(top - 0.5f));
+    int y1 = std::min(static_cast<int>(clip.y + clip.h), CeilToInt(bottom - 0.5f));
+    int clipX0 = static_cast<int>(clip.x), clipX1 = static_cast<int>(clip.x + clip.w);
+    Crossing crossings[3];
+    for (int y = y0; y < y1; ++y) {
+        float yc = static_cast<float>(y) + 0.5f;
+        int k = 0;
+        for (int i = 0; i < n; ++i)
+            if (edges[i].top <= yc && yc < edges[i].bottom)
+                crossings[k++] = {edges[i].x + (yc - edges[i].top) * edges[i].slope, edges[i].dir};
+        Emit(y, std::span<Crossing>(crossings, static_cast<size_t>(k)), clipX0, clipX1, out);
+    }
+}
+
+void SpanFiller::Emit(int y, std::span<Crossing> crossings, int clipX0, int clipX1, std::vector<Span>& out) {
+    if (crossings.size() == 2) {  // the common case: one run between the two sides of a convex shape
+        float l = std::min(crossings[0].x, crossings[1].x), r = std::max(crossings[0].x, crossings[1].x);
+        if (crossings[0].dir + crossings[1].dir != 0) return;
         int x0 = std::max(clipX0, CeilToInt(l - 0.5f));
         int x1 = std::min(clipX1, CeilToInt(r - 0.5f));
         if (x1 > x0) out.push_back({y, x0, x1});
         return;
     }
     // Crossings at the same x cover the same pixels whichever comes first.
-    std::sort(_crossings.begin(), _crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     int winding = 0;
     float start = 0;
-    for (const Crossing& c : _crossings) {
+    for (const Crossing& c : crossings) {
         int before = winding;
         winding += c.dir;
         if (before == 0 && winding != 0) {

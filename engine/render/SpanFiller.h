@@ -17,6 +17,9 @@ public:
     // `contourEnds` holds the end (exclusive) of each contour in `points`. Spans are clipped to `clip`
     // (pixels) and appended to `out`.
     void Fill(std::span<const Vec2> points, std::span<const int> contourEnds, const Rect& clip, std::vector<Span>& out);
+    // The spans Fill makes for one triangle, without its edge lists: rigs are drawn as thousands of small
+    // triangles, and the general bookkeeping cost more than their pixels.
+    static void FillTriangle(const Vec2 (&corners)[3], const Rect& clip, std::vector<Span>& out);
 
 private:
     struct Edge {
@@ -27,7 +30,8 @@ private:
         float x;
         int dir;
     };
-    void Emit(int y, int clipX0, int clipX1, std::vector<Span>& out);
+    // The runs of row y between `crossings` (in any order; sorted here when there are more than two).
+    static void Emit(int y, std::span<Crossing> crossings, int clipX0, int clipX1, std::vector<Span>& out);
     std::vector<Edge> _edges;
     std::vector<int> _active;
     std::vector<Crossing> _crossings;

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/audio/Event.h"
+#include "game/core/Instance.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ public:
 private:
     static inline float _soundEfxVolume = 1.f;
     static inline float _musicBGVolume = 1.f;
-    static inline engine::Handle<AudioController> _instance;
+    static inline game::Instance<AudioController> _instance;
 };
 
 }  // namespace game

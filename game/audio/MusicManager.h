@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/core/Instance.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ public:
 private:
     void Register();
 
-    static inline engine::Handle<MusicManager> _instance;
+    static inline game::Instance<MusicManager> _instance;
 };
 
 }  // namespace game

@@ -8,24 +8,14 @@
 
 namespace CustomMessage {
 
-MessageManager::Entry* MessageManager::EventTable() {
-    static std::array<Entry, kMessageNameCount> table;
-    return table.data();
-}
-
-bool& MessageManager::InitFlag() {
-    static bool isInit = false;
-    return isInit;
-}
-
-bool MessageManager::isInit() { return InitFlag(); }
+bool MessageManager::isInit() { return _table->isInit; }
 
 void MessageManager::InitMessage() {
     for (int i = 0; i < kMessageNameCount; ++i) {
-        EventTable()[i].chain.reset();
-        EventTable()[i].present = true;
+        _table->entries[i].chain.reset();
+        _table->entries[i].present = true;
     }
-    InitFlag() = true;
+    _table->isInit = true;
 }
 
 void MessageManager::Cleanup(MessageId id) {
@@ -33,13 +23,13 @@ void MessageManager::Cleanup(MessageId id) {
 }
 
 void MessageManager::Cleanup() {
-    for (int i = 0; i < kMessageNameCount; ++i) EventTable()[i].chain.reset();
+    for (int i = 0; i < kMessageNameCount; ++i) _table->entries[i].chain.reset();
 }
 
 void MessageManager::PrintEventTable() {
     engine::Log::Info("\t\t\t=== MESSENGER PrintEventTable ===");
     for (int i = 0; i < kMessageNameCount; ++i) {
-        const Entry& entry = EventTable()[i];
+        const Entry& entry = _table->entries[i];
         if (!entry.present) continue;
         engine::Log::Info("\t\t\t{}\t\t{}", i, entry.chain ? entry.chain->TypeText() : std::string());
     }
@@ -63,8 +53,8 @@ size_t MessageManager::ListenerCount(MessageId id) {
 
 MessageManager::Entry* MessageManager::Find(MessageId id) {
     auto i = static_cast<int>(id);
-    if (i < 0 || i >= kMessageNameCount || !EventTable()[i].present) return nullptr;
-    return &EventTable()[i];
+    if (i < 0 || i >= kMessageNameCount || !_table->entries[i].present) return nullptr;
+    return &_table->entries[i];
 }
 
 ListenerException MessageManager::InconsistentAdd(MessageId id, const ListenerChain& chain,

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,11 +10,12 @@
 #include "game/core/ListenerChain.h"
 #include "game/core/MessageExceptions.h"
 #include "game/core/MessageName.h"
+#include "game/core/Shared.h"
 #include "game/core/Subscription.h"
 
 namespace CustomMessage {
 
-// The process-wide publish/subscribe bus. Listeners are called at once, in the order they were added,
+// The game's publish/subscribe bus. Listeners are called at once, in the order they were added,
 // on the chain as it stood when the broadcast began. Each message carries the argument types of its
 // table entry (MessageName.h): a broadcast or a listener with other types does not compile.
 class MessageManager {
@@ -107,11 +109,16 @@ private:
         return entry && entry->chain ? static_cast<TypedChain<Args...>*>(entry->chain.get()) : nullptr;
     }
 
+    // The table of the shared state: it ends with the state (a reset of the process).
+    struct Table {
+        std::array<Entry, kMessageNameCount> entries;
+        bool isInit = false;
+    };
+    static inline game::Shared<Table> _table;
+
     static Entry* Find(MessageId id);
     // An emptied chain becomes none.
     static void DropIfEmpty(MessageId id);
-    static Entry* EventTable();  // kMessageNameCount entries
-    static bool& InitFlag();
     static ListenerException InconsistentAdd(MessageId id, const ListenerChain& chain, const std::string& type);
     static ListenerException InconsistentRemove(MessageId id, const ListenerChain& chain, const std::string& type);
     static ListenerException RemovingUnknown(MessageId id);

@@ -6,14 +6,14 @@
 #include "engine/core/Log.h"
 #include "game/core/PoolDespawnListener.h"
 #include "game/core/PoolObjectManager.h"
+#include "game/core/Shared.h"
 
 namespace CustomPool {
 
 namespace {
-std::map<PoolName, engine::Handle<PoolObjectManager>>& AllPools() {
-    static std::map<PoolName, engine::Handle<PoolObjectManager>> allPools;
-    return allPools;
-}
+// The registry of the shared state: it ends with the state (a reset of the process).
+game::Shared<std::map<PoolName, engine::Handle<PoolObjectManager>>> allPools;
+std::map<PoolName, engine::Handle<PoolObjectManager>>& AllPools() { return allPools.get(); }
 }  // namespace
 
 bool PoolManager::AddPool(PoolName name, PoolObjectManager* manager) {

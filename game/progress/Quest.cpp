@@ -5,9 +5,9 @@
 
 namespace GameScripts {
 
-void Quest::StartTracking() { QuestManager::modifyPropertyValue.Add(this, &Quest::Receive); }
+void Quest::StartTracking() { QuestManager::modifyPropertyValue->Add(this, &Quest::Receive); }
 
-void Quest::StopTracking() { QuestManager::modifyPropertyValue.Remove(this, &Quest::Receive); }
+void Quest::StopTracking() { QuestManager::modifyPropertyValue->Remove(this, &Quest::Receive); }
 
 void Quest::ModifyValue(TrackingPropertyName p, ModifyType t, int v) {
     if (isComplete) return;

@@ -23,7 +23,7 @@ void QuestManager::LoadProgress() {
     // The lists are not resized from here on: the events hold pointers into them.
     for (PropertyTotalValueTracking& total : listTotalValueTracking) {
         total.GetData();
-        modifyPropertyValue.Add(&total, &QuestManager::ReceiveTotal);
+        modifyPropertyValue->Add(&total, &QuestManager::ReceiveTotal);
     }
     _subscribed = true;
     _currentQuestIndex = 0;
@@ -60,16 +60,16 @@ void QuestManager::OnSubQuestComplete(SubQuest& subQuest) {
 void QuestManager::OnQuestComplete(Quest& quest) { onQuestComplete(quest); }
 
 void QuestManager::ClearEvents() {
-    modifyPropertyValue.Clear();
-    onSubQuestComplete.Clear();
-    onQuestComplete.Clear();
+    modifyPropertyValue->Clear();
+    onSubQuestComplete->Clear();
+    onQuestComplete->Clear();
 }
 
 void QuestManager::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
     for (PropertyTotalValueTracking& total : listTotalValueTracking)
-        modifyPropertyValue.Remove(&total, &QuestManager::ReceiveTotal);
+        modifyPropertyValue->Remove(&total, &QuestManager::ReceiveTotal);
     if (_currentTrackingQuest) _currentTrackingQuest->StopTracking();
 }
 

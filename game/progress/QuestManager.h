@@ -3,6 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/core/Instance.h"
+#include "game/core/Shared.h"
 #include "game/progress/OwnerEvent.h"
 #include "game/progress/Quest.h"
 #include "game/progress/TrackingProperty.h"
@@ -18,11 +20,12 @@ public:
     using ModifyPropertyValueEvent = OwnerEvent<TrackingPropertyName, ModifyType, int>;
     using Receiver = ModifyPropertyValueEvent::Receiver;
 
-    // What gameplay reports, heard by the totals and then the tracked quest. Empty, it does nothing.
-    static inline ModifyPropertyValueEvent modifyPropertyValue;
-    static inline OwnerEvent<SubQuest&> onSubQuestComplete;
-    static inline OwnerEvent<Quest&> onQuestComplete;
-    static inline engine::Handle<QuestManager> instance;
+    // What gameplay reports, heard by the totals and then the tracked quest. Empty, it does nothing. The
+    // events live in the shared state and end with it.
+    static inline game::Shared<ModifyPropertyValueEvent> modifyPropertyValue;
+    static inline game::Shared<OwnerEvent<SubQuest&>> onSubQuestComplete;
+    static inline game::Shared<OwnerEvent<Quest&>> onQuestComplete;
+    static inline game::Instance<QuestManager> instance;
 
     std::vector<PropertyTotalValueTracking> listTotalValueTracking;
     std::vector<Quest> listQuest;

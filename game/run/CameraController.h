@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameState.h"
+#include "game/core/Instance.h"
 #include "game/core/Subscription.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ public:
     static constexpr float kOffsetTweenTime = 1;
     static constexpr float kAwakeBossShake = 10;  // seconds of shake when the boss wakes
 
-    static inline engine::Handle<CameraController> instance;
+    static inline game::Instance<CameraController> instance;
 
     engine::Handle<game::SoundPlay> soundPlay;            // clip 0: the rumble of the event shake
     engine::Handle<engine::SpriteRenderer> bonusBG;       // the bonus-zone background, with its own material

@@ -7,8 +7,9 @@
 #include "engine/core/Routine.h"
 #include "game/audio/Event.h"
 #include "game/core/GameState.h"
-#include "game/run/GameConstant.h"
+#include "game/core/Instance.h"
 #include "game/core/Subscription.h"
+#include "game/run/GameConstant.h"
 
 namespace GameScripts {
 
@@ -22,7 +23,7 @@ class GameController : public engine::Component {
 public:
     static constexpr float kDeathPanelDelay = 2.f;  // seconds of game time between death and the panel
 
-    static inline engine::Handle<GameController> instance;
+    static inline game::Instance<GameController> instance;
     // The in-run interface sits above the run and shows the death's panel when this is raised.
     static inline game::Event<DeathPanel> showDeathPanel;
 

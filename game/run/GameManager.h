@@ -6,9 +6,10 @@
 #include "engine/core/Handle.h"
 #include "engine/platform/Social.h"
 #include "game/audio/Event.h"
+#include "game/core/Instance.h"
+#include "game/core/PlayerName.h"
 #include "game/run/BonusItem.h"
 #include "game/run/TutorialStep.h"
-#include "game/core/PlayerName.h"
 
 namespace GameScripts {
 
@@ -19,7 +20,7 @@ class GameManager : public engine::Component {
 public:
     static constexpr int kTargetFrameRate = 60;
 
-    static inline engine::Handle<GameManager> instance;
+    static inline game::Instance<GameManager> instance;
     // Raised with the new balance by the reward and exchange panels.
     static inline game::Event<int> onGemChange;
     static inline game::Event<int> onCoinChange;

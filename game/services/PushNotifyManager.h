@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/core/Instance.h"
 
 namespace GameScripts {
 
@@ -16,7 +17,7 @@ public:
     using Data = std::map<std::string, std::string>;
     using ValueCallback = std::function<void(const std::string&)>;
 
-    static inline engine::Handle<PushNotifyManager> instance;
+    static inline game::Instance<PushNotifyManager> instance;
     // Run when the application was opened from a notification.
     static inline std::function<void()> openGameByNotify;
     // Run with the value of a notification's "all" data item.

@@ -69,8 +69,14 @@ void Autoplay::Tap(const AutoplaySight& sight) {
     _touching = true;
 }
 
+bool Autoplay::WantsBaseAttack(const AutoplaySight& s) {
+    if (!s.ready[0]) return false;
+    // A skill riding on the swing reaches farther than the blade: a wave, a chain, claws.
+    return InReach(s) || ShotInReach(s) || (s.skillRidesAttack && FoeAhead(s, kSkillRange));
+}
+
 void Autoplay::Fight(const AutoplaySight& s) {
-    if (s.ready[0] && (InReach(s) || ShotInReach(s))) PlayerCommands::Give(PlayerCommand::BaseAttack);
+    if (WantsBaseAttack(s)) PlayerCommands::Give(PlayerCommand::BaseAttack);
     if (!FoeAhead(s, kSkillRange)) return;
     if (s.ready[1]) PlayerCommands::Give(PlayerCommand::Skill1);
     else if (s.ready[2]) PlayerCommands::Give(PlayerCommand::Skill2);

@@ -29,6 +29,7 @@ public:
     // The choices, from what is seen (exposed for tests).
     static bool InReach(const AutoplaySight& sight);
     static bool FoeAhead(const AutoplaySight& sight, float range);
+    static bool WantsBaseAttack(const AutoplaySight& sight);
 
 private:
     void Tap(const AutoplaySight& sight);

@@ -4,6 +4,8 @@
 #include "engine/platform/Adverts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/session/InterfaceControls.h"
+#include "game/ui/ingame/GamePlayUIController.h"
+#include "game/ui/ingame/PanelGameOver.h"
 #include "game/ui/ingame/PanelReborn.h"
 #include "game/ui/menu/PopupController.h"
 #include "game/ui/menu/UIPanel.h"
@@ -22,14 +24,25 @@ bool AutoplayPanels::Press(const std::string& control) {
     return true;
 }
 
+namespace {
+// A death panel of the run's display once it has settled on screen. Looked up through the display rather than
+// among every panel of the world: this runs each frame.
+template <typename Panel>
+Panel* Settled(const engine::Handle<Panel>& panel) {
+    Panel* p = panel.get();
+    return p && p->isSettled() && !p->destroyRequested() ? p : nullptr;
+}
+}  // namespace
+
 bool AutoplayPanels::BeforeFrame() {
     ++_frame;
     if (_touching) {
         engine::Input::InjectTouchEnd(kFinger, _touchAt);  // lifted where it went down: a press
         _touching = false;
     }
-    bool reborn = UIPanel::FindSettled("PanelReborn") != nullptr;
-    bool gameOver = UIPanel::FindSettled("PanelGameOver") != nullptr;
+    const auto* ui = GameScripts::GamePlayUIController::instance.get();
+    GameScripts::PanelReborn* reborn = ui ? Settled(ui->pnlReborn) : nullptr;
+    bool gameOver = ui && Settled(ui->pnlGameOver);
     if (!reborn && !gameOver) {
         _chestTried = false;  // the next game over has its own chest
         return false;
@@ -44,17 +57,16 @@ bool AutoplayPanels::BeforeFrame() {
         Press("btNotNow");
         return true;
     }
-    if (reborn) OnReborn();
+    if (reborn) OnReborn(*reborn);
     else OnGameOver();
     return true;
 }
 
-void AutoplayPanels::OnReborn() {
+void AutoplayPanels::OnReborn(const GameScripts::PanelReborn& panel) {
     using PPM = GameScripts::PlayerPrefManager;
-    auto* panel = static_cast<GameScripts::PanelReborn*>(UIPanel::FindSettled("PanelReborn"));
-    if (!panel || panel->isPauseCountDow()) return;
-    if (PPM::numberSoul() >= panel->rebornSoulPrice() && Press("btRebornSoul")) return;
-    if (PPM::GetCoin() >= panel->rebornCoinPrice() && Press("btRebornCoin")) return;
+    if (panel.isPauseCountDow()) return;
+    if (PPM::numberSoul() >= panel.rebornSoulPrice() && Press("btRebornSoul")) return;
+    if (PPM::GetCoin() >= panel.rebornCoinPrice() && Press("btRebornCoin")) return;
     if (!_videoTried && engine::Adverts::IsRewardedAvailable() && Press("btRebornWatchAds")) {
         _videoTried = true;
         return;

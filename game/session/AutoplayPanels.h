@@ -4,6 +4,10 @@
 
 #include "engine/core/Math.h"
 
+namespace GameScripts {
+class PanelReborn;
+}
+
 namespace game {
 
 // The bot's hands on the in-run panels, so it plays death after death without a script: on the rebirth offer it
@@ -20,7 +24,7 @@ public:
 
 private:
     bool Press(const std::string& control);
-    void OnReborn();
+    void OnReborn(const GameScripts::PanelReborn& panel);
     void OnGameOver();
 
     uint64_t _frame = 0, _nextPress = 0;

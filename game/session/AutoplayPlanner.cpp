@@ -1,5 +1,6 @@
 #include "game/session/AutoplayPlanner.h"
 
+#include <bitset>
 #include <cmath>
 
 namespace game {
@@ -14,49 +15,63 @@ constexpr float kShotCost = 100;
 constexpr float kFoeCost = 40;
 constexpr float kWeakFoeCost = 4;  // one hit kills it and the attack is ready
 constexpr float kPickupPay = 2;
+constexpr float kHealPay = 60;   // times the share of health missing: a soul box heals
+constexpr float kBeamCost = 12;  // per step in a beam: it hurts in ticks, so every step out of it counts
 constexpr float kTapCost = 1;
 constexpr float kFoeReachBehind = 1.3f;  // melee enemies strike this far in front of them (toward the hero)
 constexpr float kSurfaceSnap = 0.06f;
+constexpr float kProbeHalfWidth = 0.05f;  // the hero stands while the middle of his feet is over a surface
+constexpr float kProbeReach = 0.2f;       // ... and feels the ground below his feet this far
+// Traps are given room: the body moves between two looks, and a grazed trap hurts as much as a full hit.
+constexpr float kTrapMargin = 0.25f;
+// When a jump may start, and how long after it the double jump may come: dense where the choice is close.
+constexpr int kJumpSteps[] = {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 17, 20};
+constexpr int kDoubleDelays[] = {3, 5, 7, 9, 11, 13, 15, 18, 21, 24};
 // In the air the hero's forward move carries his vertical speed too, on top of the body's own motion, so he
-// rises and falls twice as far as the body's velocity alone would take him.
+// rises and falls twice as far as the body's velocity alone would take him; not while his probe still feels
+// the ground he left.
 constexpr float kVerticalMoveFactor = 2;
 
 struct Flight {
     float x = 0, feet = 0, vy = 0;  // x: the middle of the body
+    float groundTop = -1e9f;        // the top of the surface he last stood on
     bool airborne = false;
     bool doubleLeft = false;
     const AutoplaySight::Surface* support = nullptr;
 };
 
-const AutoplaySight::Surface* SurfaceUnder(const AutoplaySight& s, float x, float feet, float halfWidth) {
+const AutoplaySight::Surface* SurfaceUnder(const AutoplaySight& s, float x, float feet) {
     const AutoplaySight::Surface* best = nullptr;
     for (const auto& surface : s.surfaces)
-        if (std::abs(surface.top - feet) < kSurfaceSnap && x + halfWidth * 0.5f >= surface.left &&
-            x - halfWidth * 0.5f <= surface.right && (!best || surface.top > best->top))
+        if (std::abs(surface.top - feet) < kSurfaceSnap && x + kProbeHalfWidth >= surface.left &&
+            x - kProbeHalfWidth <= surface.right && (!best || surface.top > best->top))
             best = &surface;
     return best;
 }
 
 // One step: runs along the support, falls off its end, or flies and lands on the first top crossed going down.
-void Advance(const AutoplaySight& s, Flight& f, float halfWidth) {
+void Advance(const AutoplaySight& s, Flight& f) {
     float nx = f.x + s.velocity.x * AutoplayPlanner::kStep;
     if (!f.airborne) {
         f.x = nx;
-        f.support = SurfaceUnder(s, f.x, f.feet, halfWidth);
-        if (!f.support) f.airborne = true, f.vy = 0;
+        f.support = SurfaceUnder(s, f.x, f.feet);
+        if (f.support) f.groundTop = f.support->top;
+        else f.airborne = true, f.vy = 0;
         return;
     }
     f.vy -= s.gravity * AutoplayPlanner::kStep;
-    float ny = f.feet + kVerticalMoveFactor * f.vy * AutoplayPlanner::kStep;
+    float factor = f.feet - f.groundTop < kProbeReach ? 1 : kVerticalMoveFactor;
+    float ny = f.feet + factor * f.vy * AutoplayPlanner::kStep;
     if (f.vy <= 0)
         for (const auto& surface : s.surfaces)
-            if (surface.top <= f.feet + 0.01f && surface.top >= ny && nx + halfWidth * 0.5f >= surface.left &&
-                nx - halfWidth * 0.5f <= surface.right) {
+            if (surface.top <= f.feet + 0.01f && surface.top >= ny && nx + kProbeHalfWidth >= surface.left &&
+                nx - kProbeHalfWidth <= surface.right) {
                 ny = surface.top;
                 f.airborne = false;
                 f.vy = 0;
                 f.doubleLeft = true;
                 f.support = &surface;
+                f.groundTop = surface.top;
                 break;
             }
     f.x = nx;
@@ -66,32 +81,45 @@ void Advance(const AutoplaySight& s, Flight& f, float halfWidth) {
 Rect Shrunk(Rect r, float by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
 
 Rect Danger(const AutoplaySight::Foe& foe) {
-    if (foe.trap) return foe.body;
+    if (foe.trap)
+        return {foe.body.x - kTrapMargin, foe.body.y, foe.body.w + 2 * kTrapMargin, foe.body.h + kTrapMargin};
     return {foe.body.x - kFoeReachBehind, foe.body.y - 0.1f, foe.body.w + kFoeReachBehind + 0.2f, foe.body.h + 0.4f};
 }
 
+// What a path has met already, each counted once: foes, shots, pick-ups and heals, one block of bits each.
 struct Meetings {
-    std::vector<bool> foes, shots, pickups;
+    std::bitset<4 * AutoplaySight::kCapacity> met;
+    bool First(size_t block, size_t i) {
+        size_t bit = block * AutoplaySight::kCapacity + i;
+        if (met[bit]) return false;
+        met[bit] = true;
+        return true;
+    }
 };
+enum Block : size_t { kFoes, kShots, kPickups, kHeals };
 
 float Meet(const AutoplaySight& s, const Rect& body, float t, Meetings& met) {
     float score = 0;
     for (size_t i = 0; i < s.foes.size(); ++i) {
         const auto& foe = s.foes[i];
-        if (met.foes[i] || !body.Overlaps(Danger(foe))) continue;
-        met.foes[i] = true;
+        if (!body.Overlaps(Danger(foe)) || !met.First(kFoes, i)) continue;
         bool weak = foe.health <= 1 && s.ready[0];
         score -= foe.trap ? kTrapCost : (weak ? kWeakFoeCost : kFoeCost);
     }
     for (size_t i = 0; i < s.shots.size(); ++i) {
         const auto& shot = s.shots[i];
+        if (shot.lasting > 0) {
+            if (t <= shot.lasting && body.Overlaps(shot.box)) score -= kBeamCost;
+            continue;
+        }
         Rect at{shot.box.x + shot.velocity.x * t, shot.box.y + shot.velocity.y * t, shot.box.w, shot.box.h};
-        if (met.shots[i] || !body.Overlaps(at)) continue;
-        met.shots[i] = true;
+        if (!body.Overlaps(at) || !met.First(kShots, i)) continue;
         score -= kShotCost;
     }
     for (size_t i = 0; i < s.pickups.size(); ++i)
-        if (!met.pickups[i] && body.Overlaps(s.pickups[i])) met.pickups[i] = true, score += kPickupPay;
+        if (body.Overlaps(s.pickups[i]) && met.First(kPickups, i)) score += kPickupPay;
+    for (size_t i = 0; i < s.heals.size(); ++i)
+        if (body.Overlaps(s.heals[i]) && met.First(kHeals, i)) score += kPickupPay + kHealPay * (1 - s.healthShare);
     return score;
 }
 
@@ -101,41 +129,71 @@ bool MayDoubleJump(const AutoplaySight& s) {
     return s.canDoubleJump && (s.state == PlayerState::Jump || s.state == PlayerState::Fall);
 }
 
+// Only what the hero can meet within the look-ahead: every path is flown against all of it.
+AutoplaySight WithinReach(const AutoplaySight& s) {
+    constexpr float kSlack = 2;  // beyond the widest danger box
+    const float seconds = AutoplayPlanner::kHorizon * AutoplayPlanner::kStep;
+    const float from = s.hero.x - kSlack, to = s.hero.x + s.hero.w + s.velocity.x * seconds + kSlack;
+    auto near = [&](const Rect& r) { return r.x <= to && r.x + r.w >= from; };
+    AutoplaySight out = s;
+    std::erase_if(out.foes, [&](const AutoplaySight::Foe& f) { return !near(f.body); });
+    std::erase_if(out.pickups, [&](const Rect& r) { return !near(r); });
+    std::erase_if(out.heals, [&](const Rect& r) { return !near(r); });
+    std::erase_if(out.shots, [&](const AutoplaySight::Shot& shot) {
+        Rect swept = shot.box;  // where it is and where it will be at the horizon
+        float dx = shot.velocity.x * seconds;
+        if (dx < 0) swept.x += dx;
+        swept.w += std::abs(dx);
+        return !near(swept);
+    });
+    return out;
+}
+
 }  // namespace
 
 std::vector<AutoplayPlanner::Plan> AutoplayPlanner::Candidates(const AutoplaySight& s) {
     std::vector<Plan> plans{Plan{}};
-    if (Grounded(s)) {
-        for (int jump : {0, 2, 4, 6, 9, 12}) {
-            plans.push_back({jump, kNever});
-            for (int later : {5, 8, 11, 14}) plans.push_back({jump, jump + later});
-        }
-    } else if (MayDoubleJump(s)) {
-        for (int d : {0, 2, 4, 6, 9, 12, 15}) plans.push_back({kNever, d});
+    bool grounded = Grounded(s);
+    if (!grounded && !MayDoubleJump(s)) return plans;
+    // In the air, a jump waits for the landing: a fall onto a trap is often best met by jumping off it at once.
+    for (int jump : kJumpSteps) {
+        if (!grounded && jump == 0) continue;
+        plans.push_back({jump, kNever});
+        for (int later : kDoubleDelays) plans.push_back({jump, jump + later});
     }
+    // The double jump at every step: replanned each frame, a coarse choice would mistake "later" for "never".
+    if (!grounded)
+        for (int d = 0; d < kHorizon - kDoubleDelays[0]; ++d) plans.push_back({kNever, d});
     return plans;
 }
 
 AutoplayPlanner::Outcome AutoplayPlanner::Score(const AutoplaySight& s, const Plan& plan) {
     Outcome out{plan};
     float halfWidth = s.hero.w / 2;
-    Flight f{s.hero.x + halfWidth, s.hero.y, s.velocity.y, !Grounded(s), MayDoubleJump(s) || Grounded(s)};
-    if (!f.airborne) f.support = SurfaceUnder(s, f.x, f.feet, halfWidth);
-    Meetings met{std::vector<bool>(s.foes.size()), std::vector<bool>(s.shots.size()),
-                 std::vector<bool>(s.pickups.size())};
+    Flight f{.x = s.hero.x + halfWidth,
+             .feet = s.hero.y,
+             .vy = s.velocity.y,
+             .airborne = !Grounded(s),
+             .doubleLeft = MayDoubleJump(s) || Grounded(s)};
+    if (!f.airborne) f.support = SurfaceUnder(s, f.x, f.feet);
+    if (f.support) f.groundTop = f.support->top;
+    bool jumped = false;
+    Meetings met;
     if (plan.jumpAt != kNever) out.score -= kTapCost;
     if (plan.doubleAt != kNever) out.score -= kTapCost;
     for (int step = 0; step < kHorizon; ++step) {
-        if (step == plan.jumpAt && !f.airborne) f.airborne = true, f.vy = s.jumpVelocity;
+        if (!jumped && plan.jumpAt != kNever && step >= plan.jumpAt && !f.airborne)
+            jumped = f.airborne = true, f.vy = s.jumpVelocity;
         if (step == plan.doubleAt && f.airborne && f.doubleLeft) f.doubleLeft = false, f.vy = s.doubleJumpVelocity;
-        Advance(s, f, halfWidth);
+        Advance(s, f);
         Rect body = Shrunk({f.x - halfWidth, f.feet, s.hero.w, s.hero.h}, 0.05f);
         out.score += Meet(s, body, static_cast<float>(step + 1) * kStep, met);
     }
     return out;
 }
 
-AutoplayPlanner::Outcome AutoplayPlanner::Best(const AutoplaySight& s) {
+AutoplayPlanner::Outcome AutoplayPlanner::Best(const AutoplaySight& seen) {
+    AutoplaySight s = WithinReach(seen);
     Outcome best;
     bool first = true;
     for (const Plan& plan : Candidates(s)) {
@@ -149,7 +207,7 @@ bool AutoplayPlanner::TapNow(const AutoplaySight& s) {
     if (!s.playing || !s.canControl || s.jumpPending || s.velocity.x <= 0) return false;
     if (!Grounded(s) && !MayDoubleJump(s)) return false;
     Plan p = Best(s).plan;
-    return p.jumpAt == 0 || (p.jumpAt == kNever && p.doubleAt == 0);
+    return Grounded(s) ? p.jumpAt == 0 : p.doubleAt == 0;
 }
 
 }  // namespace game

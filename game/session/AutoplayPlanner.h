@@ -16,7 +16,7 @@ public:
     static constexpr int kNever = -1;
 
     struct Plan {
-        int jumpAt = kNever;    // step of the jump (grounded only)
+        int jumpAt = kNever;    // step of the jump, or of the landing after it when he is in the air then
         int doubleAt = kNever;  // step of the double jump
     };
     struct Outcome {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -11,12 +12,15 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/enemies/BaseEnemy.h"
+#include "game/enemies/BossMedusa.h"
+#include "game/enemies/BossMedusaRangeAttack.h"
 #include "game/enemies/Trap.h"
 #include "game/player/InputController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStatusEffect.h"
 #include "game/run/GameController.h"
+#include "game/skills/SkillSystem.h"
 #include "game/session/PlayerCommands.h"
 #include "game/ui/ingame/GamePlayUIController.h"
 
@@ -29,11 +33,9 @@ using engine::Rect;
 using engine::Vec2;
 namespace Layer = engine::Layer;
 
-constexpr size_t kSightCapacity = 256;
-
 // The colliders of the given layers inside the view, left to right.
 std::vector<Collider2D*> InView(const Rect& view, uint32_t layers) {
-    std::array<Collider2D*, kSightCapacity> found{};
+    std::array<Collider2D*, AutoplaySight::kCapacity> found{};
     Vec2 centre{view.x + view.w / 2, view.y + view.h / 2};
     int n = engine::Physics2D::OverlapBoxNonAlloc(centre, {view.w, view.h}, 0, found, layers);
     std::vector<Collider2D*> out(found.begin(), found.begin() + n);
@@ -59,6 +61,18 @@ void SeeHero(AutoplaySight& s, GameScripts::PlayerController& pc) {
     if (auto* status = pc.GetComponent<GameScripts::PlayerStatusEffect>()) s.isProtected = status->isProtected();
 }
 
+// The gorgon's beams while she holds them: from the view's left edge to her eyes, as thick as they are drawn.
+void SeeBeams(AutoplaySight& s) {
+    auto* medusa = engine::World::Get().FindObjectOfType<GameScripts::BossMedusa>();
+    if (!medusa || !medusa->rangeAttackState || medusa->fsm.currentState != medusa->rangeAttackState.get()) return;
+    const engine::LineRenderer* beam = medusa->rangeAttackLazer1.get();
+    if (!beam) return;
+    auto* attack = static_cast<GameScripts::BossMedusaRangeAttack*>(medusa->rangeAttackState.get());
+    Vec2 eyes = beam->transform().position();
+    float half = medusa->beamBaseWidth * GameScripts::BossMedusa::kBeamWidthMax / 2;
+    s.shots.push_back({{s.view.x, eyes.y - half, eyes.x - s.view.x, 2 * half}, {}, attack->attackTime});
+}
+
 void SeeWorld(AutoplaySight& s) {
     for (Collider2D* c : InView(s.view, (1u << Layer::Ground) | (1u << Layer::Platform))) {
         Rect b = c->bounds();
@@ -74,7 +88,18 @@ void SeeWorld(AutoplaySight& s) {
         engine::Rigidbody2D* rb = c->attachedRigidbody();
         s.shots.push_back({c->bounds(), rb ? rb->velocity() : Vec2{}});
     }
-    for (Collider2D* c : InView(s.view, (1u << Layer::Item) | (1u << Layer::SoulBox))) s.pickups.push_back(c->bounds());
+    for (Collider2D* c : InView(s.view, 1u << Layer::Item)) s.pickups.push_back(c->bounds());
+    for (Collider2D* c : InView(s.view, 1u << Layer::SoulBox)) s.heals.push_back(c->bounds());
+    SeeBeams(s);
+}
+
+void SeeSkills(AutoplaySight& s, GameScripts::PlayerController& pc) {
+    auto* skills = pc.GetComponent<GameScripts::SkillSystem>();
+    if (!skills || !skills->skillData) return;
+    constexpr auto kRides = GameScripts::SkillInfo::TriggerType::TriggerByBaseAttack;
+    const GameScripts::SkillData& data = *skills->skillData;
+    s.skillRidesAttack = (skills->skill1Duration() > 0 && data.skill1.triggerType == kRides) ||
+                         (skills->skill2Duration() > 0 && data.skill2.triggerType == kRides);
 }
 
 void SeeButtons(AutoplaySight& s) {
@@ -103,6 +128,7 @@ AutoplaySight AutoplaySight::Look() {
     s.view = {c.x - cam->halfWidth(), c.y - cam->orthographicSize, 2 * cam->halfWidth(), 2 * cam->orthographicSize};
     s.screenMiddle = {static_cast<float>(cam->pixelWidth()) / 2, static_cast<float>(cam->pixelHeight()) / 2};
     SeeHero(s, *pc);
+    SeeSkills(s, *pc);
     SeeWorld(s);
     SeeButtons(s);
     return s;

@@ -10,6 +10,7 @@ namespace game {
 // What the bot sees of the run, taken as a player sees the screen: the hero, the surfaces to run on, the
 // enemies and traps, the shots in flight, the pick-ups and the display's buttons, all within the view.
 struct AutoplaySight {
+    static constexpr size_t kCapacity = 256;  // the most of one kind it sees at once
     struct Surface {
         float left = 0, right = 0, top = 0;
     };
@@ -21,6 +22,7 @@ struct AutoplaySight {
     struct Shot {
         engine::Rect box;
         engine::Vec2 velocity;
+        float lasting = 0;  // above 0: a beam that stays where it is for this many seconds, hurting in ticks
     };
 
     bool playing = false;     // a live hero in a run
@@ -42,9 +44,12 @@ struct AutoplaySight {
     std::vector<Foe> foes;
     std::vector<Shot> shots;
     std::vector<engine::Rect> pickups;
+    std::vector<engine::Rect> heals;  // soul boxes: they heal as they break
 
     // Base attack, skill 1, skill 2: the button takes a press now.
     std::array<bool, 3> ready{};
+    // A skill that strikes through the base attack is running (a wave, a chain, claws): its reach is its own.
+    bool skillRidesAttack = false;
     // Health, magnet, shield bonus buttons shown.
     std::array<bool, 3> bonus{};
 

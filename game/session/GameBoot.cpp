@@ -22,22 +22,20 @@
 #include "engine/ui/EventSystem.h"
 #include "game/audio/SoundSets.h"
 #include "game/core/Context.h"
-#include "game/core/MessageManager.h"
 #include "game/core/SceneIndex.h"
+#include "game/core/SharedState.h"
 #include "game/core/Texts.h"
 #include "game/player/InputController.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/progress/QuestBook.h"
-#include "game/progress/QuestManager.h"
 #include "game/run/GameManager.h"
-#include "game/core/SceneIndex.h"
-#include "game/session/GameFlags.h"
-#include "game/session/PlaySession.h"
-#include "game/session/ScenarioRunner.h"
 #include "game/scenes/SceneRegistry.h"
 #include "game/scenes/ZoneLoader.h"
 #include "game/services/PushNotifyManager.h"
 #include "game/services/Vibration.h"
+#include "game/session/GameFlags.h"
+#include "game/session/PlaySession.h"
+#include "game/session/ScenarioRunner.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/menu/MenuSettings.h"
 
@@ -208,8 +206,8 @@ void GameBoot::ResetProcess() {
     engine::Input::Reset();
     engine::EventSystem::Get().Reset();
     engine::Platform::Reset();
-    CustomMessage::MessageManager::Cleanup();
-    GameScripts::QuestManager::ClearEvents();
+    // The bus's table, the pool registry, the quest events and the singletons' handles end with it.
+    SharedState::Discard();
     GameScripts::QuestBook::Reset();
     engine::PlayerPrefs::Close();
     engine::Resources::Clear();

@@ -22,7 +22,10 @@ RunTally::RunTally(uint64_t seed, int runLimit, bool scripted)
     : _seed(seed), _runLimit(runLimit), _scripted(scripted) {
     _onGameStateChange = MessageManager::Subscribe(
         MessageName::GameStateChange, CustomMessage::Callback<GameState>(this, &RunTally::OnGameStateChange));
+    GameScripts::QuestManager::modifyPropertyValue->Add(this, &RunTally::OnPropertyReport);
 }
+
+RunTally::~RunTally() { GameScripts::QuestManager::modifyPropertyValue->Remove(this, &RunTally::OnPropertyReport); }
 
 bool RunTally::BeforeFrame() {
     // The end scene closes the run: its counters went with the run controller.
@@ -46,7 +49,13 @@ RunTally::Score RunTally::Now() {
     const auto* run = GameScripts::GameController::instance.get();
     if (!run) return {};
     return {static_cast<int>(run->metterRun), run->GetTotalScore(), run->unitKillCount + run->trapKillCount,
-            run->coinCount};
+            run->coinCount, run->bossKillCount, run->level + 1};
+}
+
+void RunTally::OnPropertyReport(void* self, GameScripts::TrackingPropertyName name, GameScripts::ModifyType type,
+                                int value) {
+    if (name == GameScripts::TrackingPropertyName::UsingSkillCount && type == GameScripts::ModifyType::ADD)
+        static_cast<RunTally*>(self)->_skillUses += value;
 }
 
 void RunTally::OnGameStateChange(GameState state) {
@@ -56,9 +65,10 @@ void RunTally::OnGameStateChange(GameState state) {
             break;
         case GameState::GameRestart:
             EndRun(Ending("restart"), _lastFrame);
-            StartRun();
+            if (_runLimit == 0 || _finished < _runLimit) StartRun();  // past the limit the process is stopping
             break;
         case GameState::PlayerReborn: ++_reborns; break;
+        case GameState::PlayerDie: ++_deaths; break;
         case GameState::AwakeBoss:
             // A stage whose boss is not built yet cannot be passed.
             if (_scripted || StageHasBoss()) break;
@@ -80,6 +90,8 @@ void RunTally::StartRun() {
     _gameEnded = false;
     _gameOver = false;
     _reborns = 0;
+    _deaths = 0;
+    _skillUses = 0;
     _runStart = _frame;
 }
 
@@ -91,10 +103,11 @@ void RunTally::EndRun(const std::string& reason, const Score& s) {
     ++_finished;
     std::string hero(GameScripts::EnumName(GameScripts::GameManager::CurrentPlayingCharacter()));
     std::printf(
-        "autoplay: run %d hero %s seed %llu frames %llu distance %d score %d kills %d coins %d end %s reborn %d\n",
+        "autoplay: run %d hero %s seed %llu frames %llu distance %d score %d kills %d coins %d end %s reborn %d "
+        "deaths %d bosses %d skills %d stage %d\n",
         _finished, hero.c_str(), static_cast<unsigned long long>(_seed),
         static_cast<unsigned long long>(_frame - _runStart), s.distance, s.score, s.kills, s.coins, reason.c_str(),
-        _reborns);
+        _reborns, _deaths, s.bosses, _skillUses, s.stage);
     std::fflush(stdout);
 }
 

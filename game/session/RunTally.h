@@ -4,6 +4,7 @@
 
 #include "game/core/GameState.h"
 #include "game/core/Subscription.h"
+#include "game/progress/QuestManager.h"
 
 namespace game {
 
@@ -12,11 +13,14 @@ namespace game {
 // is not built), by the end scene after the final boss, by a restart or a way to the menu in the middle of the
 // run, or by the end of the process.
 //   autoplay: run 1 hero Raven seed 7 frames 2345 distance 412 score 530 kills 12 coins 30 end gameover reborn 1
+//            deaths 2 bosses 1 skills 9 stage 2
+// (one line), with the deaths, the bosses beaten, the skills used and the stage the run got to (1 to 4).
 // After `runLimit` runs (0: no limit), or once the content is over, the process is to stop. With a scenario
 // script (`scripted`), the script may stand in for a boss that is not built, so a woken boss ends nothing.
 class RunTally {
 public:
     RunTally(uint64_t seed, int runLimit, bool scripted = false);
+    ~RunTally();
     RunTally(const RunTally&) = delete;
     RunTally& operator=(const RunTally&) = delete;
 
@@ -30,12 +34,14 @@ private:
     CustomMessage::Subscription _onGameStateChange;
     // What a run has made so far.
     struct Score {
-        int distance = 0, score = 0, kills = 0, coins = 0;
+        int distance = 0, score = 0, kills = 0, coins = 0, bosses = 0, stage = 0;
     };
     static Score Now();
     static bool StageHasBoss();
 
     void OnGameStateChange(GameScripts::GameState state);
+    static void OnPropertyReport(void* self, GameScripts::TrackingPropertyName name, GameScripts::ModifyType type,
+                                 int value);
     // How the run now ending ended: "gameover" once its game-over panel has shown, else `otherwise`.
     std::string Ending(const std::string& otherwise) const { return _gameOver ? "gameover" : otherwise; }
     void StartRun();
@@ -48,6 +54,8 @@ private:
     Score _lastFrame;  // as the last frame left it: a restart has already cleared the counters
     int _finished = 0;
     int _reborns = 0;
+    int _deaths = 0;
+    int _skillUses = 0;
     bool _running = false;
     bool _gameOver = false;
     bool _sawRun = false;  // a run controller was there last frame

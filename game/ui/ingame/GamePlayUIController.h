@@ -2,14 +2,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/core/GameState.h"
-#include "game/ui/ingame/PanelGamePlay.h"
+#include "game/core/Instance.h"
+#include "game/core/Subscription.h"
 #include "game/run/GameController.h"
 #include "game/ui/ingame/PanelGameOver.h"
+#include "game/ui/ingame/PanelGamePlay.h"
 #include "game/ui/ingame/PanelOverlayTutorial.h"
 #include "game/ui/ingame/PanelPause.h"
 #include "game/ui/ingame/PanelReborn.h"
 #include "game/ui/ingame/UIQuestInfo.h"
-#include "game/core/Subscription.h"
 
 namespace GameScripts {
 
@@ -21,7 +22,7 @@ class GamePlayUIController : public engine::Component {
 public:
     static constexpr int kSortOrder = 10;
 
-    static inline engine::Handle<GamePlayUIController> instance;
+    static inline game::Instance<GamePlayUIController> instance;
 
     engine::Handle<PanelGamePlay> pnlGamePlay;
     engine::Handle<PanelPause> pnlPause;

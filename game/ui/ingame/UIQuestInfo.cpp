@@ -42,13 +42,13 @@ void UIQuestInfo::Listen(bool on) {
     auto subQuestDone = [](void* self, SubQuest& s) { static_cast<UIQuestInfo*>(self)->ShowSubQuestComplete(s); };
     auto questDone = [](void* self, Quest& q) { static_cast<UIQuestInfo*>(self)->ShowCongratQuestComplete(q); };
     if (on) {
-        QuestManager::onSubQuestComplete.Add(this, subQuestDone);
-        QuestManager::onQuestComplete.Add(this, questDone);
+        QuestManager::onSubQuestComplete->Add(this, subQuestDone);
+        QuestManager::onQuestComplete->Add(this, questDone);
         _onGameStateChange = MessageManager::Subscribe(
             MessageName::GameStateChange, CustomMessage::Callback<GameState>(this, &UIQuestInfo::OnGameStateChange));
     } else {
-        QuestManager::onSubQuestComplete.Remove(this, subQuestDone);
-        QuestManager::onQuestComplete.Remove(this, questDone);
+        QuestManager::onSubQuestComplete->Remove(this, subQuestDone);
+        QuestManager::onQuestComplete->Remove(this, questDone);
         _onGameStateChange.End();
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
 #include "game/core/Texts.h"
+#include "game/services/DataManager.h"
 #include "game/ui/ingame/HudIcons.h"
 #include "game/ui/ingame/PanelOverlayTutorial.h"
 #include "game/ui/menu/DailyRewardsLayout.h"
@@ -23,6 +24,7 @@
 #include "game/ui/menu/PanelStartGameShop.h"
 #include "game/ui/menu/PanelTopMenu.h"
 #include "game/ui/menu/PanelUpgrade.h"
+#include "game/ui/menu/PromotionLayout.h"
 #include "game/ui/menu/ShopLayout.h"
 #include "game/ui/menu/TopAreaLayout.h"
 #include "game/ui/menu/testGdpr.h"
@@ -65,7 +67,7 @@ RectTransform* ContainerScreen(Transform* container, const std::string& name, Ve
 }
 
 engine::Button* SideButton(Transform* parent, const char* name, const std::string& label, int row) {
-    return W::Button(parent, name, label, {250, 60}, kTopRight, {-125, -36 - 72.f * static_cast<float>(row)},
+    return W::Button(parent, name, label, {270, 60}, kTopRight, {-135, -36 - 72.f * static_cast<float>(row)},
                      Kind::Secondary);
 }
 
@@ -73,13 +75,14 @@ void BuildSideMenu(PanelMainMenu& panel, Transform* root) {
     engine::Toggle* toggle = UIFactory::CreateToggle(root, Texts::Get("menu.menu"), {150, 56}, "tgMenu");
     W::Place(toggle, kTopRight, {-115, -48});
     panel.tgMenu = toggle;
-    RectTransform* side = UIFactory::CreateElement("SideMenu", root, {280, 240});
+    RectTransform* side = UIFactory::CreateElement("SideMenu", root, {300, 312});
     W::Place(side, kTopRight, {-40, -90}, {1, 1});
     UIFactory::CreatePanel(&side->transform(), {0, 0}, "Frame")->GetComponent<RectTransform>()->Stretch();
     panel.sideMenu = side;
     panel.btSetting = SideButton(&side->transform(), "btSetting", Texts::Get("menu.settings"), 0);
     panel.btAchievement = SideButton(&side->transform(), "btAchievement", Texts::Get("menu.awards"), 1);
-    panel.btCredit = SideButton(&side->transform(), "btCredit", Texts::Get("menu.credits"), 2);
+    panel.btLeaderboard = SideButton(&side->transform(), "btLeaderboard", Texts::Get("menu.leaderboard"), 2);
+    panel.btCredit = SideButton(&side->transform(), "btCredit", Texts::Get("menu.credits"), 3);
 }
 
 // The balances along the top; they stay in view while the shop slides in.
@@ -108,6 +111,7 @@ PanelMainMenu* BuildMainPanel(Transform* screen, Transform* autoCenter, engine::
     fight->transform().Find("Label")->gameObject()->GetComponent<engine::Text>()->fontSize = 40;
     panel->btFight = fight;
     BuildSideMenu(*panel, screen);
+    PromotionLayout::BuildStrip(screen);
     return panel;
 }
 
@@ -131,6 +135,7 @@ void BuildConsent(Transform* canvas) {
 
 MainMenuUIController* MainMenuLayout::Build() {
     engine::World& world = engine::World::Get();
+    DataManager::RefreshCachedAds();  // before the promotion panels read it
     world.BeginHold();  // everything wakes once the references are in place
     engine::GameObject* canvas = UIFactory::CreateCanvas("MainMenu", 0);
     Transform* root = &canvas->transform();

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Instance.h"
 #include "game/ui/menu/BasePanelUI.h"
 
 namespace GameScripts {
@@ -22,7 +23,7 @@ public:
     static constexpr float kShopX = -1279;    // and left to show the shop
     static constexpr float kTopMoveTime = 0.5f, kBackFromTopTime = 2, kShopMoveTime = 0.5f;
 
-    static inline engine::Handle<MainMenuUIController> instance;
+    static inline game::Instance<MainMenuUIController> instance;
 
     bool isMainMenuShowing = false;
     bool isShopShowing = false;

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/AudioController.h"
+#include "game/core/Context.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameManager.h"
 #include "game/ui/ingame/PanelOverlayTutorial.h"
@@ -43,6 +44,7 @@ void PanelMainMenu::Awake() {
     WireClick(btSetting, this, &PanelMainMenu::OnClickSetting);
     WireClick(btCredit, this, &PanelMainMenu::OnCreditClick);
     WireClick(btAchievement, this, &PanelMainMenu::OnAchievementClick);
+    WireClick(btLeaderboard, this, &PanelMainMenu::OnLeaderboardClick);
     if (tgMenu) {
         engine::Handle<PanelMainMenu> self(this);
         tgMenu->onValueChanged.AddListener([self](bool v) {
@@ -147,6 +149,12 @@ void PanelMainMenu::OnAchievementClick() {
     if (!MainShowing()) return;
     game::AudioController::SoundClickButton();
     if (GameManager::instance) GameManager::instance->ShowAchievement();
+}
+
+void PanelMainMenu::OnLeaderboardClick() {
+    if (!MainShowing()) return;
+    game::AudioController::SoundClickButton();
+    game::Context::ShowLeaderBoard();
 }
 
 void PanelMainMenu::TgMainMenu(bool v) {

@@ -13,7 +13,7 @@ class PanelStartGameShop;
 class PanelTopMenu;
 
 // The main panel: the hero row (PanelChooseCharacter), Fight, the balances, the fold-out side menu (settings,
-// achievements, credits) and Back, which asks whether to quit. Every arrival on it counts toward the rating
+// achievements, the leaderboard, credits) and Back, which asks whether to quit. Every arrival on it counts toward the rating
 // prompt.
 class PanelMainMenu : public BasePanelUI {
 public:
@@ -23,7 +23,7 @@ public:
     engine::Handle<PanelTopMenu> pnlTopMenu;
     engine::Handle<engine::Toggle> tgMenu;
     engine::Handle<engine::RectTransform> sideMenu;  // the buttons the toggle folds out
-    engine::Handle<engine::Button> btBack, btFight, btSetting, btAchievement, btCredit;
+    engine::Handle<engine::Button> btBack, btFight, btSetting, btAchievement, btLeaderboard, btCredit;
     engine::Handle<engine::Text> txtSoulNumber, txtCoin, txtGem;
     engine::Handle<engine::CanvasGroup> cvg;
 
@@ -46,6 +46,8 @@ public:
     void OnClickSetting();
     void OnCreditClick();
     void OnAchievementClick();
+    // Signs the player in first when needed.
+    void OnLeaderboardClick();
     void TgMainMenu(bool v);
 
     void Awake() override;

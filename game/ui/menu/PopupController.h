@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Instance.h"
 #include "game/core/UITextPooling.h"
 #include "game/ui/menu/PopupActions.h"
 #include "game/ui/menu/ToastPost.h"
@@ -25,7 +26,7 @@ public:
     static constexpr int kSortOrder = 100;
     static constexpr float kToastRise = 100, kToastRiseTime = 3, kToastFadeDelay = 1, kToastFadeTime = 2;
 
-    static inline engine::Handle<PopupController> instance;
+    static inline game::Instance<PopupController> instance;
 
     engine::Handle<PanelDefaultPopup> defaultPopup;
     engine::Handle<PanelPopupBuyCoin> buyCoinPopup;

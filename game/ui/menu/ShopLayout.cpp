@@ -18,6 +18,7 @@
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelShop.h"
 #include "game/ui/menu/PanelStartGameShop.h"
+#include "game/ui/menu/PromotionLayout.h"
 
 namespace GameScripts {
 
@@ -85,9 +86,10 @@ PanelShop* ShopLayout::BuildShop(Transform* screen, engine::Button* addMoney) {
     // The balances stay in view along the top from the main panel (they do not slide with the screens).
     W::Label(screen, Texts::Get("shop.title"), Role::Title, {400, 60}, kTop, {0, -118}, "txtTitle");
     auto* group = screen->gameObject()->AddComponent<engine::ToggleGroup>();
-    engine::Toggle* coins = Tab(screen, "tgTabCoins", Texts::Get("shop.coins"), -130, group);
-    engine::Toggle* gems = Tab(screen, "tgTabFreeGems", Texts::Get("shop.free_gems"), 130, group);
-    shop->arrTgShopTab = {coins, gems};
+    engine::Toggle* coins = Tab(screen, "tgTabCoins", Texts::Get("shop.coins"), -260, group);
+    engine::Toggle* gems = Tab(screen, "tgTabFreeGems", Texts::Get("shop.free_gems"), 0, group);
+    engine::Toggle* freeCoins = Tab(screen, "tgTabFreeCoins", Texts::Get("shop.tab_free_coins"), 260, group);
+    shop->arrTgShopTab = {coins, gems, freeCoins};
 
     RectTransform* coinPage = UIFactory::CreateElement("PageCoins", screen, {900, 300});
     W::Place(coinPage, kMiddle, {0, -70});
@@ -104,7 +106,10 @@ PanelShop* ShopLayout::BuildShop(Transform* screen, engine::Button* addMoney) {
              {0, -20}, "txtFree");
     shop->btWatchAds = W::Button(&gemPage->transform(), "btWatchAds", Texts::Get("shop.watch"), {240, 76},
                                  kMiddle, {0, -100});
-    shop->arrGojTab = {coinPage->gameObject(), gemPage->gameObject()};
+    RectTransform* freeCoinPage = UIFactory::CreateElement("FreeCoinBox", screen, {900, 340});
+    W::Place(freeCoinPage, kMiddle, {0, -80});
+    PromotionLayout::BuildFreeCoins(&freeCoinPage->transform());
+    shop->arrGojTab = {coinPage->gameObject(), gemPage->gameObject(), freeCoinPage->gameObject()};
     coins->SetIsOnWithoutNotify(true);
 
     shop->btAddMoney = addMoney;

@@ -10,12 +10,15 @@ namespace GameScripts {
 // until its hide has ended) and whether it has settled (shown and taking presses). Its name is its object's.
 class UIPanel : public engine::Component {
 public:
+    UIPanel();
+    ~UIPanel() override;
     virtual bool isShowing() const = 0;
     virtual bool isSettled() const { return isShowing(); }
 
     // The names of every panel showing now, in the order the world holds them.
     static std::vector<std::string> ShowingNames();
-    // The first panel of that name that has settled, or nullptr.
+    // The first panel of that name that has settled, or nullptr. Asked every frame by the bot: it looks through
+    // the panels alone, not every object of the world.
     static UIPanel* FindSettled(const std::string& name);
 };
 

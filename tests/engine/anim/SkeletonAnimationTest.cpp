@@ -78,6 +78,28 @@ TEST_F(SkeletonAnimationTest, CallbacksMayDeactivateAndActivateOtherRigsDuringTh
     EXPECT_FALSE(Listed(boss));
 }
 
+// Rigs are posed when looked at, not in the animation phase; what is seen must be the pose of the last step,
+// even when the state is changed after it (a new animation set in LateUpdate shows from the next frame).
+TEST_F(SkeletonAnimationTest, PoseIsTheLastStepsWhenLookedAtLater) {
+    SkeletonAnimation* seen = Spawn("seen");
+    SkeletonAnimation* unseen = Spawn("unseen");
+    for (SkeletonAnimation* rig : {seen, unseen}) rig->AnimationState()->SetAnimation(0, "walk", true);
+    for (int i = 0; i < 3; ++i) {
+        World::Get().Frame(0.25f);
+        seen->BuildDrawBatch();
+    }
+    EXPECT_NEAR(Rotation(unseen), 67.5f, 1e-3f);
+    EXPECT_NEAR(Rotation(seen), 67.5f, 1e-3f);
+    World::Get().Frame(0.125f);
+    unseen->AnimationState()->SetAnimation(0, "poseB", false);
+    EXPECT_NEAR(Rotation(unseen), 78.75f, 1e-3f);
+    seen->skeleton()->FindBone("upper")->local.rotation = 5;  // a change by hand holds until the next step
+    EXPECT_FLOAT_EQ(Rotation(seen), 5.f);
+    World::Get().Frame(0.25f);
+    EXPECT_NEAR(Rotation(unseen), 80.f, 1e-3f);
+    EXPECT_NEAR(Rotation(seen), 11.25f, 1e-3f);  // walk loops
+}
+
 TEST_F(SkeletonAnimationTest, DrawBatchFollowsTheObjectsTransform) {
     SkeletonAnimation* rig = Spawn("hero");
     auto lowest = [](const DrawBatch& b) {

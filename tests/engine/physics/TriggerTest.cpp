@@ -38,6 +38,32 @@ TEST_F(TriggerTest, KinematicTriggerMovedIntoAndOutOfAStaticBox) {
     EXPECT_EQ(sensorLog->Take(), Lines{"trigger-exit wall"});
 }
 
+// Only colliders that changed since the last step are tested again: a resting kinematic trigger must still notice
+// a static collider moved or grown into it, and one moved away.
+TEST_F(TriggerTest, ARestingKinematicTriggerNoticesStaticCollidersThatChange) {
+    engine::Physics2D::SetGravity({0, 0});
+    auto* sensor = Box("sensor", {0, 0}, {1, 1}, 0, true);
+    Body(sensor, RigidbodyType2D::Kinematic);
+    auto* wall = Box("wall", {5, 0});
+    auto* post = Box("post", {0, 3});
+    ContactLog* log = Log(sensor);
+    Step(2);
+    EXPECT_TRUE(log->lines.empty());
+
+    wall->transform().SetPosition({0.5f, 0});
+    Step();
+    EXPECT_EQ(log->Take(), Lines{"trigger-enter wall"});
+    post->SetSize({1, 5});  // reaches down into the sensor without moving
+    Step();
+    EXPECT_EQ(log->Take(), Lines{"trigger-enter post"});
+    Step(3);
+    EXPECT_TRUE(log->lines.empty()) << "resting pairs stay without new notices";
+
+    wall->transform().SetPosition({5, 0});
+    Step();
+    EXPECT_EQ(log->Take(), Lines{"trigger-exit wall"});
+}
+
 // Which pairs of bodies notice each other: at least one side must be moved by physics (has a non-static
 // body).
 struct PairCase {

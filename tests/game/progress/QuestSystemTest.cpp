@@ -131,10 +131,10 @@ protected:
     void SetUp() override {
         ProgressTest::SetUp();
         QuestManager::ClearEvents();
-        QuestManager::onSubQuestComplete.Add(this, [](void* self, SubQuest& s) {
+        QuestManager::onSubQuestComplete->Add(this, [](void* self, SubQuest& s) {
             static_cast<QuestManagerTest*>(self)->subQuestsDone.push_back(s.GetInfo());
         });
-        QuestManager::onQuestComplete.Add(this, [](void* self, Quest& q) {
+        QuestManager::onQuestComplete->Add(this, [](void* self, Quest& q) {
             static_cast<QuestManagerTest*>(self)->questsDone.push_back(q.questName);
         });
     }
@@ -289,8 +289,8 @@ TEST_F(QuestManagerTest, ReportsWithoutAManagerOrAQuestChangeNothing) {
     EXPECT_EQ(empty.listTotalValueTracking[0].currentValue, 3);
     Report(P::CollectBigCoinCount, ModifyType::ADD, 3);
     engine::World::Get().Reset();
-    EXPECT_EQ(QuestManager::modifyPropertyValue.size(), 0u) << "a manager gone takes its receivers with it";
-    EXPECT_EQ(QuestManager::onQuestComplete.size(), 0u);
+    EXPECT_EQ(QuestManager::modifyPropertyValue->size(), 0u) << "a manager gone takes its receivers with it";
+    EXPECT_EQ(QuestManager::onQuestComplete->size(), 0u);
     Report(P::KillMonsterCount, ModifyType::ADD, 1);
 }
 

@@ -91,7 +91,7 @@ protected:
         engine::PlayerPrefs::Close();
         engine::Resources::Clear();
         engine::Time::timeScale = 1;
-        GameScripts::QuestManager::modifyPropertyValue.Clear();
+        GameScripts::QuestManager::modifyPropertyValue->Clear();
         GameScripts::GameManager::SetProcessOverrides({}, {});
         GameScripts::PlayerPrefManager::SetClock({});
         game::Context::IsInit = false;

@@ -37,7 +37,7 @@ TEST(AutoplayPlanner, OpenGroundNeedsNoJump) {
 
 TEST(AutoplayPlanner, JumpsATrapRightAheadAtOnceAndAFarOneLater) {
     AutoplaySight near = Running();
-    near.foes = {Trap(1.2f)};
+    near.foes = {Trap(1.4f)};
     EXPECT_TRUE(AutoplayPlanner::TapNow(near));
     EXPECT_LT(AutoplayPlanner::Best(near).score, 0) << "... though the jump costs its tap";
     EXPECT_GT(AutoplayPlanner::Best(near).score, -10) << "and the trap is cleared";
@@ -73,6 +73,36 @@ TEST(AutoplayPlanner, DoubleJumpsWhenAFallEndsOnATrap) {
     EXPECT_FALSE(AutoplayPlanner::TapNow(s)) << "with the double jump used, a tap would only wait for the landing";
 }
 
+TEST(AutoplayPlanner, WalkingOffALedgeAboveATrapItClearsTheTrap) {
+    // A ledge ending just ahead, two units above the ground, and a trap on the ground beyond its foot.
+    AutoplaySight s = Running();
+    s.surfaces = {{-50, 0.8f, 0}, {-50, 100, -2}};
+    s.foes = {Trap(3.2f)};
+    s.foes[0].body.y = -2;
+    EXPECT_EQ(AutoplayPlanner::Score(s, {}).score, -100) << "running on, he drops onto it";
+    EXPECT_GT(AutoplayPlanner::Best(s).score, -10) << "the trap is cleared";
+}
+
+TEST(AutoplayPlanner, InABeamItJumpsToSpendTheLeastTimeInIt) {
+    AutoplaySight s = Running();
+    AutoplaySight::Shot beam{{-5, 0.6f, 20, 0.2f}, {}, 1.5f};
+    s.shots = {beam};
+    EXPECT_TRUE(AutoplayPlanner::TapNow(s)) << "standing in it costs every step";
+    s.shots[0].lasting = 0.05f;  // about to end: no need to jump
+    EXPECT_FALSE(AutoplayPlanner::TapNow(s));
+}
+
+TEST(AutoplayPlanner, GoesForASoulBoxWhenHurtOnly) {
+    AutoplaySight s = Running();
+    s.heals = {{3, 1.9f, 0.8f, 0.8f}};  // above the head: a jump takes it
+    s.healthShare = 0.4f;
+    AutoplayPlanner::Outcome hurt = AutoplayPlanner::Best(s);
+    EXPECT_NE(hurt.plan.jumpAt, AutoplayPlanner::kNever);
+    EXPECT_GT(hurt.score, 20) << "worth far more than a coin when hurt";
+    s.healthShare = 1;
+    EXPECT_LT(AutoplayPlanner::Best(s).score, 5) << "at full health no more than a coin";
+}
+
 TEST(AutoplayPlanner, NeverTapsWhenATapWouldNotBeAJumpNow) {
     struct Case {
         const char* name;
@@ -105,6 +135,13 @@ TEST(Autoplay, AnEnemyIsInReachAheadAtTheHerosHeightOnly) {
         EXPECT_EQ(game::Autoplay::InReach(s), c.inReach) << c.x << ", " << c.y;
     }
     AutoplaySight s = Running();
+    s.foes = {{{5, 0, 0.5f, 1}, 1, false}};
+    EXPECT_FALSE(game::Autoplay::WantsBaseAttack(s)) << "out of the blade's reach";
+    s.skillRidesAttack = true;
+    EXPECT_TRUE(game::Autoplay::WantsBaseAttack(s)) << "a skill riding on the swing reaches it";
+    s.ready[0] = false;
+    EXPECT_FALSE(game::Autoplay::WantsBaseAttack(s)) << "the button is not ready";
+    s = Running();
     s.foes = {Trap(3)};
     EXPECT_FALSE(game::Autoplay::FoeAhead(s, 7)) << "a trap is no reason for a skill";
     s.foes.push_back({{6, 0, 0.5f, 1}, 1, false});

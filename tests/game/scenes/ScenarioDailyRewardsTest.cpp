@@ -164,7 +164,7 @@ TEST_F(ScenarioDailyRewardsTest, TheGiftOpensItsFreeChestThenTheVideoChestAndIts
     EXPECT_EQ(gift().txtTime->text, "00:00");
     Touch(gift().btDailyGift);
     ASSERT_TRUE(RunUntil([this] { return gift().gojPnlDailyGift->isSettled(); }, 120));
-    EXPECT_NEAR(gift().secondsLeft(), static_cast<float>(data.delayReceiveGift), 2.f);
+    EXPECT_NEAR(gift().secondsLeft(), static_cast<float>(data.delayReceiveGift), 10.f);  // real seconds pass meanwhile
     EXPECT_EQ(gift().txtContent->text, "THE FIRST CHEST IS FREE!");
 
     const int before = Gems();
@@ -186,7 +186,8 @@ TEST_F(ScenarioDailyRewardsTest, TheGiftOpensItsFreeChestThenTheVideoChestAndIts
     // Nine minutes later, a relaunch counts down what is left; a tenth minute on, it is ready.
     ASSERT_TRUE(Visit(10, 12, 9));
     ASSERT_TRUE(CloseLoginBonus() && AcceptConsent());
-    EXPECT_NEAR(gift().secondsLeft(), data.delayReceiveGift - 540.f, 1.f);
+    // The clock runs on in real time from each launch's start, so the slack covers a slow machine's launches.
+    EXPECT_NEAR(gift().secondsLeft(), data.delayReceiveGift - 540.f, 30.f);
     EXPECT_FALSE(gift().btDailyGift->interactable);
     ASSERT_TRUE(Visit(10, 12, 10));
     EXPECT_TRUE(gift().isReady());

@@ -76,7 +76,7 @@ protected:
         engine::Resources::Clear();
         engine::Physics2D::ResetLayerCollisions();
         engine::Time::timeScale = 1;
-        GameScripts::QuestManager::modifyPropertyValue.Clear();
+        GameScripts::QuestManager::modifyPropertyValue->Clear();
         GameScripts::GameManager::SetProcessOverrides({}, {});
         GameScripts::InputController::isTouchBegan = false;
     }

@@ -17,7 +17,7 @@ using QuestReports = std::vector<QuestReport>;
 
 // Appends every report through the quest event to `into` until the event is cleared.
 inline void RecordQuestReports(QuestReports& into) {
-    GameScripts::QuestManager::modifyPropertyValue.Add(
+    GameScripts::QuestManager::modifyPropertyValue->Add(
         &into, [](void* owner, GameScripts::TrackingPropertyName p, GameScripts::ModifyType t, int v) {
             static_cast<QuestReports*>(owner)->push_back({p, t, v});
         });

@@ -8,11 +8,13 @@
 #
 #   bash tools/soak.sh RUNS JOBS [FRAME_CAP]
 #
-# RUNS processes (hero = i mod 5, seed = SOAK_SEED + i), JOBS at a time. SOAK_WHOLE whole games (default 5:
+# RUNS processes (hero = i mod 5, seed = SOAK_SEED + i), JOBS at a time, as after the tutorial. SOAK_WHOLE whole games (default 5:
 # hero = i mod 5, seed = SOAK_WHOLE_SEED, default 2, + i / 5; 0: none), started first as they last longest;
 # one that stops short of the end scene without a game over (a frame cap, a stage that cannot be passed) fails
 # the soak. SOAK_BUILD names the build folder (default build/dev, built with the dev preset when its binary is
-# missing); SOAK_KEEP=1 keeps every log.
+# missing); SOAK_KEEP=1 keeps every log. SOAK_FRESH more (default 2, seed = SOAK_SEED + RUNS + i) play a fresh
+# install as a new player, the tutorial from the first launch and then a normal run, within SOAK_FRESH_CAP frames
+# (default 2400); they count apart from the heroes' figures, and one that does not reach the normal run fails the soak.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,6 +25,8 @@ build=${SOAK_BUILD:-build/dev}
 base_seed=${SOAK_SEED:-1000}
 whole=${SOAK_WHOLE:-5}
 whole_seed=${SOAK_WHOLE_SEED:-2}
+fresh=${SOAK_FRESH:-2}
+fresh_cap=${SOAK_FRESH_CAP:-2400}
 whole_cap=150000  # far beyond a whole game (under 100000 frames): only a stuck game meets it
 binary=$build/app/fivefold
 
@@ -47,48 +51,60 @@ kind() {
 }
 
 # One process: its summary lines go to $work/N.out, its log and sanitizer output to $work/N.err,
-# its exit code to $work/N.code. N is the capped run's number, or wN for a whole game.
+# its exit code to $work/N.code. N is the capped run's number, wN for a whole game, fN for a fresh install.
 play_one() {
-    if [[ $1 == w* ]]; then play_whole "${1#w}"; else play_capped "$1"; fi
+    if [[ $1 == w* ]]; then play_whole "${1#w}"; elif [[ $1 == f* ]]; then play_fresh "${1#f}"; else play_capped "$1"; fi
+}
+# No hero and no tutorial step given: the stored progress starts empty, as on a new phone.
+play_fresh() {
+    local i=$1 data="$work/data-f$1"
+    mkdir -p "$data"
+    timeout 900 "$binary" --headless --seed $((base_seed + runs + i)) --frames "$fresh_cap" --data-dir "$data" \
+        --log-level warning --autoplay --runs 2 >"$work/f$i.out" 2>"$work/f$i.err"
+    echo $? >"$work/f$i.code"
+    rm -rf "$data"
 }
 play_whole() {
     local i=$1 data="$work/data-w$1"
     mkdir -p "$data"
     timeout 1800 "$binary" --headless --seed $((whole_seed + i / 5)) --hero $((i % 5)) --frames "$whole_cap" \
-        --data-dir "$data" --log-level warning --autoplay --runs 1 >"$work/w$i.out" 2>"$work/w$i.err"
+        --data-dir "$data" --log-level warning --tutorial-step Completed --autoplay --runs 1 >"$work/w$i.out" 2>"$work/w$i.err"
     echo $? >"$work/w$i.code"
     rm -rf "$data"
 }
 play_capped() {
     local i=$1 hero=$(($1 % 5)) seed=$((base_seed + $1)) data="$work/data-$1" kind=$(kind "$1")
-    local extra=(--runs 2)
+    local extra=(--runs 2 --tutorial-step Completed)
     # Some play without fighting, so that their hero dies and meets the death panels.
-    [[ $kind == passive ]] && extra=(--runs 3 --autoplay-passive)
+    [[ $kind == passive ]] && extra=(--runs 3 --tutorial-step Completed --autoplay-passive)
     mkdir -p "$data"
     if [[ $kind == restart ]]; then
         # A restart part-way through the first run, then play on to the end.
         local at=$((600 + (i * 389) % 2400))
         printf '{"steps": [{"run": %d}, {"restart": true}, {"until": "AwakeBoss", "maxFrames": %d}]}\n' \
             "$at" "$cap" >"$work/script-$i.json"
-        extra=(--runs 3 --script "$work/script-$i.json")
+        extra=(--runs 3 --tutorial-step Completed --script "$work/script-$i.json")
     fi
     timeout 900 "$binary" --headless --seed "$seed" --hero "$hero" --frames "$cap" --data-dir "$data" \
         --log-level warning --autoplay "${extra[@]}" >"$work/$i.out" 2>"$work/$i.err"
     echo $? >"$work/$i.code"
     rm -rf "$data"
 }
-export -f play_one play_whole play_capped kind
-export work binary cap base_seed whole_seed whole_cap
+export -f play_one play_whole play_capped play_fresh kind
+export work binary cap base_seed whole_seed whole_cap runs fresh_cap
 
-{ ((whole > 0)) && seq 0 $((whole - 1)) | sed 's/^/w/'; seq 0 $((runs - 1)); } |
+{ ((whole > 0)) && seq 0 $((whole - 1)) | sed 's/^/w/'; ((fresh > 0)) && seq 0 $((fresh - 1)) | sed 's/^/f/'
+  seq 0 $((runs - 1)); } |
     xargs -P "$jobs" -I{} bash -c 'play_one {}'
 
 crashes=0 reports=0 leaks=0 short=0
-names=$(seq 0 $((runs - 1)); ((whole > 0)) && seq 0 $((whole - 1)) | sed 's/^/w/')
+names=$(seq 0 $((runs - 1)); ((whole > 0)) && seq 0 $((whole - 1)) | sed 's/^/w/'
+        ((fresh > 0)) && seq 0 $((fresh - 1)) | sed 's/^/f/')
 for i in $names; do
     code=$(cat "$work/$i.code" 2>/dev/null || echo 255)
     err="$work/$i.err"
     if [[ $i == w* ]]; then what="whole game ${i#w} (hero $((${i#w} % 5)), seed $((whole_seed + ${i#w} / 5)))"
+    elif [[ $i == f* ]]; then what="fresh install ${i#f} (seed $((base_seed + runs + ${i#f})))"
     else what="process $i (hero $((i % 5)), seed $((base_seed + i)))"; fi
     s=$(grep -cE "ERROR: AddressSanitizer|runtime error:|ERROR: UndefinedBehaviorSanitizer" "$err")
     l=$(grep -c "ERROR: LeakSanitizer" "$err")
@@ -140,12 +156,22 @@ for ((i = 0; i < whole; i++)); do
         echo "soak: whole game $i stopped short ($end); log kept in $work/w$i.err"
     fi
 done
+# A fresh install's first run is the tutorial's, ended in the menu; its second is a normal run.
+through=0
+for ((i = 0; i < fresh; i++)); do
+    if grep -q '^autoplay: run 1 .* end menu ' "$work/f$i.out" && grep -q '^autoplay: run 2 ' "$work/f$i.out"; then
+        through=$((through + 1))
+    else
+        echo "soak: fresh install $i (seed $((base_seed + runs + i))) did not get through the tutorial into a normal run"
+    fi
+done
+((fresh > 0)) && echo "soak: $fresh fresh installs, $through through the tutorial into a normal run"
 total_runs=$(wc -l <"$work/summary.txt")
 frames=$(awk '{f += $9} END {print f + 0}' "$work/summary.txt")
 whole_frames=$(cat "$work"/w*.out 2>/dev/null | awk '/^autoplay: run/ {f += $9} END {print f + 0}')
 echo "soak: $total_runs runs, $frames frames, $whole whole games ($whole_frames frames, $short stopped short)," \
     "$crashes crashes, $reports sanitizer reports, $leaks leaks"
 
-failures=$((crashes + reports + leaks + short))
+failures=$((crashes + reports + leaks + short + fresh - through))
 if ((failures == 0)) && [[ -z ${SOAK_KEEP:-} ]]; then rm -rf "$work"; else echo "soak: logs in $work"; fi
 ((failures == 0))

@@ -13,6 +13,7 @@
 #include "game/run/LevelPortal.h"
 #include "game/run/ZoneMusic.h"
 #include "game/scenes/StageSceneryBuilder.h"
+#include "game/ui/ingame/PanelGamePlayTutorial.h"
 
 namespace game {
 
@@ -172,9 +173,10 @@ void StageZones::Build(const StageZonesData& data) {
     GameObject* portal = BuildPortal(data.portalName, data.portalKind == StageZonesData::PortalKind::Tutorial
                                                           ? "tutorial" : "stage",
                                      {0, data.portalY});
-    if (data.portalKind == StageZonesData::PortalKind::Tutorial)
+    if (data.portalKind == StageZonesData::PortalKind::Tutorial) {
         portal->AddComponent<GameScripts::EndTutorialZonePortal>();
-    else
+        GameScripts::PanelGamePlayTutorial::Build();  // the stage that ends in the menu is the one that teaches
+    } else
         portal->AddComponent<GameScripts::LevelPortal>()->nextZone = data.nextZone;
     portal->SetActive(false);  // until the level flow places it
 }

@@ -56,6 +56,7 @@ void Autoplay::BeforeFrame() {
         _menu.BeforeFrame();
         return;
     }
+    if (_tutorial.BeforeFrame()) return;
     if (AutoplayPlanner::TapNow(sight)) Tap(sight);
     if (_passive) return;
     Fight(sight);

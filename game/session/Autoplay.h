@@ -4,14 +4,16 @@
 #include "game/session/AutoplayMenu.h"
 #include "game/session/AutoplayPanels.h"
 #include "game/session/AutoplaySight.h"
+#include "game/session/AutoplayTutorial.h"
 
 namespace game {
 
 // Plays with a player's inputs only: out of a run it presses its way from the menu into one (AutoplayMenu); in a
 // run, taps on the screen to jump and double-jump (timed by the planner), the base attack when an enemy or trap
 // is within reach, the skills when their buttons are ready and enemies are ahead, and the bonus buttons when they
-// help; after a death it answers the rebirth and game-over panels (AutoplayPanels). It acts between frames,
-// before the frame's input is read, so its taps and presses fall on the same frame in every run of the same seed.
+// help; after a death it answers the rebirth and game-over panels (AutoplayPanels); in the tutorial's run it follows
+// the lessons (AutoplayTutorial). It acts between frames, before the frame's input is read, so its taps and presses
+// fall on the same frame in every run of the same seed.
 class Autoplay {
 public:
     // `passive`: it jumps but never attacks, uses a skill or a bonus, so its hero meets the death panels.
@@ -35,6 +37,7 @@ private:
     static void UseBonuses(const AutoplaySight& sight);
 
     AutoplayMenu _menu;
+    AutoplayTutorial _tutorial;
     AutoplayPanels _panels;
     bool _passive = false;
     bool _touching = false;

@@ -3,7 +3,9 @@
 #include <span>
 
 #include "engine/input/Input.h"
+#include "game/session/AutoplayTutorial.h"
 #include "game/session/InterfaceControls.h"
+#include "game/ui/ingame/PanelOverlayTutorial.h"
 #include "game/ui/menu/PopupController.h"
 #include "game/ui/menu/UIPanel.h"
 
@@ -24,10 +26,12 @@ constexpr Step kSteps[] = {
     {"PanelIntroduce", "PanelIntroduce/btTouchToPlay"},
 };
 
-// The day's login bonus, when it shows over the menu: claimed, then closed.
-constexpr Step kLoginBonus[] = {
+// The day's login bonus, when it shows over the menu: claimed, then closed. The offer of coins for gems that the
+// tutorial's upgrade brings up: closed.
+constexpr Step kOverTheMenu[] = {
     {"PanelDailyLoginBonus", "PanelDailyLoginBonus/btClaim"},
     {"PanelDailyLoginBonus", "PanelDailyLoginBonus/btExit"},
+    {"PanelPopupBuyCoin", "PanelPopupBuyCoin/btExit"},
 };
 
 const char* Settled(std::span<const Step> steps) {
@@ -38,9 +42,14 @@ const char* Settled(std::span<const Step> steps) {
 }  // namespace
 
 const char* AutoplayMenu::NextControl() {
-    if (const char* login = Settled(kLoginBonus)) return login;
+    if (const char* over = Settled(kOverTheMenu)) return over;
     if (GameScripts::PopupController::isShowing()) return nullptr;  // a message or question: leave it to the player
+    if (GameScripts::PanelOverlayTutorial::Showing()) return kPointed;
     return Settled(kSteps);
+}
+
+std::optional<engine::Vec2> AutoplayMenu::PressPoint(const char* control) {
+    return control == kPointed ? AutoplayTutorial::PointedAt() : InterfaceControls::PressPoint(control);
 }
 
 bool AutoplayMenu::BeforeFrame() {
@@ -54,7 +63,7 @@ bool AutoplayMenu::BeforeFrame() {
         --_wait;
         return true;
     }
-    if (auto at = InterfaceControls::PressPoint(control)) {
+    if (auto at = PressPoint(control)) {
         engine::Input::InjectTouchBegin(kFinger, *at);
         _touchAt = at;
         _wait = kTapGap;

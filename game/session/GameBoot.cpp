@@ -148,10 +148,10 @@ bool GameBoot::Start(const game::SessionOptions& given) {
     // The tutorial stage only runs its lessons' mode during the tutorial's game-play step.
     if (options.scene == SceneIndex::TutorialStage && !flags.tutorialStep)
         flags.tutorialStep = GameScripts::TutorialStep::GamePlay;
-    // The tutorial's own steps are not in the game yet: a stored tutorial step would make the hero immortal and
-    // bank nothing, so the game plays as after the tutorial unless told otherwise.
-    GameScripts::GameManager::SetProcessOverrides(
-        flags.hero, flags.tutorialStep.value_or(GameScripts::TutorialStep::Completed));
+    // A start past the menu skips where the tutorial is taught: it plays as after the tutorial.
+    else if (options.scene >= 0 && options.scene != SceneIndex::MainMenu && !flags.tutorialStep)
+        flags.tutorialStep = GameScripts::TutorialStep::Completed;
+    GameScripts::GameManager::SetProcessOverrides(flags.hero, flags.tutorialStep);
     SceneRegistry::Register(flags.boss);
     _session = std::make_unique<PlaySession>(options, flags, std::move(replay));
 

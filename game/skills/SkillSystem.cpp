@@ -290,6 +290,13 @@ void SkillSystem::RestoreMana(float mana) {
     ShowMana(2);
 }
 
+void SkillSystem::ReadySkill(int index) {
+    if (index != 1 && index != 2) return;
+    SkillSlot skill = Slot(index);
+    if (skill.mana < skill.info.manaCost) skill.mana = skill.info.manaCost;
+    ShowMana(index);
+}
+
 void SkillSystem::ShowMana(int index) {
     SkillSlot skill = Slot(index);
     if (HasSkill(index) && skill.mana >= skill.info.manaCost) skill.button.interactable = true;

@@ -95,6 +95,8 @@ public:
     bool IsCanUseSkill2() const { return IsCanUseSkill(2); }
     // Adds to both skills' mana (no cap) and shows it.
     void RestoreMana(float mana);
+    // Tops skill 1 or 2 up to its cost, so its button takes a press.
+    void ReadySkill(int index);
 
     // Plays `name` once on `track`, then leaves the track empty.
     static void PlayOnce(engine::anim::AnimationState* state, int track, const std::string& name);

@@ -21,10 +21,10 @@ using app_test::Played;
 // Runs the game binary as a person would, each time in a process of its own.
 class ReplayTest : public app_test::GameProcessTest {
 protected:
-    // A short bot session of Kenshin (whose skills are built), from the menu into a run, recorded after an earlier
-    // session stored some progress.
+    // A short bot session of Kenshin (whose skills are built), from the menu into a run as after the tutorial,
+    // recorded after an earlier session stored some progress.
     json Record(const std::string& file) const {
-        std::string data = " --data-dir " + (dir / "data").string();
+        std::string data = " --data-dir " + (dir / "data").string() + " --tutorial-step Completed";
         Played earlier = Play("--headless --frames 540 --seed 4 --hero 3 --autoplay" + data);
         EXPECT_EQ(earlier.code, 0) << earlier.err;
         Played recorded = Play("--headless --frames 720 --seed 21 --hero 3 --autoplay --record " + file + data);

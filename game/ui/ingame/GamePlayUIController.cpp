@@ -30,6 +30,7 @@ GamePlayUIController* GamePlayUIController::Create() {
     controller->pnlGameOver = DeathPanelsLayout::BuildGameOver(&canvas->transform());
     controller->pnlReborn->pnlGameOver = controller->pnlGameOver;
     controller->pnlPause = PanelPause::Build(&canvas->transform(), PanelsLayout::Current());
+    controller->pnlTutorial = PanelOverlayTutorial::Build(&canvas->transform());
     canvas->AddComponent<HudFeed>();
     world.EndHold();
     return controller;

@@ -7,6 +7,7 @@
 #include "game/run/GameController.h"
 #include "game/ui/ingame/PanelGameOver.h"
 #include "game/ui/ingame/PanelGamePlay.h"
+#include "game/ui/ingame/PanelOverlayTutorial.h"
 #include "game/ui/ingame/PanelPause.h"
 #include "game/ui/ingame/PanelReborn.h"
 #include "game/ui/ingame/UIQuestInfo.h"
@@ -28,6 +29,7 @@ public:
     engine::Handle<UIQuestInfo> questInfo;
     engine::Handle<PanelReborn> pnlReborn;
     engine::Handle<PanelGameOver> pnlGameOver;
+    engine::Handle<PanelOverlayTutorial> pnlTutorial;  // the tutorial's pointer, over everything of the run
 
     // Builds the interface (canvas, display, quest ticker, rebirth, game over, pause) for the playing hero, or
     // returns the live one.

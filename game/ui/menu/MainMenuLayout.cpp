@@ -14,6 +14,7 @@
 #include "game/core/Texts.h"
 #include "game/services/DataManager.h"
 #include "game/ui/ingame/HudIcons.h"
+#include "game/ui/ingame/PanelOverlayTutorial.h"
 #include "game/ui/menu/DailyRewardsLayout.h"
 #include "game/ui/menu/HeroRowLayout.h"
 #include "game/ui/menu/MainMenuUIController.h"
@@ -22,6 +23,7 @@
 #include "game/ui/menu/PanelShop.h"
 #include "game/ui/menu/PanelStartGameShop.h"
 #include "game/ui/menu/PanelTopMenu.h"
+#include "game/ui/menu/PanelUpgrade.h"
 #include "game/ui/menu/PromotionLayout.h"
 #include "game/ui/menu/ShopLayout.h"
 #include "game/ui/menu/TopAreaLayout.h"
@@ -160,6 +162,9 @@ MainMenuUIController* MainMenuLayout::Build() {
     HeroRowLayout::Build(*panel, &main->transform(), root);
     panel->sideMenu->transform().SetAsLastSibling();  // folds out over the hero row
     panel->pnlStartGameShop = ShopLayout::BuildStartShop(root);
+    menu->pnlUpgrade = canvas->GetComponentInChildren<PanelUpgrade>(true);
+    // The pointer lifts controls of every screen above them; the consent stays above it.
+    menu->pnlTutorial = PanelOverlayTutorial::Build(root);
     BuildConsent(root);
     DailyRewardsLayout::Build(&main->transform());
     // At start-up the top area (with the introduction screen) is in view, unless a run has been played.

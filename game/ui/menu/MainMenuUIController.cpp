@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/run/GameManager.h"
+#include "game/ui/ingame/PanelOverlayTutorial.h"
 
 namespace GameScripts {
 
@@ -11,6 +12,18 @@ void MainMenuUIController::Awake() { instance = this; }
 
 void MainMenuUIController::OnDestroy() {
     if (instance == this) instance.Reset();
+}
+
+void MainMenuUIController::ShowTut(engine::Component* control, Vec2 offset, int arrowDirect) {
+    PanelOverlayTutorial* tutorial = instance ? instance->pnlTutorial.get() : nullptr;
+    auto* rt = control ? control->GetComponent<engine::RectTransform>() : nullptr;
+    if (!tutorial || !rt) return;
+    tutorial->Completed();
+    tutorial->ShowTut(rt, offset, arrowDirect);
+}
+
+void MainMenuUIController::CompleteTut() {
+    if (PanelOverlayTutorial* tutorial = instance ? instance->pnlTutorial.get() : nullptr) tutorial->Completed();
 }
 
 void MainMenuUIController::Start() {

@@ -9,6 +9,9 @@
 
 namespace GameScripts {
 
+class PanelOverlayTutorial;
+class PanelUpgrade;
+
 // Moves the main menu's one large layout between its screens: the main panel in the middle, the top area
 // (settings and credits, and the introduction screen at start-up) above it, and the shop to its right. Its flags
 // say which screen is showing; the panels read them before they answer the Back key. Screens out of view are
@@ -30,6 +33,13 @@ public:
     engine::Handle<engine::RectTransform> container;
     engine::Handle<engine::RectTransform> rtf_PanelAutoCenter;  // stays in view while the shop opens
     engine::Handle<BasePanelUI> pnlMainMenu, pnlShop, pnlTopMenu;
+    engine::Handle<PanelUpgrade> pnlUpgrade;
+    engine::Handle<PanelOverlayTutorial> pnlTutorial;
+
+    // The menu's tutorial pointer: lifts `control` and points at it (after putting back what it held), or puts
+    // back what it holds. Nothing happens without a menu.
+    static void ShowTut(engine::Component* control, engine::Vec2 offset, int arrowDirect);
+    static void CompleteTut();
 
     void MoveTopMenu(Callback cb = {});
     void MoveFromTopToMainMenu(Callback cb = {});

@@ -8,10 +8,13 @@
 #include "game/core/Context.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameManager.h"
+#include "game/ui/ingame/PanelOverlayTutorial.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/MenuWidgets.h"
+#include "game/ui/menu/PanelShop.h"
 #include "game/ui/menu/PanelStartGameShop.h"
 #include "game/ui/menu/PanelTopMenu.h"
+#include "game/ui/menu/PanelUpgrade.h"
 #include "game/ui/menu/PopupController.h"
 
 namespace GameScripts {
@@ -87,10 +90,26 @@ void PanelMainMenu::OnShowComplete() {
     _settled = true;
     if (cvg) cvg->interactable = true;
     ShowBalances();
-    if (GameManager::CurrentTutorialStep() != TutorialStep::Completed) return;
+    if (GameManager::CurrentTutorialStep() != TutorialStep::Completed) return ShowTut();
     const int n = PlayerPrefManager::GetShowMainMenuCount();
     if (IsRatePromptDue(n, PlayerPrefManager::IsPlayerRatedGame())) PopupController::ShowPopupRateGame();
     PlayerPrefManager::SetShowMainMenuCount(n + 1);
+}
+
+// The pointer waits for the main panel to settle, so it never covers the introduction screen.
+void PanelMainMenu::ShowTut() {
+    auto* menu = MainMenuUIController::instance.get();
+    switch (GameManager::CurrentTutorialStep()) {
+        case TutorialStep::ClickFight:
+        case TutorialStep::GamePlay: MainMenuUIController::ShowTut(btFight.get(), kFightPointerOffset, PanelOverlayTutorial::kPointDown); break;
+        case TutorialStep::OpenShop:
+            if (auto* shop = menu ? dynamic_cast<PanelShop*>(menu->pnlShop.get()) : nullptr) shop->ShowTut();
+            break;
+        case TutorialStep::UpgradeCharacter:
+            if (menu && menu->pnlUpgrade) menu->pnlUpgrade->ShowTut();
+            break;
+        case TutorialStep::Completed: break;
+    }
 }
 
 void PanelMainMenu::Update() {
@@ -108,6 +127,7 @@ void PanelMainMenu::OnClickBack() {
 void PanelMainMenu::OnClickFight() {
     if (!MainShowing()) return;
     game::AudioController::SoundClickButton();
+    if (PanelStartGameShop::InTutorial()) MainMenuUIController::CompleteTut();
     if (pnlStartGameShop) pnlStartGameShop->Show();
 }
 

@@ -17,6 +17,8 @@ class PanelTopMenu;
 // prompt.
 class PanelMainMenu : public BasePanelUI {
 public:
+    static constexpr engine::Vec2 kFightPointerOffset{0, 18};
+
     engine::Handle<PanelStartGameShop> pnlStartGameShop;
     engine::Handle<PanelTopMenu> pnlTopMenu;
     engine::Handle<engine::Toggle> tgMenu;
@@ -36,6 +38,8 @@ public:
     void OnShowComplete() override;
     void OnHideComplete() override;
     void ShowBalances();
+    // Points the tutorial at the control of the menu's tutorial step.
+    void ShowTut();
 
     void OnClickBack();
     void OnClickFight();

@@ -7,6 +7,7 @@
 #include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameManager.h"
+#include "game/ui/ingame/PanelOverlayTutorial.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/MenuWidgets.h"
@@ -77,6 +78,22 @@ void PanelShop::Hide() {
     if (!menu || !menu->isShopShowing) return;
     game::AudioController::SoundClickButton();
     menu->MoveFromShopToMainMenu();
+    const TutorialStep step = GameManager::CurrentTutorialStep();
+    if (step == TutorialStep::OpenShop || step == TutorialStep::UpgradeCharacter) MainMenuUIController::CompleteTut();
+}
+
+void PanelShop::ShowTut() { MainMenuUIController::ShowTut(btAddMoney.get(), {0, 0}, PanelOverlayTutorial::kPointUp); }
+
+// The tutorial's first visit pays a little to spend and moves the tutorial on to the hero upgrade.
+void PanelShop::OnShowComplete() {
+    _settled = true;
+    if (GameManager::CurrentTutorialStep() != TutorialStep::OpenShop) return;
+    if (GameManager::instance) GameManager::instance->tutorialStep(TutorialStep::UpgradeCharacter);
+    MainMenuUIController::ShowTut(btBack.get(), {0, 0}, PanelOverlayTutorial::kPointLeft);
+    const int coin = PlayerPrefManager::GetCoin() + kTutorialGift;
+    PlayerPrefManager::SetCoin(coin);
+    GameManager::onCoinChange.Invoke(coin);
+    PopupController::ShowToast(Texts::Format("tutorial.shop_gift", kTutorialGift), ToastPost::Top);
 }
 
 void PanelShop::OnShow() {

@@ -18,6 +18,7 @@ namespace GameScripts {
 class PanelShop : public BasePanelUI {
 public:
     static constexpr int kFreeGemsMin = 5, kFreeGemsMax = 10;
+    static constexpr int kTutorialGift = 200;  // coins given on the tutorial's first visit
 
     std::vector<engine::Handle<engine::Toggle>> arrTgShopTab;
     std::vector<engine::Handle<engine::GameObject>> arrGojTab;
@@ -38,7 +39,9 @@ public:
     void Show() override;
     void Hide() override;
     void OnShow() override;
-    void OnShowComplete() override { _settled = true; }
+    void OnShowComplete() override;
+    // The tutorial's shop step: the pointer at the add-money button beside the balances.
+    void ShowTut();
     void OnHide() override { _settled = false; }
     void OnHideComplete() override;
     void OnClickBack() { Hide(); }

@@ -8,8 +8,10 @@
 #include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameManager.h"
+#include "game/ui/ingame/PanelOverlayTutorial.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/MenuWidgets.h"
+#include "game/ui/menu/PanelMainMenu.h"
 #include "game/ui/menu/PanelPopupBuyCoin.h"
 #include "game/ui/menu/PopupController.h"
 #include "game/ui/menu/RewardedVideo.h"
@@ -70,9 +72,23 @@ void PanelStartGameShop::Show() {
     ShowCoin();
     CalTotalCost();
     if (btWatchAdsGetCoin) btWatchAdsGetCoin->gameObject()->SetActive(IsCoinVideoDue());
+    if (InTutorial()) PointAtFirstItem();
 }
 
-void PanelStartGameShop::Hide() { SetVisible(false); }
+void PanelStartGameShop::PointAtFirstItem() {
+    for (const ItemToggle& item : arrItemToggle)
+        if (item.tgButton && IsOffered(item.itemType))
+            return MainMenuUIController::ShowTut(item.tgButton.get(), kItemPointerOffset, PanelOverlayTutorial::kPointDown);
+}
+
+void PanelStartGameShop::Hide() {
+    SetVisible(false);
+    if (!InTutorial()) return;
+    // Back out of the shop during the tutorial: the pointer goes back to the main panel's Fight.
+    MainMenuUIController::CompleteTut();
+    auto* menu = MainMenuUIController::instance.get();
+    if (auto* main = menu ? dynamic_cast<PanelMainMenu*>(menu->pnlMainMenu.get()) : nullptr) main->ShowTut();
+}
 
 void PanelStartGameShop::CalTotalCost() {
     int on = 0;
@@ -86,6 +102,7 @@ void PanelStartGameShop::OnStartItemChange(StartBonusItemType itemType, bool v) 
     game::AudioController::SoundClickButton();
     CalTotalCost();
     if (!InTutorial()) PlayerPrefManager::SetLastBonusItemChoosed(itemType, v);
+    else if (v && _isShowing) MainMenuUIController::ShowTut(btFight.get(), PanelMainMenu::kFightPointerOffset, PanelOverlayTutorial::kPointDown);
 }
 
 void PanelStartGameShop::OnClickFight() {

@@ -17,6 +17,7 @@ namespace GameScripts {
 class PanelStartGameShop : public BasePanelUI {
 public:
     static constexpr double kCoinVideoWaitSeconds = 5 * 60;
+    static constexpr engine::Vec2 kItemPointerOffset{0, 27};
 
     struct ItemToggle {
         StartBonusItemType itemType = StartBonusItemType::Shield;
@@ -35,6 +36,9 @@ public:
     static bool IsOffered(StartBonusItemType type);
     // Whether the coin video may be offered now: five minutes since the last one on the trusted clock.
     static bool IsCoinVideoDue();
+    // The tutorial steps that lead through this shop into the tutorial's run (its first time, or a tutorial run
+    // that was never finished): the items are free and the pointer shows the way.
+    static bool InTutorial();
 
     bool isShowing() const override { return _isShowing; }
     bool isSettled() const override { return _isShowing && !_starting; }
@@ -51,7 +55,7 @@ public:
     void Update() override;
 
 private:
-    static bool InTutorial();
+    void PointAtFirstItem();
     void SetVisible(bool on);
     void ShowCoin();
 

@@ -13,6 +13,7 @@
 #include "game/run/GameManager.h"
 #include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/ingame/HeroTexts.h"
+#include "game/ui/ingame/PanelOverlayTutorial.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelChooseCharacter.h"
@@ -105,8 +106,20 @@ void PanelUpgrade::OnShow() {
         if (self->m_cvg) self->m_cvg->interactable = self->m_cvg->blocksRaycasts = true;
         self->isNeedChangeHeroImage = true;
         self->_settled = true;
+        if (!InUpgradeStep()) return;
+        PopupController::ShowToast(Texts::Get("tutorial.upgrade_here"), ToastPost::Top);
+        MainMenuUIController::ShowTut(self->rows[0].btUpgrade.get(), {0, 0}, PanelOverlayTutorial::kPointLeft);
     });
 }
+
+bool PanelUpgrade::InUpgradeStep() { return GameManager::CurrentTutorialStep() == TutorialStep::UpgradeCharacter; }
+
+void PanelUpgrade::ShowTut() {
+    if (pnlChooseHero) pnlChooseHero->Select(PlayerName::Raven);
+    MainMenuUIController::ShowTut(btOpen.get(), {0, 0}, PanelOverlayTutorial::kPointRight);
+}
+
+void PanelUpgrade::PointAtBack() { MainMenuUIController::ShowTut(btBack.get(), {0, 0}, PanelOverlayTutorial::kPointLeft); }
 
 void PanelUpgrade::OnHide() {
     if (!_isOpen || !_settled) return;
@@ -122,6 +135,10 @@ void PanelUpgrade::OnHide() {
     });
     Fade(m_cvg.get(), 0, 0.25f, [self] {
         if (self && self->m_cvg) self->m_cvg->blocksRaycasts = false;
+        if (!InUpgradeStep()) return;
+        MainMenuUIController::CompleteTut();
+        if (GameManager::instance) GameManager::instance->tutorialStep(TutorialStep::Completed);
+        PopupController::ShowToast(Texts::Get("tutorial.lets_fight"), ToastPost::Top);
     });
     // The row shows what the panel changed (an unlock enables Fight).
     if (pnlChooseHero) pnlChooseHero->Select(currentHeroIndex), pnlChooseHero->OnHeroChoosed(true, static_cast<int>(currentHeroIndex));
@@ -242,6 +259,7 @@ void PanelUpgrade::OnUpgradeClick(int skillIndex) {
     if (!isSettled() || skillIndex < 0 || skillIndex >= kRows || !IsUnlocked(info()) ||
         !_payRow[static_cast<size_t>(skillIndex)].Accept())
         return;
+    if (skillIndex == 0 && InUpgradeStep()) PointAtBack();
     PlayerUpgradeInfo& hero = info();
     const int coin = PlayerPrefManager::GetCoin();
     const int h = PlayerPrefManager::GetCurrentHealth(currentHeroIndex);

@@ -51,6 +51,8 @@ public:
 
     void OnShow();
     void OnHide();
+    // The tutorial's upgrade step on the main panel: the first hero chosen and the pointer at the open button.
+    void ShowTut();
     void OnClickUnlockHeroByCoin();
     void OnClickUnlockHeroByGem();
     void OnUpgradeClick(int skillIndex);
@@ -62,6 +64,8 @@ public:
     void Update() override;
 
 private:
+    static bool InUpgradeStep();
+    void PointAtBack();
     PlayerUpgradeInfo& info() const;
     void ShowBalances();
     void PlayShowcase();

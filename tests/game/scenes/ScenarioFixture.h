@@ -77,6 +77,9 @@ protected:
     static constexpr const char* kClock = "--clock=2024-03-10T12:00:00";
     // The local time the next Launch starts at (a relaunch on another day sets it first).
     std::string launchClock = kClock;
+    // Launches play as after the tutorial (--tutorial-step Completed, nothing stored) unless the flags name a
+    // step, the tutorial stage is booted, or the test plays a fresh install as a new player does.
+    bool freshInstall = false;
     static constexpr int kTapFinger = 3;
     static constexpr float kChestHeight = 0.9f;
     // How far ahead an enemy is when the base attack is pressed: its swing lands at the first attack event,
@@ -163,6 +166,10 @@ protected:
         options.scene = scene;
         options.passThrough = std::move(flags);
         options.passThrough.emplace_back(launchClock);
+        const bool namesStep = std::any_of(options.passThrough.begin(), options.passThrough.end(),
+                                           [](const std::string& f) { return f.starts_with("--tutorial-step"); });
+        if (!freshInstall && !namesStep && scene != game::SceneIndex::TutorialStage)
+            options.passThrough.insert(options.passThrough.end(), {"--tutorial-step", "Completed"});
         if (!game::GameBoot::Start(options)) return false;
         _booted = true;
         CustomMessage::MessageManager::AddListener(

@@ -22,10 +22,10 @@ RunTally::RunTally(uint64_t seed, int runLimit, bool scripted)
     : _seed(seed), _runLimit(runLimit), _scripted(scripted) {
     _onGameStateChange = MessageManager::Subscribe(
         MessageName::GameStateChange, CustomMessage::Callback<GameState>(this, &RunTally::OnGameStateChange));
-    GameScripts::QuestManager::modifyPropertyValue.Add(this, &RunTally::OnPropertyReport);
+    GameScripts::QuestManager::modifyPropertyValue->Add(this, &RunTally::OnPropertyReport);
 }
 
-RunTally::~RunTally() { GameScripts::QuestManager::modifyPropertyValue.Remove(this, &RunTally::OnPropertyReport); }
+RunTally::~RunTally() { GameScripts::QuestManager::modifyPropertyValue->Remove(this, &RunTally::OnPropertyReport); }
 
 bool RunTally::BeforeFrame() {
     // The end scene closes the run: its counters went with the run controller.

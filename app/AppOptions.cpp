@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -52,6 +53,18 @@ bool Size(std::string_view v, SessionOptions& o) {
            o.width <= kLargestSide && o.height <= kLargestSide;
 }
 
+// "L,T,R,B": four insets, each from 0 to the largest side.
+bool SafeArea(std::string_view v, SessionOptions& o) {
+    for (size_t i = 0; i < o.safeArea.size(); ++i) {
+        const size_t comma = i + 1 < o.safeArea.size() ? v.find(',') : v.size();
+        if (comma == std::string_view::npos || !ParseNumber(v.substr(0, comma), o.safeArea[i]) ||
+            o.safeArea[i] < 0 || o.safeArea[i] > kLargestSide)
+            return false;
+        v.remove_prefix(std::min(v.size(), comma + 1));
+    }
+    return true;
+}
+
 // A game flag goes on as two arguments, a platform flag as one "--name=value".
 Apply PassOn(std::string_view name) {
     return [name](std::string_view v, SessionOptions& o) {
@@ -86,6 +99,7 @@ const std::vector<OptionSpec>& Options() {
         {"log-level", "debug, info, warning or error",
          [](auto v, SessionOptions& o) { return (v == "debug" || v == "info" || v == "warning" || v == "error") && Text(o.logLevel, v); }},
         {"size", "WxH, each from 64 to 8192", Size},
+        {"safe-area", "L,T,R,B insets in pixels, each from 0 to 8192", SafeArea},
         {"hero", "a hero number from 0 to 4", PassOn("hero")},
         {"tutorial-step", "ClickFight, GamePlay, OpenShop, UpgradeCharacter or Completed", PassOn("tutorial-step")},
         {"autoplay", "", [](auto, SessionOptions& o) { return o.passThrough.emplace_back("--autoplay"), true; }},
@@ -137,7 +151,7 @@ const char* UsageText() {
     return "usage: fivefold [--headless] [--frames N] [--seed S] [--scene N] [--screenshot FILE --at FRAME "
            "[--every N]]\n"
            "                [--script FILE] [--dump FILE] [--record FILE | --replay FILE] [--data-dir DIR] "
-           "[--log-level debug|info|warning|error] [--size WxH]\n"
+           "[--log-level debug|info|warning|error] [--size WxH] [--safe-area L,T,R,B]\n"
            "                [--hero N] [--tutorial-step NAME] [--autoplay[-passive] [--runs N]] [--boss NAME] [--ads=...] "
            "[--signin=ok|fail]\n"
            "                [--clock=TIME] [--platform-settings=FILE] [--language CODE]\n"

@@ -12,6 +12,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowTarget.h"
+#include "engine/ui/UIScreen.h"
 #include "game/session/GameBoot.h"
 
 #ifdef __EMSCRIPTEN__
@@ -42,6 +43,9 @@ bool MainLoop::InitSdl() {
 
 // Headless runs draw only when a picture is asked for, so simulations run at full speed.
 bool MainLoop::CreateTarget() {
+    const auto& [left, top, right, bottom] = _options.safeArea;
+    engine::UIScreen::safeArea = {static_cast<float>(left), static_cast<float>(top),
+                                  static_cast<float>(right), static_cast<float>(bottom)};
     if (_options.headless) {
         if (_options.screenshotPath.empty()) return true;
         _target = engine::OffscreenTarget::Create(_options.width, _options.height);

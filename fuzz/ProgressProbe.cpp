@@ -29,6 +29,12 @@ void ReadEveryValue() {
     float sound = PlayerPrefManager::GetSoundVolume(), music = PlayerPrefManager::GetMusicVolume();
     Require(sound >= 0 && sound <= 1 && music >= 0 && music <= 1, "volumes read between 0 and 1");
     (void)PlayerPrefManager::isVibrateEnable();
+    (void)PlayerPrefManager::isScreenShakeEnable();
+    (void)PlayerPrefManager::isFlashEnable();
+    (void)PlayerPrefManager::isColourBlindMode();
+    (void)PlayerPrefManager::isLeftHanded();
+    const int size = static_cast<int>(PlayerPrefManager::GetTouchButtonSize());
+    Require(size >= 0 && size < kTouchButtonSizeCount, "a button size is one of the three");
     (void)PlayerPrefManager::GetLastLoginTime().ToDayText();
     (void)PlayerPrefManager::GetDailyLoginCount();
     (void)PlayerPrefManager::GetLastReceivedGift().ToDayText();

@@ -59,7 +59,8 @@ public:
     void CapturePose(SkeletonPose& out) const;
 
     Color color;        // multiplied into every shape; color.a is the skeleton's alpha
-    float flash = 0;    // 0..1: how far every fill is pushed towards white (hit flashes)
+    float flash = 0;    // 0..1: how far every fill is pushed towards flashColor (hit flashes)
+    Color flashColor = Color::White();
     bool flipX = false; // mirror around the root's vertical axis
 
 private:

@@ -21,7 +21,8 @@ void SkeletonGeometry::Build(const Skeleton& skeleton, DrawBatch& out) {
         if (!shape) continue;
         Color fill = Clamped(shape->color * slot.color * skeleton.color);
         if (fill.a <= 0.f) continue;
-        if (skeleton.flash > 0) fill = Color::Lerp(fill, Color::White().WithAlpha(fill.a), Mathf::Clamp01(skeleton.flash));
+        if (skeleton.flash > 0)
+            fill = Color::Lerp(fill, skeleton.flashColor.WithAlpha(fill.a), Mathf::Clamp01(skeleton.flash));
         AddShape(*shape, skeleton.Bones()[slot.data->bone].world, fill, style, out);
     }
 }

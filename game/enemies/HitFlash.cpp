@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/progress/PlayerPrefManager.h"
+#include "game/visual/ComfortLook.h"
 
 namespace GameScripts {
 
@@ -18,9 +20,14 @@ void HitFlash::OnDestroy() {
 
 void HitFlash::OnHealthChange(int, int) { Show(); }
 
+// With flashes off the struck rig dims a little rather than lighting up white.
 void HitFlash::Show() {
     _flashTime = flashDuration;
-    SetFlash(1);
+    const bool flashes = PlayerPrefManager::isFlashEnable();
+    engine::anim::SkeletonAnimation* rig = skeletonAnimation.get();
+    if (rig && rig->skeleton())
+        rig->skeleton()->flashColor = flashes ? engine::Color::White() : ComfortLook::Current().hitDim;
+    SetFlash(flashes ? 1.f : ComfortLook::Current().hitDimAmount);
     if (engine::ParticleSystem* sparks = burst.get()) sparks->Emit(engine::Random::Range(burstMin, burstMax + 1));
 }
 

@@ -6,8 +6,8 @@
 
 namespace GameScripts {
 
-// Shows that a hit landed: the struck rig flashes white for a moment and a burst of sparks in the
-// attacker's colour flies off. Shows every hit its health accepts.
+// Shows that a hit landed: the struck rig flashes white for a moment (or, with flashes switched off, dims
+// gently) and a burst of sparks in the attacker's colour flies off. Shows every hit its health accepts.
 class HitFlash : public engine::Component {
 public:
     engine::Handle<EnemyHealth> health;

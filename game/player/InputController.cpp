@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "game/player/TouchLayout.h"
 
 namespace GameScripts {
 
@@ -36,8 +37,9 @@ void InputController::Run(const std::vector<Command>& commands) {
         if (c.IsAlive()) c();
 }
 
+// Off the controls and on the jump side of the chosen layout.
 bool InputController::IsJumpTouch(const engine::Touch& touch, bool overUI) {
-    return touch.phase == engine::TouchPhase::Began && !overUI;
+    return touch.phase == engine::TouchPhase::Began && !overUI && TouchLayout::IsJumpPoint(touch.position);
 }
 
 bool InputController::JumpBeganThisFrame() {

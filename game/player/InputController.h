@@ -10,8 +10,9 @@ namespace GameScripts {
 
 enum class Swipe { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
 
-// Turns touches into the run's commands: a jump request for a tap that is not on the interface, and the
-// three action commands behind the in-game buttons. State is static so readers need no reference.
+// Turns touches into the run's commands: a jump request for a tap that is not on the interface and lies on
+// the jump side of the touch layout (TouchLayout), and the three action commands behind the in-game
+// buttons. State is static so readers need no reference.
 // On a desktop, Space jumps, A/S/D fire the actions and the left mouse button is a touch; a game
 // controller's A jumps and X/Y/B fire the actions.
 class InputController : public engine::Component {

@@ -159,6 +159,43 @@ void PlayerPrefManager::SetMusicVolume(float volume) { WriteInvertedVolume(PrefK
 bool PlayerPrefManager::isVibrateEnable() { return PlayerPrefs::GetInt(PrefKeys::kIsVibrateEnable) == 0; }
 void PlayerPrefManager::isVibrateEnable(bool enable) { WriteInt(PrefKeys::kIsVibrateEnable, enable ? 0 : 1); }
 
+bool PlayerPrefManager::isScreenShakeEnable() {
+    return !ReadFlag(PrefKeys::kIsScreenShakeOff);
+}
+void PlayerPrefManager::isScreenShakeEnable(bool enable) {
+    WriteInt(PrefKeys::kIsScreenShakeOff, enable ? 0 : 1);
+}
+bool PlayerPrefManager::isFlashEnable() {
+    return !ReadFlag(PrefKeys::kIsFlashOff);
+}
+void PlayerPrefManager::isFlashEnable(bool enable) {
+    WriteInt(PrefKeys::kIsFlashOff, enable ? 0 : 1);
+}
+bool PlayerPrefManager::isColourBlindMode() {
+    return ReadFlag(PrefKeys::kIsColourBlindMode);
+}
+void PlayerPrefManager::isColourBlindMode(bool enable) {
+    WriteInt(PrefKeys::kIsColourBlindMode, enable ? 1 : 0);
+}
+bool PlayerPrefManager::isLeftHanded() {
+    return ReadFlag(PrefKeys::kIsLeftHanded);
+}
+void PlayerPrefManager::isLeftHanded(bool enable) {
+    WriteInt(PrefKeys::kIsLeftHanded, enable ? 1 : 0);
+}
+
+TouchButtonSize PlayerPrefManager::GetTouchButtonSize() {
+    if (!PlayerPrefs::HasKey(PrefKeys::kTouchButtonSize)) return TouchButtonSize::Medium;
+    const int stored = PlayerPrefs::GetInt(PrefKeys::kTouchButtonSize);
+    if (stored >= 0 && stored < kTouchButtonSizeCount) return static_cast<TouchButtonSize>(stored);
+    engine::Log::Warning("progress: stored {} {} is no button size; reading it as medium",
+                         PrefKeys::kTouchButtonSize, stored);
+    return TouchButtonSize::Medium;
+}
+void PlayerPrefManager::SetTouchButtonSize(TouchButtonSize size) {
+    WriteInt(PrefKeys::kTouchButtonSize, static_cast<int>(size));
+}
+
 DateTime PlayerPrefManager::GetLastLoginTime() {
     return ReadTickDateOrStart(PrefKeys::kLastLoginTime, kLastLoginDefaultAge);
 }

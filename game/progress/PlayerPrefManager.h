@@ -4,6 +4,7 @@
 
 #include "game/progress/DateTime.h"
 #include "game/progress/QuestName.h"
+#include "game/progress/TouchButtonSize.h"
 #include "game/progress/TrackingPropertyName.h"
 #include "game/core/StartBonusItemType.h"
 #include "game/core/PlayerName.h"
@@ -52,6 +53,19 @@ public:
     // Stored inverted: 0 is on, so an absent key means on.
     static bool isVibrateEnable();
     static void isVibrateEnable(bool enable);
+    // Comfort and access; a fresh install has shake and flashes on, no colour-blind marks, medium buttons
+    // and the right-handed layout.
+    static bool isScreenShakeEnable();
+    static void isScreenShakeEnable(bool enable);
+    static bool isFlashEnable();
+    static void isFlashEnable(bool enable);
+    static bool isColourBlindMode();
+    static void isColourBlindMode(bool enable);
+    // A stored size outside the three reads as Medium.
+    static TouchButtonSize GetTouchButtonSize();
+    static void SetTouchButtonSize(TouchButtonSize size);
+    static bool isLeftHanded();
+    static void isLeftHanded(bool enable);
 
     // Keys of the daily rewards and the skill upgrades, written by their panels.
     // Absent: now is stored (and flushed) and the read returns now minus 1 day.

@@ -28,6 +28,13 @@ inline constexpr std::string_view kIsRated = "isRated";
 inline constexpr std::string_view kSoundVolume = "soundVolume";
 inline constexpr std::string_view kMusicVolume = "musicVolume";
 inline constexpr std::string_view kIsVibrateEnable = "isVibrateEnable";
+// Comfort and access. The switches that are on by default are stored inverted (1 = off), so an absent key
+// keeps the game as it always was.
+inline constexpr std::string_view kIsScreenShakeOff = "isScreenShakeOff";
+inline constexpr std::string_view kIsFlashOff = "isFlashOff";
+inline constexpr std::string_view kIsColourBlindMode = "isColourBlindMode";
+inline constexpr std::string_view kTouchButtonSize = "touchButtonSize";
+inline constexpr std::string_view kIsLeftHanded = "isLeftHanded";
 inline constexpr std::string_view kCachedAds = "CACHED_ADS";
 
 std::string Unlock(PlayerName hero);            // "unlockThor"

@@ -9,11 +9,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIScreen.h"
 #include "game/audio/SoundPlay.h"
 #include "game/core/MessageManager.h"
+#include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameConstant.h"
 #include "game/run/GameController.h"
 #include "game/services/Vibration.h"
+#include "game/visual/ComfortLook.h"
 
 namespace GameScripts {
 
@@ -69,7 +72,7 @@ void CameraController::Start() {
 
 void CameraController::OnDestroy() {
     if (!IsLive()) return;
-    if (_eventShake.IsActive()) Vibration::Cancel();
+    if (_durationShakeEventTime > 0 || _eventShake.IsActive()) Vibration::Cancel();
     instance.Reset();
 }
 
@@ -101,7 +104,7 @@ void CameraController::ResetValue() {
     if (engine::Camera* cam = m_Cam.get()) {
         cam->orthographicSize = originOrthographicSize;
         _offsetAspect = cam->aspect();
-        originOffsetX = currentOffsetX = OffsetForAspect(originOrthographicSize, _offsetAspect);
+        originOffsetX = currentOffsetX = UsualOffset();
     }
     LevelRotation();
     if (engine::SpriteRenderer* overlay = sprRdOverlay.get()) {
@@ -122,8 +125,23 @@ void CameraController::RefreshOffsetForAspect() {
     if (!cam || cam->aspect() == _offsetAspect) return;
     _offsetAspect = cam->aspect();
     bool atUsualOffset = currentOffsetX == originOffsetX && !_offsetTween.IsActive();
-    originOffsetX = OffsetForAspect(originOrthographicSize, _offsetAspect);
+    originOffsetX = UsualOffset();
     if (atUsualOffset) currentOffsetX = originOffsetX;
+}
+
+// With a clearance the hero stands at least that far (reference pixels of the interface) right of the safe
+// area's left edge and its outer 3 %, where the left-handed layout's buttons begin.
+float CameraController::UsualOffset() const {
+    const float usual = OffsetForAspect(originOrthographicSize, _offsetAspect);
+    const engine::Vec2 screen = engine::UIScreen::size;
+    if (heroClearance <= 0 || screen.y <= 0) return usual;
+    constexpr float kOuterShare = 0.03f;
+    const float unitsPerPixel = 2 * originOrthographicSize / screen.y;
+    const engine::Rect safe = engine::UIScreen::safeRect();
+    const float edge = (safe.x + safe.w * kOuterShare) * unitsPerPixel;
+    const float need = edge + heroClearance * engine::UIScreen::scaleFactor() * unitsPerPixel;
+    const float halfWidth = originOrthographicSize * _offsetAspect;
+    return halfWidth - std::max(halfWidth - usual, need);
 }
 
 void CameraController::LateUpdate() {
@@ -172,9 +190,10 @@ void CameraController::KillHitShake() {
     ApplyShake();
 }
 
+// With screen shake switched off the view holds still; the buzz and the rumble still tell of the hit.
 void CameraController::ShakeOnHit() {
     KillHitShake();
-    _hitShake = ShakeOffset(_hitOffset, durationShake);
+    if (PlayerPrefManager::isScreenShakeEnable()) _hitShake = ShakeOffset(_hitOffset, durationShake);
     Vibration::Vibrate(kHitVibrationMs);
 }
 
@@ -182,7 +201,7 @@ void CameraController::ShakeOnEvent(float duration) {
     StopShakeOnEvent();
     _durationShakeEventTime = duration;
     if (game::SoundPlay* sound = soundPlay.get()) sound->Play(0, true);
-    _eventShake = ShakeOffset(_eventOffset, duration);
+    if (PlayerPrefManager::isScreenShakeEnable()) _eventShake = ShakeOffset(_eventOffset, duration);
     VibrateFor(duration);
 }
 
@@ -213,9 +232,15 @@ void CameraController::TweenOffsetTo(float offset, bool stopFollowingAtEnd) {
     if (stopFollowingAtEnd) _offsetTween.OnComplete([this] { isFollowing = false; });
 }
 
+// With flashes switched off every flash and fade keeps to a gentle dim: its strongest end becomes the dim.
 void CameraController::FlashOverlay(engine::Color from, engine::Color to, float duration) {
     engine::SpriteRenderer* overlay = sprRdOverlay.get();
     if (!overlay) return;
+    if (!PlayerPrefManager::isFlashEnable()) {
+        const engine::Color dim = ComfortLook::Current().screenDim;
+        from = from.a > 0 ? dim : dim.WithAlpha(0);
+        to = to.a > 0 ? dim : dim.WithAlpha(0);
+    }
     _overlayTween.Kill();
     overlay->color = from;
     engine::Handle<engine::SpriteRenderer> handle = overlay;

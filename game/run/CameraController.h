@@ -44,6 +44,9 @@ public:
     float originOffsetX = 0;   // usual distance from the hero to the view's centre in x
     float currentOffsetX = 0;  // the distance used now
     float originOrthographicSize = 4.5f;
+    // Reference pixels of the interface from the safe area's left edge that the hero keeps clear of (0:
+    // none): the left-handed layout's buttons sit where he would otherwise run.
+    float heroClearance = 0;
     engine::Vec2 target;       // this frame's follow target
     bool isFollowing = false;
 
@@ -78,6 +81,7 @@ private:
     void ApplyShake();
     engine::Tween ShakeOffset(engine::Vec2& offset, float duration);
     void RefreshOffsetForAspect();
+    float UsualOffset() const;
     void TweenOffsetTo(float offset, bool stopFollowingAtEnd);
     void Listen(bool on);
 

@@ -12,8 +12,10 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeRenderer.h"
 #include "game/audio/SoundPlay.h"
 #include "game/core/CullPoolObject.h"
+#include "game/enemies/AttackWarningMark.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/EnemyMeleTypeTriggerAttack.h"
 #include "game/enemies/EnemyRangeTypeTriggerAttack.h"
@@ -24,6 +26,7 @@
 #include "game/run/GameManager.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/TemplateParts.h"
+#include "game/visual/ComfortLook.h"
 
 namespace game {
 
@@ -43,6 +46,32 @@ engine::BoxCollider2D* AddTrigger(GameObject* go, const EnemyTable::Box& box) {
     collider->SetOffset(box.offset);
     collider->SetIsTrigger(true);
     return collider;
+}
+
+// Over the head: a light triangle on a dark one with a dark exclamation mark, hidden until an attack starts.
+void AddAttackWarning(GameObject* go, GameScripts::EnemyTypeTriggerAttack* fighter,
+                      const EnemyTable::Box& body) {
+    constexpr float kSide = 0.62f, kEdge = 0.07f, kAbove = 0.5f;
+    const Vec2 at = body.offset + Vec2{0, body.size.y / 2 + kAbove};
+    GameObject* mark = TemplateParts::Child(go, "AttackWarning", at, engine::Layer::Effect);
+    const GameScripts::ComfortLook& look = GameScripts::ComfortLook::Current();
+    auto triangle = [](float half, engine::Color c) {
+        engine::Shape s =
+            engine::Shape::Polygon({{-half, -half * 0.87f}, {half, -half * 0.87f}, {0, half * 0.87f}}, c);
+        s.outline = s.rim = false;
+        return s;
+    };
+    engine::Shape bar = engine::Shape::Capsule({0, -0.02f}, {0, 0.14f}, 0.045f, look.markEdge);
+    engine::Shape dot = engine::Shape::Ellipse({0, -0.13f}, {0.05f, 0.05f}, look.markEdge);
+    for (engine::Shape* s : {&bar, &dot}) s->outline = s->rim = false;
+    auto* shapes = mark->AddComponent<engine::ShapeRenderer>();
+    shapes->SetShapes(
+        {triangle(kSide / 2 + kEdge, look.markEdge), triangle(kSide / 2, look.markFill), bar, dot});
+    shapes->SetSortingLayer("effects");
+    mark->SetActive(false);
+    auto* warning = go->AddComponent<GameScripts::AttackWarningMark>();
+    warning->enemy = fighter;
+    warning->mark = mark;
 }
 
 SoundPlay* AddSounds(GameObject* go, const std::vector<std::string>& clips) {
@@ -174,6 +203,7 @@ GameObject* EnemyTemplates::BuildEnemy(const EnemyTable::Enemy& e, const Hit& hi
         AddDeathEffect(TemplateParts::Child(go, "DeathEfx", e.body.offset, engine::Layer::Effect), e.death)};
     health->baseEnemy = fighter;
     AddHitFlash(go, health, rig, e.body, hit);
+    AddAttackWarning(go, fighter, e.body);
     return go;
 }
 

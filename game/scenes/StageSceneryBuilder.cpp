@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "game/audio/SoundPlay.h"
 #include "game/audio/SoundSets.h"
+#include "game/player/TouchLayout.h"
 #include "game/run/Bounds2D.h"
 #include "game/run/CameraController.h"
 #include "game/run/GroundController.h"
@@ -494,6 +495,7 @@ GameScripts::CameraController* StageSceneryBuilder::BuildCameraRig() {
     auto* rumble = GameObject::Create("Rumble", &root->transform())->AddComponent<SoundPlay>();
     rumble->listAudio = SoundSets::Clips("CameraRumble");
     rig->soundPlay = rumble;
+    rig->heroClearance = GameScripts::TouchLayout::HeroClearance();
     return rig;
 }
 

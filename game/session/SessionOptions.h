@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ struct SessionOptions {
     std::string replayPath;  // a recorded run to play back (headless)
     std::string logLevel = "info";
     int width = 1280, height = 720;
+    // Insets of the screen's safe area in screen pixels (left, top, right, bottom), as a phone's notch or
+    // rounded corners would report them.
+    std::array<int, 4> safeArea{};
     std::vector<std::string> passThrough;  // flags for the platform and game layers
     bool help = false;
 };

@@ -30,6 +30,20 @@ TEST(AppOptions, RecordAndReplayTogetherOrWithoutAFileAreRefused) {
     EXPECT_TRUE(Parse({"--replay"}, p));
 }
 
+TEST(AppOptions, TheSafeAreaTakesFourInsetsAndRefusesAnythingElse) {
+    game::SessionOptions o;
+    EXPECT_FALSE(Parse({"--safe-area", "88,0,88,40"}, o));
+    EXPECT_EQ(o.safeArea, (std::array<int, 4>{88, 0, 88, 40}));
+    game::SessionOptions joined;
+    EXPECT_FALSE(Parse({"--safe-area=0,30,0,0"}, joined));
+    EXPECT_EQ(joined.safeArea, (std::array<int, 4>{0, 30, 0, 0}));
+    for (const char* bad : {"88,0,88", "88,0,88,40,1", "-1,0,0,0", "a,0,0,0", "1,,1,1", "9000,0,0,0", ""}) {
+        SCOPED_TRACE(bad);
+        game::SessionOptions refused;
+        EXPECT_TRUE(Parse({"--safe-area", bad}, refused));
+    }
+}
+
 TEST(ShotPattern, NumbersPicturesOnlyThroughDigitConversions) {
     struct Case {
         const char* name;

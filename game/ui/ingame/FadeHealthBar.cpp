@@ -40,6 +40,7 @@ void FadeHealthBar::ResetValue() {
 void FadeHealthBar::Show() {
     if (imgHealthBar) imgHealthBar->fillAmount = _healthBarFillValue;
     if (imgFadeHealthBar) imgFadeHealthBar->fillAmount = _fadeHealthBarFillValue;
+    if (lowHealthMark) lowHealthMark->SetActive(_currentFillValue <= lowHealthShare);
 }
 
 }  // namespace GameScripts

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,10 @@ public:
 
     engine::Handle<engine::Image> imgHealthBar;      // front fill
     engine::Handle<engine::Image> imgFadeHealthBar;  // trailing fill
+    // Shown while health is at or below `lowHealthShare` of full (the colour-blind-safe mode's mark; none
+    // without it).
+    engine::Handle<engine::GameObject> lowHealthMark;
+    float lowHealthShare = 0.3f;
     engine::Tween tween;
 
     float originHealth() const { return _floatOriginHealth; }

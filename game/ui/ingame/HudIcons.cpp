@@ -1,6 +1,7 @@
 #include "game/ui/ingame/HudIcons.h"
 
 #include "game/ui/ingame/IconPainter.h"
+#include "game/visual/ComfortLook.h"
 
 namespace GameScripts {
 
@@ -49,6 +50,14 @@ void DrawHeart(IconPainter& p) {
     HeartShape(p, p.outline() / p.S(1), IconPainter::Dark(red));
     HeartShape(p, 0, red);
     p.Ellipse(0.32f, 0.32f, 0.08f, 0.05f, Hex(0xFFB3B5), -35, false);
+}
+
+void DrawWarning(IconPainter& p) {
+    const ComfortLook& look = ComfortLook::Current();
+    p.Polygon({{0.5f, 0.08f}, {0.94f, 0.88f}, {0.06f, 0.88f}}, look.markEdge, false);
+    p.Polygon({{0.5f, 0.2f}, {0.84f, 0.82f}, {0.16f, 0.82f}}, look.markFill, false);
+    p.Capsule(0.5f, 0.38f, 0.5f, 0.6f, 0.055f, look.markEdge, false);
+    p.Circle(0.5f, 0.72f, 0.055f, look.markEdge, false);
 }
 
 void DrawPause(IconPainter& p) {
@@ -229,6 +238,9 @@ VectorSprite HudIcons::Soul() {
 }
 VectorSprite HudIcons::Heart() {
     return IconPainter::Sprite(DrawHeart);
+}
+VectorSprite HudIcons::Warning() {
+    return IconPainter::Sprite(DrawWarning);
 }
 VectorSprite HudIcons::Pause() {
     return IconPainter::Sprite(DrawPause);

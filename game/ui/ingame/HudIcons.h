@@ -13,6 +13,8 @@ public:
     static engine::VectorSprite Pause();
     static engine::VectorSprite Magnet();
     static engine::VectorSprite Shield();
+    // The colour-blind-safe warning: a light triangle with a dark exclamation mark.
+    static engine::VectorSprite Warning();
     static engine::VectorSprite Star();
     // A rewarded video: a play mark in a ring.
     static engine::VectorSprite Play();

@@ -44,7 +44,8 @@ public:
     engine::Handle<engine::Image> imgProgressFill;  // the bar filled up to the mark
     engine::Vec2 boss1Pos, boss2Pos, boss3Pos, boss4Pos;
     engine::Color colorDisableButton{1, 1, 1, 0.2f};
-    // Bonus buttons shown at a reset are packed toward the right from here, `bonusSpacing` apart.
+    // Bonus buttons shown at a reset are packed from here, each next one `bonusSpacing` further left (a
+    // negative spacing packs them rightward, as the left-handed layout does).
     engine::Vec2 bonusRowPos{};
     float bonusSpacing = 92;
     engine::Tween tweenCombo;

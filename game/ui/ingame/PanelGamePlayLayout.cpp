@@ -7,6 +7,8 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
 #include "game/core/Texts.h"
+#include "game/player/TouchLayout.h"
+#include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameManager.h"
 #include "game/ui/ingame/FadeHealthBar.h"
 #include "game/ui/ingame/HealthBar.h"
@@ -14,6 +16,7 @@
 #include "game/ui/ingame/HudIcons.h"
 #include "game/ui/ingame/PanelGamePlay.h"
 #include "game/ui/ingame/SkillReadyEffect.h"
+#include "game/visual/ComfortLook.h"
 
 namespace GameScripts {
 
@@ -28,7 +31,8 @@ using engine::VectorSprite;
 
 namespace {
 
-constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottomRight{1, 0}, kLeft{0, 0.5f};
+constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottomRight{1, 0}, kBottomLeft{0, 0},
+    kLeft{0, 0.5f};
 constexpr Color kEdge{1, 1, 1, 0.28f};
 
 RectTransform* Place(engine::Component* c, Vec2 anchor, Vec2 pos, Vec2 pivot = {0.5f, 0.5f}) {
@@ -73,6 +77,18 @@ Image* FilledBar(Transform* parent, Color color, const char* name) {
     return bar;
 }
 
+// Beside the bar's right end: low health is told by a warning shape as well as by the bar's colour.
+void LowHealthMark(FadeHealthBar& health, const HudLayout& l) {
+    const float size = l.healthBarSize.y * 1.7f;
+    Image* mark = UIFactory::CreateImage(&health.transform(), HudIcons::Warning(), Color::White(),
+                                         {size, size}, "LowHealthMark");
+    mark->raycastTarget = false;
+    Place(mark, {1, 0.5f}, {size * 0.5f + 6, 0}, {0.5f, 0.5f});
+    mark->gameObject()->SetActive(false);
+    health.lowHealthMark = mark->gameObject();
+    health.lowHealthShare = ComfortLook::Current().lowHealthShare;
+}
+
 void BuildHealth(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
     PlayerName hero = GameManager::CurrentPlayingCharacter();
     Image* bar = UIFactory::CreateImage(root, VectorSprite::Rounded(l.healthBarSize.y / 2, 2, kEdge),
@@ -88,6 +104,7 @@ void BuildHealth(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
         UIFactory::CreateImage(&bar->transform(), HudIcons::Heart(), Color::White(), {38, 38}, "Heart");
     heart->raycastTarget = false;
     Place(heart, kLeft, {2, 0});
+    if (PlayerPrefManager::isColourBlindMode()) LowHealthMark(*health, l);
 
     Image* frame =
         Disc(root, HeroPortraits::BaseColor(hero), l.portraitSize, "Portrait", 4, UIStyle::Current().primary);
@@ -179,9 +196,25 @@ struct ActionParts {
     Image* icon;
 };
 
-ActionParts BuildAction(Transform* root, const char* name, float size, Vec2 pos, const HudLayout& l) {
+// The bottom corner the action buttons and the bonus row hang on: authored for the right hand, mirrored for
+// the left, and scaled with the chosen button size (places too, so bigger buttons do not overlap).
+struct ThumbCorner {
+    Vec2 anchor = kBottomRight;
+    float side = 1;  // x of the authored places: 1 as authored, -1 mirrored
+    float scale = 1;
+
+    static ThumbCorner Chosen() {
+        bool left = TouchLayout::LeftHanded();
+        return {left ? kBottomLeft : kBottomRight, left ? -1.f : 1.f, TouchLayout::ButtonScale()};
+    }
+    Vec2 At(Vec2 authored) const { return {authored.x * side * scale, authored.y * scale}; }
+};
+
+ActionParts BuildAction(Transform* root, const char* name, float authoredSize, Vec2 pos, const HudLayout& l,
+                        const ThumbCorner& corner) {
+    const float size = authoredSize * corner.scale;
     Image* track = Disc(root, l.barTrack, size, name);
-    Place(track, kBottomRight, pos);
+    Place(track, corner.anchor, corner.At(pos));
     auto* button = track->gameObject()->AddComponent<engine::Button>();
     const UIStyle& style = UIStyle::Current();
     button->pressedShade = style.pressedShade;
@@ -195,7 +228,7 @@ ActionParts BuildAction(Transform* root, const char* name, float size, Vec2 pos,
     overlay->GetComponent<RectTransform>()->Stretch();
     Image* face = Disc(&track->transform(), l.buttonFace, 0, "Face", 2);
     face->raycastTarget = false;
-    face->GetComponent<RectTransform>()->Stretch(l.ringWidth);
+    face->GetComponent<RectTransform>()->Stretch(l.ringWidth * corner.scale);
     return {button, overlay, Icon(&track->transform(), VectorSprite{}, size * 0.22f)};
 }
 
@@ -204,29 +237,33 @@ SkillReadyEffect* ReadyEffect(engine::Button* button, const HudLayout& l) {
     rt->Stretch();
     auto* effect = rt->gameObject()->AddComponent<SkillReadyEffect>();
     effect->color = l.ready;
+    effect->marked = PlayerPrefManager::isColourBlindMode();
+    effect->markFill = ComfortLook::Current().markFill;
+    effect->markEdge = ComfortLook::Current().markEdge;
     return effect;
 }
 
-void BuildActions(PanelGamePlay& panel, Transform* root, const HudLayout& l) {
-    ActionParts base = BuildAction(root, "BaseAttack", l.baseAttackSize, l.baseAttackPos, l);
+void BuildActions(PanelGamePlay& panel, Transform* root, const HudLayout& l, const ThumbCorner& corner) {
+    ActionParts base = BuildAction(root, "BaseAttack", l.baseAttackSize, l.baseAttackPos, l, corner);
     panel.btBaseAttack = base.button;
     panel.imgOverlayBaseAttack = base.overlay;
     panel.imgIconBaseAttack = base.icon;
-    ActionParts skill1 = BuildAction(root, "Skill1", l.skillSize, l.skill1Pos, l);
+    ActionParts skill1 = BuildAction(root, "Skill1", l.skillSize, l.skill1Pos, l, corner);
     panel.btSkill1 = skill1.button;
     panel.imgOverlaySkill1 = skill1.overlay;
     panel.imgIconSkill1 = skill1.icon;
     panel.ptcsSkillCanUse1 = ReadyEffect(skill1.button, l);
-    ActionParts skill2 = BuildAction(root, "Skill2", l.skillSize, l.skill2Pos, l);
+    ActionParts skill2 = BuildAction(root, "Skill2", l.skillSize, l.skill2Pos, l, corner);
     panel.btSkill2 = skill2.button;
     panel.imgOverlaySkill2 = skill2.overlay;
     panel.imgIconSkill2 = skill2.icon;
     panel.ptcsSkillCanUse2 = ReadyEffect(skill2.button, l);
 }
 
-engine::Button* BuildBonus(Transform* root, VectorSprite icon, const char* name, const HudLayout& l) {
+engine::Button* BuildBonus(Transform* root, VectorSprite icon, const char* name, const HudLayout& l,
+                           const ThumbCorner& corner) {
     Image* face = Disc(root, l.buttonFace, l.bonusSize, name, 3, UIStyle::Current().primary);
-    Place(face, kBottomRight, l.bonusRowPos);
+    Place(face, corner.anchor, corner.At(l.bonusRowPos));
     auto* button = face->gameObject()->AddComponent<engine::Button>();
     const UIStyle& style = UIStyle::Current();
     button->pressedShade = style.pressedShade;
@@ -247,16 +284,17 @@ PanelGamePlay* PanelGamePlayLayout::Build(Transform* canvas, const HudLayout& la
     panel->showTime = layout.showTime;
     panel->hideTime = layout.hideTime;
     panel->colorDisableButton = layout.colorDisableButton;
-    panel->bonusRowPos = layout.bonusRowPos;
-    panel->bonusSpacing = layout.bonusSpacing;
+    const ThumbCorner corner = ThumbCorner::Chosen();
+    panel->bonusRowPos = corner.At(layout.bonusRowPos);
+    panel->bonusSpacing = layout.bonusSpacing * corner.side;
     Transform* root = &frame->transform();
     BuildHealth(*panel, root, layout);
     BuildTop(*panel, root, layout);
     BuildCombo(*panel, root, layout);
-    BuildActions(*panel, root, layout);
-    panel->btHP = BuildBonus(root, HudIcons::Heart(), "BonusHP", layout);
-    panel->btMagnet = BuildBonus(root, HudIcons::Magnet(), "BonusMagnet", layout);
-    panel->btShield = BuildBonus(root, HudIcons::Shield(), "BonusShield", layout);
+    BuildActions(*panel, root, layout, corner);
+    panel->btHP = BuildBonus(root, HudIcons::Heart(), "BonusHP", layout, corner);
+    panel->btMagnet = BuildBonus(root, HudIcons::Magnet(), "BonusMagnet", layout, corner);
+    panel->btShield = BuildBonus(root, HudIcons::Shield(), "BonusShield", layout, corner);
     return panel;
 }
 

@@ -1,7 +1,9 @@
 #include "game/ui/ingame/SkillReadyEffect.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
@@ -57,11 +59,29 @@ int SkillReadyEffect::aliveCount() const {
     return n;
 }
 
+bool SkillReadyEffect::isMarkShowing() const {
+    return marked && _playing && _clearedAt < Time::unscaledTime;
+}
+
+// A ring drawn dark under light, and a diamond on the rim at the upper right.
+void SkillReadyEffect::DrawMark(engine::Canvas& canvas, const engine::UIDrawContext& context, Vec2 c,
+                                float r) const {
+    canvas.StrokeEllipse(c, {r * 1.02f, r * 1.02f}, r * 0.16f, context.Apply(markEdge));
+    canvas.StrokeEllipse(c, {r * 1.02f, r * 1.02f}, r * 0.08f, context.Apply(markFill));
+    const Vec2 at = c + Vec2{r * 0.72f, -r * 0.72f};
+    for (auto [half, colour] : {std::pair{r * 0.3f, markEdge}, std::pair{r * 0.2f, markFill}}) {
+        const std::array<Vec2, 4> diamond{at + Vec2{0, -half}, at + Vec2{half, 0}, at + Vec2{0, half},
+                                          at + Vec2{-half, 0}};
+        canvas.FillConvex(diamond, context.Apply(colour));
+    }
+}
+
 void SkillReadyEffect::Draw(const engine::UIDrawContext& context, const engine::Rect& rect, Vec2) {
     engine::Canvas& canvas = *context.canvas;
     const Vec2 c{rect.x + rect.w / 2 + context.offset.x, rect.y + rect.h / 2 + context.offset.y};
     const float r = std::min(rect.w, rect.h) / 2;
     const double now = Time::unscaledTime;
+    if (isMarkShowing()) DrawMark(canvas, context, c, r);
     if (_playing && _clearedAt < now) {
         float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(now - _playFrom) * 5.f);
         float glow = r * (1.04f + 0.05f * pulse);

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/ui/Graphic.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace GameScripts {
 
 // Sparks rising off the rim of a skill button and a soft pulsing glow while the skill can be used. Runs on
@@ -11,6 +15,13 @@ public:
     static constexpr float kSparkLife = 0.9f;
 
     SkillReadyEffect() { raycastTarget = false; }
+
+    // The colour-blind-safe mode: while the skill can be used a solid ring and a diamond badge say so by
+    // shape as well as by the glow's colour.
+    bool marked = false;
+    engine::Color markFill = engine::Color::White(), markEdge = engine::Color::Black();
+    // Whether a draw now would show the ready mark.
+    bool isMarkShowing() const;
 
     bool isPlaying() const { return _playing; }
     void Play();
@@ -26,6 +37,8 @@ public:
 private:
     template <typename F>
     void ForEachSpark(double now, F&& f) const;
+    void DrawMark(engine::Canvas& canvas, const engine::UIDrawContext& context, engine::Vec2 c,
+                  float r) const;
 
     bool _playing = false;
     double _playFrom = 0, _stopAt = 0, _clearedAt = -1;

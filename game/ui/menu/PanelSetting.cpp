@@ -35,6 +35,58 @@ void PanelSetting::Awake() {
             if (self) self->OnTgVibrationChange(v);
         });
     }
+    WireSwitches();
+    WireButtonSizes();
+}
+
+namespace {
+
+// A comfort switch: its toggle on the page and the stored setting behind it.
+struct Switch {
+    engine::Handle<engine::Toggle> PanelSetting::*toggle;
+    bool (*read)();
+    void (*write)(bool);
+};
+
+const Switch kSwitches[] = {
+    {&PanelSetting::tgScreenShake, &PlayerPrefManager::isScreenShakeEnable,
+     &PlayerPrefManager::isScreenShakeEnable},
+    {&PanelSetting::tgFlash, &PlayerPrefManager::isFlashEnable, &PlayerPrefManager::isFlashEnable},
+    {&PanelSetting::tgColourBlind, &PlayerPrefManager::isColourBlindMode,
+     &PlayerPrefManager::isColourBlindMode},
+    {&PanelSetting::tgLeftHanded, &PlayerPrefManager::isLeftHanded, &PlayerPrefManager::isLeftHanded},
+};
+
+}  // namespace
+
+void PanelSetting::WireSwitches() {
+    for (const Switch& s : kSwitches) {
+        engine::Toggle* toggle = (this->*s.toggle).get();
+        if (!toggle) continue;
+        toggle->SetIsOnWithoutNotify(s.read());
+        toggle->onValueChanged.AddListener([write = s.write](bool on) {
+            game::AudioController::SoundClickButton();
+            write(on);
+        });
+    }
+}
+
+void PanelSetting::WireButtonSizes() {
+    const auto stored = static_cast<size_t>(PlayerPrefManager::GetTouchButtonSize());
+    engine::Handle<PanelSetting> self(this);
+    for (size_t i = 0; i < tgButtonSize.size(); ++i) {
+        engine::Toggle* toggle = tgButtonSize[i].get();
+        if (!toggle) continue;
+        toggle->SetIsOnWithoutNotify(i == stored);
+        toggle->onValueChanged.AddListener([self, size = static_cast<TouchButtonSize>(i)](bool on) {
+            if (self && on) self->OnButtonSizeChange(size);
+        });
+    }
+}
+
+void PanelSetting::OnButtonSizeChange(TouchButtonSize size) {
+    game::AudioController::SoundClickButton();
+    PlayerPrefManager::SetTouchButtonSize(size);
 }
 
 void PanelSetting::OnVolumeSoundChange(float v) { game::AudioController::soundEfxVolume(v); }

@@ -1,5 +1,7 @@
 #include "game/ui/menu/TopAreaLayout.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/Texts.h"
 #include "game/ui/ingame/HeroPortraits.h"
@@ -31,9 +34,9 @@ namespace {
 
 
 // A page of the top area: a rounded box with a title and a Back arrow, hidden until opened.
-RectTransform* TopPage(Transform* area, const char* name, const std::string& title,
+RectTransform* TopPage(Transform* area, const char* name, const std::string& title, Vec2 size,
                        engine::CanvasGroup*& group, engine::Button*& back) {
-    engine::Image* box = UIFactory::CreatePanel(area, {760, 520}, name);
+    engine::Image* box = UIFactory::CreatePanel(area, size, name);
     group = box->gameObject()->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
     group->interactable = group->blocksRaycasts = false;
@@ -49,26 +52,56 @@ engine::Slider* VolumeRow(Transform* page, const std::string& label, const char*
     return s;
 }
 
+engine::Toggle* Switch(Transform* page, const std::string& label, const char* name, Vec2 at,
+                       float width = 340) {
+    engine::Toggle* toggle = UIFactory::CreateToggle(page, label, {width, 48}, name);
+    W::Place(toggle, kMiddle, at);
+    return toggle;
+}
+
+// SMALL, MEDIUM and LARGE in one group: choosing one lets the others go.
+void ButtonSizeRow(PanelSetting& setting, Transform* page, float y) {
+    W::Label(page, Texts::Get("settings.button_size"), Role::Body, {220, 48}, kMiddle, {-270, y},
+             "txtButtonSize")
+        ->fontSize = 28;
+    auto* group = page->gameObject()->AddComponent<engine::ToggleGroup>();
+    const char* labels[] = {"settings.size_small", "settings.size_medium", "settings.size_large"};
+    const char* names[] = {"tgButtonSmall", "tgButtonMedium", "tgButtonLarge"};
+    for (size_t i = 0; i < setting.tgButtonSize.size(); ++i) {
+        engine::Toggle* toggle =
+            Switch(page, Texts::Get(labels[i]), names[i], {-60 + 165.f * static_cast<float>(i), y}, 150);
+        toggle->SetGroup(group);
+        setting.tgButtonSize[i] = toggle;
+    }
+}
+
 void BuildSetting(PanelTopMenu& top, Transform* area) {
     engine::CanvasGroup* group = nullptr;
     engine::Button* back = nullptr;
-    RectTransform* page = TopPage(area, "PanelSetting", Texts::Get("settings.title"), group, back);
+    RectTransform* page = TopPage(area, "PanelSetting", Texts::Get("settings.title"), {880, 560}, group, back);
     top.cvgSetting = group;
     auto* setting = page->gameObject()->AddComponent<PanelSetting>();
     setting->pnlTopMenu = &top;
     setting->btBack = back;
-    setting->sldSound = VolumeRow(&page->transform(), Texts::Get("settings.sound"), "sldSound", 80);
-    setting->sldMusic = VolumeRow(&page->transform(), Texts::Get("settings.music"), "sldMusic", -10);
-    engine::Toggle* vibration = UIFactory::CreateToggle(&page->transform(), Texts::Get("settings.vibration"),
-                                                        {300, 52}, "tgVibration");
-    W::Place(vibration, kMiddle, {-40, -110});
-    setting->tgVibration = vibration;
+    Transform* rows = &page->transform();
+    setting->sldSound = VolumeRow(rows, Texts::Get("settings.sound"), "sldSound", 140);
+    setting->sldMusic = VolumeRow(rows, Texts::Get("settings.music"), "sldMusic", 75);
+    constexpr float kLeftColumn = -190, kRightColumn = 200;
+    setting->tgVibration = Switch(rows, Texts::Get("settings.vibration"), "tgVibration", {kLeftColumn, 5});
+    setting->tgScreenShake =
+        Switch(rows, Texts::Get("settings.screen_shake"), "tgScreenShake", {kRightColumn, 5});
+    setting->tgFlash = Switch(rows, Texts::Get("settings.flashes"), "tgFlash", {kLeftColumn, -60});
+    setting->tgColourBlind =
+        Switch(rows, Texts::Get("settings.colour_blind"), "tgColourBlind", {kRightColumn, -60});
+    setting->tgLeftHanded =
+        Switch(rows, Texts::Get("settings.left_handed"), "tgLeftHanded", {kLeftColumn, -125});
+    ButtonSizeRow(*setting, rows, -205);
 }
 
 void BuildCredit(PanelTopMenu& top, Transform* area) {
     engine::CanvasGroup* group = nullptr;
     engine::Button* back = nullptr;
-    RectTransform* page = TopPage(area, "PanelCredit", Texts::Get("credits.title"), group, back);
+    RectTransform* page = TopPage(area, "PanelCredit", Texts::Get("credits.title"), {760, 520}, group, back);
     top.cvgCredit = group;
     auto* credit = page->gameObject()->AddComponent<PanelCredit>();
     credit->pnlTopMenu = &top;

@@ -96,6 +96,33 @@ TEST_F(ProgressTest, VibrationIsOnOnlyWhenTheStoredNumberIsZero) {
     EXPECT_FALSE(PPM::isVibrateEnable());
 }
 
+TEST_F(ProgressTest, ComfortSettingsStartAsTheGameAlwaysWasAndReadBackWhatWasStored) {
+    EXPECT_TRUE(PPM::isScreenShakeEnable());
+    EXPECT_TRUE(PPM::isFlashEnable());
+    EXPECT_FALSE(PPM::isColourBlindMode());
+    EXPECT_FALSE(PPM::isLeftHanded());
+    EXPECT_EQ(PPM::GetTouchButtonSize(), TouchButtonSize::Medium);
+    EXPECT_EQ(Pending(), 0u) << "reading writes nothing";
+    PPM::isScreenShakeEnable(false);
+    PPM::isFlashEnable(false);
+    PPM::isColourBlindMode(true);
+    PPM::isLeftHanded(true);
+    EXPECT_EQ(PlayerPrefs::GetInt("isScreenShakeOff"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("isFlashOff"), 1);
+    EXPECT_FALSE(PPM::isScreenShakeEnable());
+    EXPECT_FALSE(PPM::isFlashEnable());
+    EXPECT_TRUE(PPM::isColourBlindMode());
+    EXPECT_TRUE(PPM::isLeftHanded());
+    for (TouchButtonSize size : {TouchButtonSize::Small, TouchButtonSize::Large, TouchButtonSize::Medium}) {
+        PPM::SetTouchButtonSize(size);
+        EXPECT_EQ(PPM::GetTouchButtonSize(), size);
+    }
+    for (int stray : {-1, 3, 1000}) {
+        PlayerPrefs::SetInt("touchButtonSize", stray);
+        EXPECT_EQ(PPM::GetTouchButtonSize(), TouchButtonSize::Medium) << stray;
+    }
+}
+
 TEST_F(ProgressTest, FlagsAreWrittenAsOneAndZeroAndReadAsGreaterThanZero) {
     PPM::SetUnlockedPlayer(PlayerName::Thor, true);
     EXPECT_EQ(PlayerPrefs::GetInt("unlockThor"), 1);
@@ -156,6 +183,11 @@ TEST_F(ProgressTest, EverySingleKeySetterFlushesAtOnce) {
         {"dailyLoginCount", [] { PPM::SetDailyLoginCount(2); }},
         {"lastReceivedGift", [this] { PPM::SetLastReceivedGift(now); }},
         {"FEASTupgradeNumber", [] { PPM::SetUpgradeNumber(SkillName::FEAST, 1); }},
+        {"isScreenShakeOff", [] { PPM::isScreenShakeEnable(false); }},
+        {"isFlashOff", [] { PPM::isFlashEnable(false); }},
+        {"isColourBlindMode", [] { PPM::isColourBlindMode(true); }},
+        {"touchButtonSize", [] { PPM::SetTouchButtonSize(TouchButtonSize::Small); }},
+        {"isLeftHanded", [] { PPM::isLeftHanded(true); }},
     };
     for (const Case& c : cases) {
         c.write();

@@ -136,13 +136,18 @@ std::multimap<std::string, std::string> KeysUsed(bool named) {
         for (const auto& l : ScanLiterals(Read(file)))
             if ((!l.brackets.empty() && IsKeyCall(l.brackets.back())) || (!named && LooksLikeKey(l.value)))
                 used.emplace(l.value, file.string() + ":" + std::to_string(l.line));
+    // In content a key starts with one of the table's groups ("quest.", "end."), unlike a package name.
+    std::set<std::string> groups;
+    for (const auto& key : TableKeys()) groups.insert(key.substr(0, key.find('.') + 1));
+    auto inGroup = [&](const std::string& s) { return groups.count(s.substr(0, s.find('.') + 1)) > 0; };
     for (const auto& file : Files("content", {".json"})) {
-        if (file.parent_path().filename() == "texts") continue;
+        // The downloads stand for what outside servers send (package ids read like keys); they name no text.
+        if (file.parent_path().filename() == "texts" || file.parent_path().filename() == "downloads") continue;
         auto json = nlohmann::json::parse(Read(file), nullptr, false);
         std::vector<std::string> strings;
         ContentStrings(json, strings);
         for (const auto& s : strings)
-            if (LooksLikeKey(s)) used.emplace(s, file.string());
+            if (LooksLikeKey(s) && inGroup(s)) used.emplace(s, file.string());
     }
     return used;
 }

@@ -67,11 +67,12 @@ void ButtonSizeRow(PanelSetting& setting, Transform* page, float y) {
              "txtButtonSize")
         ->fontSize = 28;
     auto* group = page->gameObject()->AddComponent<engine::ToggleGroup>();
-    const char* labels[] = {"settings.size_small", "settings.size_medium", "settings.size_large"};
+    const std::string labels[] = {Texts::Get("settings.size_small"), Texts::Get("settings.size_medium"),
+                                  Texts::Get("settings.size_large")};
     const char* names[] = {"tgButtonSmall", "tgButtonMedium", "tgButtonLarge"};
     for (size_t i = 0; i < setting.tgButtonSize.size(); ++i) {
         engine::Toggle* toggle =
-            Switch(page, Texts::Get(labels[i]), names[i], {-60 + 165.f * static_cast<float>(i), y}, 150);
+            Switch(page, labels[i], names[i], {-60 + 165.f * static_cast<float>(i), y}, 150);
         toggle->SetGroup(group);
         setting.tgButtonSize[i] = toggle;
     }

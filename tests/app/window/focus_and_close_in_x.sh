@@ -15,9 +15,9 @@ SDL_AUDIODRIVER=dummy "$game" --scene 3 --autoplay --seed 1 --tutorial-step Comp
 pid=$!
 window=$(poke find Fivefold 30) || { kill "$pid" 2> /dev/null; fail "the game's window never appeared"; }
 poke focus "$window"
-sleep 8    # the bot plays: the hero runs and picks up coins
+sleep 14   # the bot plays: the hero runs and picks up coins (slow machines start late)
 poke unfocus
-sleep 2    # the pause panel comes up
+sleep 4    # the pause panel comes up
 poke close "$window"
 for _ in $(seq 1 300); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2> /dev/null; then kill "$pid"; fail "closing the window did not end the game"; fi

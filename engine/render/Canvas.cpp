@@ -82,6 +82,7 @@ Canvas::Canvas(SDL_Renderer* renderer, int pixelWidth, int pixelHeight)
     _clipA.reserve(16);
     _clipB.reserve(16);
     _band.reserve(512);
+    _edges.reserve(1024);
     _sideA.reserve(256);
     _sideB.reserve(256);
     _pixels.reserve(512);
@@ -145,15 +146,30 @@ int Canvas::SdlBlend(bool opaque) const {
                                                           : SDL_BLENDMODE_BLEND);
 }
 
-void Canvas::Spans(std::span<const Vec2> points, std::span<const int> contourEnds, Color color) {
-    SDL_Color c = ToSdl(color * _tint);
-    if (c.a == 0) return;
+bool Canvas::StartSpans(std::span<const Vec2> points, Color color) {
+    if (ToSdl(color * _tint).a == 0) return false;
     SyncSdl();
     _pixels.clear();
     for (Vec2 p : points) _pixels.push_back(_current.Apply(p));
     _spans.clear();
-    _filler.Fill(_pixels, contourEnds, _clip, _spans);
+    return true;
+}
+
+void Canvas::WriteSpans(Color color) {
+    SDL_Color c = ToSdl(color * _tint);
     SurfaceWriter::Write(_surface, _spans, c, static_cast<SDL_BlendMode>(SdlBlend(c.a == 255)));
+}
+
+void Canvas::Spans(std::span<const Vec2> points, std::span<const int> contourEnds, Color color) {
+    if (!StartSpans(points, color)) return;
+    _filler.Fill(_pixels, contourEnds, _clip, _spans);
+    WriteSpans(color);
+}
+
+void Canvas::EdgeSpans(std::span<const Vec2> points, std::span<const int> edges, Color color) {
+    if (!StartSpans(points, color)) return;
+    _filler.FillEdges(_pixels, edges, _clip, _spans);
+    WriteSpans(color);
 }
 
 void Canvas::DirectRect(Vec2 p0, Vec2 p1, Color color) {
@@ -449,12 +465,20 @@ void Canvas::FillBand(std::span<const Vec2> a, std::span<const Vec2> b, Color co
     size_t n = std::min(a.size(), b.size());
     if (n < 2) return;
     if (_surface) {
-        // One side forward and the other back: a ring of two contours when closed, one loop when open.
+        // One side forward and the other back (closed into one loop by the ends when open). Where both sides
+        // meet along a stretch (a rim fading to nothing) its two edges cover nothing: left out, so the fill
+        // scans only the rows the band is on.
         _band.assign(a.begin(), a.begin() + static_cast<long>(n));
-        for (size_t k = n; k-- > 0;) _band.push_back(b[k]);
-        int ends[2] = {static_cast<int>(n), static_cast<int>(2 * n)};
-        if (closed) return Spans(_band, ends, color);
-        return Spans(_band, std::span<const int>(ends + 1, 1), color);
+        _band.insert(_band.end(), b.begin(), b.begin() + static_cast<long>(n));
+        _edges.clear();
+        const int m = static_cast<int>(n);
+        for (int i = 0, last = closed ? m : m - 1; i < last; ++i) {
+            int j = i + 1 == m ? 0 : i + 1;
+            if (a[static_cast<size_t>(i)] == b[static_cast<size_t>(i)] && a[static_cast<size_t>(j)] == b[static_cast<size_t>(j)]) continue;
+            _edges.insert(_edges.end(), {i, j, m + j, m + i});
+        }
+        if (!closed) _edges.insert(_edges.end(), {m - 1, 2 * m - 1, m, 0});
+        return EdgeSpans(_band, _edges, color);
     }
     Use(nullptr, Opaque(color));
     int base = static_cast<int>(_vertices.size());

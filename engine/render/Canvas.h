@@ -164,8 +164,12 @@ private:
     void Use(SDL_Texture* texture, bool opaque);
     int Push(Vec2 p, Color c, Vec2 uv = {});
     void FlushGeometry();
-    // Solid fill of local-space contours (non-zero winding) written into the surface.
+    // Solid fill of local-space outlines (non-zero winding) written into the surface: contours by their ends,
+    // or loose edges as index pairs.
     void Spans(std::span<const Vec2> points, std::span<const int> contourEnds, Color color);
+    void EdgeSpans(std::span<const Vec2> points, std::span<const int> edges, Color color);
+    bool StartSpans(std::span<const Vec2> points, Color color);  // false when there is nothing to write
+    void WriteSpans(Color color);
     void SyncSdl();  // lets SDL finish what it was given before pixels are written directly
     int SdlBlend(bool opaque) const;
     void DirectRect(Vec2 p0, Vec2 p1, Color color);

@@ -104,8 +104,14 @@ void SpanFiller::Emit(int y, std::span<Crossing> crossings, int clipX0, int clip
         if (x1 > x0) out.push_back({y, x0, x1});
         return;
     }
-    // Crossings at the same x cover the same pixels whichever comes first.
-    std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    // Crossings at the same x cover the same pixels whichever comes first. A row has a handful: sorted by
+    // insertion, which beats the library sort's set-up at these sizes.
+    for (size_t i = 1; i < crossings.size(); ++i) {
+        Crossing c = crossings[i];
+        size_t j = i;
+        for (; j > 0 && crossings[j - 1].x > c.x; --j) crossings[j] = crossings[j - 1];
+        crossings[j] = c;
+    }
     int winding = 0;
     float start = 0;
     for (const Crossing& c : crossings) {

@@ -13,35 +13,45 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 
 namespace {
+
+#ifdef __linux__
+constexpr int kSynthesisNice = 10;
+#endif
 
 std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Clips() {
     static std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
     return clips;
 }
 
-using Render = std::function<std::vector<float>()>;
+using Render = AudioClip::Rendering;
+using Pcm = AudioClip::Pcm;
 
 // Parsing reports problems through the log, so it stays on this thread; the returned rendering
 // is pure and may run anywhere.
 Render ParseEffect(const nlohmann::json& j, const std::string& name, const AudioSettings& s) {
     return [patch = SynthPatch::FromJson(j, name, s.clipPeak), rate = s.sampleRate] {
-        return Synth(rate).Render(patch);
+        return AudioClip::ToPcm(Synth(rate).Render(patch));
     };
 }
 
 Render ParseLoop(const nlohmann::json& j, const std::string& name, const AudioSettings& s) {
     return [song = SongPattern::FromJson(j, name, s.clipPeak), rate = s.sampleRate] {
         const Synth synth(rate);
-        return Sequencer(synth).Render(song);
+        return AudioClip::ToPcm(Sequencer(synth).Render(song));
     };
 }
 
 struct Job {
     std::string name;
-    std::future<std::vector<float>> samples;
+    std::future<Pcm> samples;
 };
 
 // Deferred clips not yet worked through, in load order (one may have been rendered on a first play).
@@ -50,21 +60,32 @@ std::deque<const AudioClip*>& Waiting() {
     return waiting;
 }
 
-// Background clips with the synthesis each waits for.
+// Background clips with the synthesis each waits for; the clip takes the samples from it, not a copy.
+using Synthesis = std::shared_ptr<std::future<Pcm>>;
 struct Synthesising {
     const AudioClip* clip;
-    std::shared_future<std::vector<float>> samples;
+    Synthesis samples;
 };
 std::vector<Synthesising>& InFlight() {
     static std::vector<Synthesising> inFlight;
     return inFlight;
 }
 
+// Synthesis gives way to the game's own thread, so a busy machine starts the game first.
+Render Yielding(Render render) {
+    return [render = std::move(render)] {
+#ifdef __linux__
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kSynthesisNice);
+#endif
+        return render();
+    };
+}
+
 // The clip's rendering is its thread's result: asked for early, it waits for that thread alone.
 std::unique_ptr<AudioClip> StartInBackground(const std::string& name, Render render, int sampleRate,
-                                             std::shared_future<std::vector<float>>& samples) {
-    samples = std::async(std::launch::async, std::move(render)).share();
-    return std::make_unique<AudioClip>(name, [samples] { return samples.get(); }, sampleRate);
+                                             Synthesis& samples) {
+    samples = std::make_shared<std::future<Pcm>>(std::async(std::launch::async, Yielding(std::move(render))));
+    return std::make_unique<AudioClip>(name, Render([samples] { return samples->get(); }), sampleRate);
 }
 
 }  // namespace
@@ -93,7 +114,7 @@ size_t AudioLibrary::Load(const std::filesystem::path& dir, const AudioSettings&
                 jobs.push_back({name, std::async(std::launch::async, std::move(render))});
                 continue;
             }
-            std::shared_future<std::vector<float>> samples;
+            Synthesis samples;
             auto clip = mode == Mode::Background
                             ? StartInBackground(name, std::move(render), settings.sampleRate, samples)
                             : std::make_unique<AudioClip>(name, std::move(render), settings.sampleRate);
@@ -131,7 +152,9 @@ size_t AudioLibrary::SynthesiseSome(double budgetSeconds) {
 size_t AudioLibrary::PrepareReady() {
     auto& inFlight = InFlight();
     std::erase_if(inFlight, [](const Synthesising& s) {
-        if (s.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        // A clip asked for early has taken its samples already, and its future is spent.
+        if (!s.clip->realised() && s.samples->wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
         s.clip->Realise();
         s.clip->Prepare();
         return true;

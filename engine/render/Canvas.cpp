@@ -291,20 +291,76 @@ void Canvas::DrawTriangles(std::span<const Vertex> vertices, std::span<const int
 // shading (SDL's software triangles make a scratch surface for every batch).
 void Canvas::ShadeTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     const bool solid = a.color == b.color && b.color == c.color;
-    if (solid && !(a.color == _solidColor && _tint == _solidTint)) {
-        _solidColor = a.color, _solidTint = _tint;
-        _solidSdl = ToSdl(a.color * _tint);
-    }
-    if (solid && _solidSdl.a == 0) return;
-    SyncSdl();
     Vec2 px[3] = {_current.Apply(a.pos), _current.Apply(b.pos), _current.Apply(c.pos)};
+    if (solid) return SolidPixelTriangle(px, a.color);
+    SyncSdl();
     _spans.clear();
     SpanFiller::FillTriangle(px, _clip, _spans);
-    if (solid)
-        return SurfaceWriter::Write(_surface, _spans, _solidSdl, static_cast<SDL_BlendMode>(SdlBlend(_solidSdl.a == 255)));
     const SDL_Color colors[3] = {ToSdl(a.color * _tint), ToSdl(b.color * _tint), ToSdl(c.color * _tint)};
     const bool opaque = Opaque(a.color) && Opaque(b.color) && Opaque(c.color);
     SurfaceWriter::Shade(_surface, _spans, px, colors, static_cast<SDL_BlendMode>(SdlBlend(opaque)));
+}
+
+void Canvas::SolidPixelTriangle(const Vec2 (&px)[3], Color color) {
+    if (!(color == _solidColor && _tint == _solidTint)) {
+        _solidColor = color, _solidTint = _tint;
+        _solidSdl = ToSdl(color * _tint);
+    }
+    if (_solidSdl.a == 0) return;
+    SyncSdl();
+    _spans.clear();
+    SpanFiller::FillTriangle(px, _clip, _spans);
+    SurfaceWriter::Write(_surface, _spans, _solidSdl, static_cast<SDL_BlendMode>(SdlBlend(_solidSdl.a == 255)));
+}
+
+void Canvas::FillMesh(std::span<const Vec2> points, std::span<const int> triangles, std::span<const int> boundary,
+                      Color color) {
+    size_t count = triangles.size() / 3 * 3;
+    if (count == 0) return;
+    int first = triangles[0], last = triangles[0];
+    for (size_t k = 0; k < count; ++k) first = std::min(first, triangles[k]), last = std::max(last, triangles[k]);
+    if (first < 0 || static_cast<size_t>(last) >= points.size()) return;
+    const std::span<const Vec2> used = points.subspan(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
+    auto corner = [&](size_t k) { return static_cast<size_t>(triangles[k] - first); };
+    if (!_surface) {
+        Use(nullptr, Opaque(color));
+        int base = static_cast<int>(_vertices.size()) - first;
+        for (Vec2 p : used) Push(p, color);
+        for (size_t k = 0; k < count; k += 3) Tri(base + triangles[k], base + triangles[k + 1], base + triangles[k + 2]);
+        return;
+    }
+    _pixels.clear();
+    for (Vec2 p : used) _pixels.push_back(_current.Apply(p));
+    const SDL_Color c = ToSdl(color * _tint);
+    // Overlaps written twice look the same only when every write covers what is there.
+    if (c.a == 255 && SdlBlend(true) == SDL_BLENDMODE_NONE && TurnAlike(triangles.first(count), first)) {
+        SyncSdl();
+        _edges.clear();
+        for (int i : boundary) _edges.push_back(i - first);
+        _spans.clear();
+        _filler.FillEdges(_pixels, _edges, _clip, _spans);
+        return SurfaceWriter::Write(_surface, _spans, c, SDL_BLENDMODE_NONE);
+    }
+    for (size_t k = 0; k < count; k += 3) {
+        const Vec2 px[3] = {_pixels[corner(k)], _pixels[corner(k + 1)], _pixels[corner(k + 2)]};
+        SolidPixelTriangle(px, color);
+    }
+}
+
+// Exact signs of the turns (products of floats are exact in double): a triangle flattened to nothing on
+// screen, or turned over by rounding, sends the mesh down the triangle-by-triangle path.
+bool Canvas::TurnAlike(std::span<const int> triangles, int first) const {
+    int sign = 0;
+    for (size_t k = 0; k + 2 < triangles.size(); k += 3) {
+        Vec2 a = _pixels[static_cast<size_t>(triangles[k] - first)], b = _pixels[static_cast<size_t>(triangles[k + 1] - first)];
+        Vec2 c = _pixels[static_cast<size_t>(triangles[k + 2] - first)];
+        double turn = (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+                      (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
+        int s = turn > 0 ? 1 : (turn < 0 ? -1 : 0);
+        if (s == 0 || (sign != 0 && s != sign)) return false;
+        sign = s;
+    }
+    return true;
 }
 
 void Canvas::EmitWrappedTriangle(SDL_Texture* tex, const Vertex (&tri)[3]) {

@@ -97,6 +97,12 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices = {},
                        const Texture* texture = nullptr);
     void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+    // One colour over `triangles` (index triples into `points`). `boundary` holds index pairs: the triangles'
+    // own edges, each running the way its triangle turns, less every edge that is also met the other way
+    // round (the edges two triangles share). On surface targets an opaque mesh whose triangles all turn one
+    // way on screen is filled once from its boundary, the same pixels as its triangles one by one at a
+    // fraction of the cost; otherwise it is drawn triangle by triangle. Vertices are queued once each.
+    void FillMesh(std::span<const Vec2> points, std::span<const int> triangles, std::span<const int> boundary, Color color);
 
     // ---- shapes ----
     // Convex or simple concave, any winding. `triangles` may hold a triangulation made earlier
@@ -173,6 +179,10 @@ private:
     void EmitBand(std::span<const Vec2> pts, bool closed, float inner, float outer, Color color);
     void EmitWrappedQuad(SDL_Texture* tex, const Vec2 (&corners)[4], Color tint, Rect uv);
     void ShadeTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    // A solid triangle already in pixels, written into the surface.
+    void SolidPixelTriangle(const Vec2 (&px)[3], Color color);
+    // Whether the triangles of a mesh (in _pixels, indices shifted by `first`) all turn the same way.
+    bool TurnAlike(std::span<const int> triangles, int first) const;
     void EmitWrappedTriangle(SDL_Texture* tex, const Vertex (&tri)[3]);
     int PixelTextSize(float size) const;
 
@@ -197,7 +207,7 @@ private:
     // The last solid triangle's colour, tint and bytes: a rig's triangles come in long runs of one colour.
     Color _solidColor = Color::Clear(), _solidTint = Color::White();
     SDL_Color _solidSdl{255, 255, 255, 0};
-    std::vector<int> _tris, _ring;
+    std::vector<int> _tris, _ring, _edges;
     std::vector<Vertex> _clipA, _clipB;
     std::vector<Vertex> _strip;  // a strip's corners, drawn as triangles
     std::vector<int> _stripIndices;

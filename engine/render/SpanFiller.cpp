@@ -13,19 +13,33 @@ int CeilToInt(float v) {
 }
 }  // namespace
 
+void SpanFiller::AddEdge(Vec2 a, Vec2 b) {
+    if (a.y == b.y) return;
+    Vec2 lo = a.y < b.y ? a : b, hi = a.y < b.y ? b : a;
+    _edges.push_back({lo.y, hi.y, lo.x, (hi.x - lo.x) / (hi.y - lo.y), b.y > a.y ? 1 : -1});
+}
+
 void SpanFiller::Fill(std::span<const Vec2> pts, std::span<const int> ends, const Rect& clip, std::vector<Span>& out) {
     if (pts.size() < 3) return;
     _edges.clear();
     int begin = 0;
     for (int end : ends) {
-        for (int i = begin; i < end; ++i) {
-            Vec2 a = pts[i], b = pts[i + 1 < end ? i + 1 : begin];
-            if (a.y == b.y) continue;
-            Vec2 lo = a.y < b.y ? a : b, hi = a.y < b.y ? b : a;
-            _edges.push_back({lo.y, hi.y, lo.x, (hi.x - lo.x) / (hi.y - lo.y), b.y > a.y ? 1 : -1});
-        }
+        for (int i = begin; i < end; ++i) AddEdge(pts[i], pts[i + 1 < end ? i + 1 : begin]);
         begin = end;
     }
+    Scan(clip, out);
+}
+
+void SpanFiller::FillEdges(std::span<const Vec2> pts, std::span<const int> edges, const Rect& clip, std::vector<Span>& out) {
+    _edges.clear();
+    for (size_t k = 0; k + 1 < edges.size(); k += 2) {
+        auto a = static_cast<size_t>(edges[k]), b = static_cast<size_t>(edges[k + 1]);
+        if (a < pts.size() && b < pts.size()) AddEdge(pts[a], pts[b]);
+    }
+    Scan(clip, out);
+}
+
+void SpanFiller::Scan(const Rect& clip, std::vector<Span>& out) {
     if (_edges.empty()) return;
     // Outline bands run forwards and back, so no simpler sort stays fast; the order of equal tops does not
     // change which pixels are covered.

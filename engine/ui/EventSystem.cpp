@@ -82,7 +82,8 @@ void EventSystem::PointerMove(int id, Vec2 pos) {
     p->position = pos;
     if (ScrollView* view = p->scroll.get()) {
         const float threshold = dragThreshold * UIScreen::scaleFactor();
-        if (!p->dragging && !view->dragging() && Vec2::Distance(pos, p->press) >= threshold) BeginDrag(*p);
+        if (!p->dragging && !view->dragging() && Vec2::Distance(pos, p->press) >= threshold && view->CanScroll())
+            BeginDrag(*p);
         if (p->dragging) return view->OnDrag(EventOf(*p, delta));
     }
     Selectable* s = p->pressed.get();

@@ -31,6 +31,7 @@
 #include "game/run/GameManager.h"
 #include "game/scenes/SceneRegistry.h"
 #include "game/scenes/ZoneLoader.h"
+#include "game/scenes/bosses/BossTemplates.h"
 #include "game/services/PushNotifyManager.h"
 #include "game/services/Vibration.h"
 #include "game/session/GameFlags.h"
@@ -152,7 +153,9 @@ bool GameBoot::Start(const game::SessionOptions& given) {
     else if (options.scene >= 0 && options.scene != SceneIndex::MainMenu && !flags.tutorialStep)
         flags.tutorialStep = GameScripts::TutorialStep::Completed;
     GameScripts::GameManager::SetProcessOverrides(flags.hero, flags.tutorialStep);
-    SceneRegistry::Register(flags.boss);
+    SceneRegistry::Register();
+    // A boss tried on every stage takes the place of each stage's own, after the boss kinds registered.
+    if (flags.boss) BossTemplates::Register(GameScripts::BossTable::kPath, flags.boss);
     _session = std::make_unique<PlaySession>(options, flags, std::move(replay));
 
     int first = options.scene >= 0 ? options.scene : SceneRegistry::kFirstScene;

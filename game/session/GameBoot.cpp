@@ -9,35 +9,25 @@
 #include "engine/audio/ClipCache.h"
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/core/ProcessResets.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TrustedClock.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/EventSystem.h"
 #include "game/audio/SoundSets.h"
-#include "game/core/Context.h"
 #include "game/core/SceneIndex.h"
-#include "game/core/SharedState.h"
 #include "game/core/Texts.h"
 #include "game/player/InputController.h"
 #include "game/progress/PlayerPrefManager.h"
-#include "game/progress/QuestBook.h"
 #include "game/run/GameManager.h"
 #include "game/scenes/SceneRegistry.h"
 #include "game/scenes/ZoneLoader.h"
 #include "game/scenes/bosses/BossTemplates.h"
-#include "game/services/PushNotifyManager.h"
-#include "game/services/Vibration.h"
 #include "game/session/GameFlags.h"
 #include "game/session/PlaySession.h"
 #include "game/session/ScenarioRunner.h"
-#include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/menu/MenuSettings.h"
 
 namespace game {
@@ -203,27 +193,9 @@ int GameBoot::Shutdown() {
 }
 
 void GameBoot::ResetProcess() {
-    engine::World::Get().Reset();
-    engine::World::Get().sceneRegistry().clear();  // the boot registers them again
-    engine::Tween::Reset();
-    engine::Input::Reset();
-    engine::EventSystem::Get().Reset();
-    engine::Platform::Reset();
-    // The bus's table, the pool registry, the quest events and the singletons' handles end with it.
-    SharedState::Discard();
-    GameScripts::QuestBook::Reset();
-    engine::PlayerPrefs::Close();
-    engine::Resources::Clear();
-    GameScripts::HeroSkillLibrary::Clear();
-    GameScripts::PushNotifyManager::Clear();
-    GameScripts::Vibration::isEnable = true;
-    GameScripts::GameManager::SetProcessOverrides({}, {});
-    GameScripts::PlayerPrefManager::SetClock({});
-    Context::IsInit = false;
-    ZoneLoader::Reset();
-    engine::Time::timeScale = 1;
-    engine::Physics2D::ResetLayerCollisions();
-    engine::Application::quitRequested = false;
+    // The engine's singletons and the game's shared state (which holds the rest of the game's process state)
+    // each added their own reset when they first held something.
+    engine::ProcessResets::RunAll();
 }
 
 }  // namespace game

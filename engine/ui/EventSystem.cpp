@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessResets.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIScreen.h"
 
 namespace engine {
+
+EventSystem::EventSystem() { ProcessResets::Add([] { Get().Reset(); }); }
 
 EventSystem& EventSystem::Get() {
     static EventSystem system;

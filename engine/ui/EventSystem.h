@@ -41,7 +41,7 @@ public:
     void Reset();
 
 private:
-    EventSystem() = default;
+    EventSystem();
     struct Pointer {
         int id;
         Vec2 press, position;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
@@ -40,6 +41,7 @@ void SpanFiller::FillEdges(std::span<const Vec2> pts, std::span<const int> edges
 }
 
 void SpanFiller::Scan(const Rect& clip, std::vector<Span>& out) {
+    _deepest = 0;
     if (_edges.empty()) return;
     // Outline bands run forwards and back, so no simpler sort stays fast; the order of equal tops does not
     // change which pixels are covered.
@@ -63,7 +65,7 @@ void SpanFiller::Scan(const Rect& clip, std::vector<Span>& out) {
         }
         _active.resize(kept);
         SortByX(_active);
-        Emit(y, _active, clipX0, clipX1, out);
+        _deepest = std::max(_deepest, Emit(y, _active, clipX0, clipX1, out));
     }
 }
 
@@ -103,20 +105,24 @@ void SpanFiller::FillTriangle(const Vec2 (&c)[3], const Rect& clip, std::vector<
     }
 }
 
-void SpanFiller::Emit(int y, std::span<const Crossing> crossings, int clipX0, int clipX1, std::vector<Span>& out) {
+int SpanFiller::Emit(int y, std::span<const Crossing> crossings, int clipX0, int clipX1, std::vector<Span>& out) {
     if (crossings.size() == 2) {  // the common case: one run between the two sides of a convex shape
         float l = std::min(crossings[0].x, crossings[1].x), r = std::max(crossings[0].x, crossings[1].x);
-        if (crossings[0].dir + crossings[1].dir != 0) return;
         int x0 = std::max(clipX0, CeilToInt(l - 0.5f));
         int x1 = std::min(clipX1, CeilToInt(r - 0.5f));
+        if (crossings[0].dir + crossings[1].dir != 0) return x1 > x0 ? 2 : 0;
         if (x1 > x0) out.push_back({y, x0, x1});
-        return;
+        return 1;
     }
-    int winding = 0;
+    int winding = 0, deepest = 0;
     float start = 0;
-    for (const Crossing& c : crossings) {
+    for (size_t k = 0; k < crossings.size(); ++k) {
+        const Crossing& c = crossings[k];
         int before = winding;
         winding += c.dir;
+        if (std::abs(winding) > 1 && k + 1 < crossings.size() &&
+            std::min(clipX1, CeilToInt(crossings[k + 1].x - 0.5f)) > std::max(clipX0, CeilToInt(c.x - 0.5f)))
+            deepest = std::max(deepest, std::abs(winding));
         if (before == 0 && winding != 0) {
             start = c.x;
             continue;
@@ -126,6 +132,7 @@ void SpanFiller::Emit(int y, std::span<const Crossing> crossings, int clipX0, in
         int x1 = std::min(clipX1, CeilToInt(c.x - 0.5f));
         if (x1 > x0) out.push_back({y, x0, x1});
     }
+    return std::max(deepest, 1);
 }
 
 }  // namespace engine

@@ -234,19 +234,25 @@ TEST_F(CanvasTest, MeshShowsWhatItsTrianglesShowOneByOne) {
     std::vector<uint8_t> background;
     begin();
     ASSERT_TRUE(target->ReadPixels(background));
-    for (const Case& c : cases) {
-        std::vector<uint8_t> mesh, single;
-        for (bool asMesh : {true, false}) {
-            begin();
-            canvas().SetBlendMode(c.blend);
-            if (asMesh) canvas().FillMesh(pts, c.triangles, MeshBoundary(c.triangles), c.color);
-            for (size_t k = 0; !asMesh && k < c.triangles.size(); k += 3)
-                canvas().FillTriangle(pts[c.triangles[k]], pts[c.triangles[k + 1]], pts[c.triangles[k + 2]], c.color);
-            ASSERT_TRUE(target->ReadPixels(asMesh ? mesh : single));
+    // Into the image directly (headless runs), and through SDL's renderer (a window's triangles).
+    for (SDL_Surface* direct : {target->surface(), static_cast<SDL_Surface*>(nullptr)}) {
+        canvas().DrawDirectTo(direct);
+        for (const Case& c : cases) {
+            std::vector<uint8_t> mesh, single;
+            for (bool asMesh : {true, false}) {
+                begin();
+                canvas().SetBlendMode(c.blend);
+                if (asMesh) canvas().FillMesh(pts, c.triangles, MeshBoundary(c.triangles), c.color);
+                for (size_t k = 0; !asMesh && k < c.triangles.size(); k += 3)
+                    canvas().FillTriangle(pts[c.triangles[k]], pts[c.triangles[k + 1]], pts[c.triangles[k + 2]], c.color);
+                ASSERT_TRUE(target->ReadPixels(asMesh ? mesh : single));
+            }
+            EXPECT_TRUE(mesh == single) << "colour " << Show(c.color) << ", " << c.triangles.size() / 3 << " triangles, "
+                                        << (direct ? "direct" : "through SDL");
+            EXPECT_FALSE(mesh == background) << "the ring shows";
         }
-        EXPECT_TRUE(mesh == single) << "colour " << Show(c.color) << ", " << c.triangles.size() / 3 << " triangles";
-        EXPECT_FALSE(mesh == background) << "the ring shows";
     }
+    canvas().DrawDirectTo(target->surface());
 }
 
 TEST_F(CanvasTest, SteadyFramesAllocateNothing) {

@@ -374,8 +374,9 @@ void Canvas::FillMesh(std::span<const Vec2> points, std::span<const int> triangl
         for (int i : boundary) _edges.push_back(i - first);
         SyncSdl();
         _spans.clear();
-        _filler.FillEdges(_pixels, _edges, _clip, _spans);
-        if (opaque || _filler.deepest() <= 1) {
+        int deepest = 0;
+        _filler.FillEdges(_pixels, _edges, _clip, _spans, opaque ? nullptr : &deepest);
+        if (opaque || deepest <= 1) {
             SurfaceWriter::Write(_surface, _spans, c, static_cast<SDL_BlendMode>(SdlBlend(opaque)));
             for (size_t t = 0; against > 0 && t < _turns.size(); ++t)
                 if (_turns[t] != way) pixelTriangle(3 * t);

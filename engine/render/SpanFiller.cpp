@@ -31,17 +31,18 @@ void SpanFiller::Fill(std::span<const Vec2> pts, std::span<const int> ends, cons
     Scan(clip, out);
 }
 
-void SpanFiller::FillEdges(std::span<const Vec2> pts, std::span<const int> edges, const Rect& clip, std::vector<Span>& out) {
+void SpanFiller::FillEdges(std::span<const Vec2> pts, std::span<const int> edges, const Rect& clip, std::vector<Span>& out,
+                           int* deepest) {
+    if (deepest) *deepest = 0;
     _edges.clear();
     for (size_t k = 0; k + 1 < edges.size(); k += 2) {
         auto a = static_cast<size_t>(edges[k]), b = static_cast<size_t>(edges[k + 1]);
         if (a < pts.size() && b < pts.size()) AddEdge(pts[a], pts[b]);
     }
-    Scan(clip, out);
+    Scan(clip, out, deepest);
 }
 
-void SpanFiller::Scan(const Rect& clip, std::vector<Span>& out) {
-    _deepest = 0;
+void SpanFiller::Scan(const Rect& clip, std::vector<Span>& out, int* deepest) {
     if (_edges.empty()) return;
     // Outline bands run forwards and back, so no simpler sort stays fast; the order of equal tops does not
     // change which pixels are covered.
@@ -65,7 +66,8 @@ void SpanFiller::Scan(const Rect& clip, std::vector<Span>& out) {
         }
         _active.resize(kept);
         SortByX(_active);
-        _deepest = std::max(_deepest, Emit(y, _active, clipX0, clipX1, out));
+        Emit(y, _active, clipX0, clipX1, out);
+        if (deepest) *deepest = std::max(*deepest, Depth(_active, clipX0, clipX1));
     }
 }
 
@@ -105,24 +107,20 @@ void SpanFiller::FillTriangle(const Vec2 (&c)[3], const Rect& clip, std::vector<
     }
 }
 
-int SpanFiller::Emit(int y, std::span<const Crossing> crossings, int clipX0, int clipX1, std::vector<Span>& out) {
+void SpanFiller::Emit(int y, std::span<const Crossing> crossings, int clipX0, int clipX1, std::vector<Span>& out) {
     if (crossings.size() == 2) {  // the common case: one run between the two sides of a convex shape
         float l = std::min(crossings[0].x, crossings[1].x), r = std::max(crossings[0].x, crossings[1].x);
+        if (crossings[0].dir + crossings[1].dir != 0) return;
         int x0 = std::max(clipX0, CeilToInt(l - 0.5f));
         int x1 = std::min(clipX1, CeilToInt(r - 0.5f));
-        if (crossings[0].dir + crossings[1].dir != 0) return x1 > x0 ? 2 : 0;
         if (x1 > x0) out.push_back({y, x0, x1});
-        return 1;
+        return;
     }
-    int winding = 0, deepest = 0;
+    int winding = 0;
     float start = 0;
-    for (size_t k = 0; k < crossings.size(); ++k) {
-        const Crossing& c = crossings[k];
+    for (const Crossing& c : crossings) {
         int before = winding;
         winding += c.dir;
-        if (std::abs(winding) > 1 && k + 1 < crossings.size() &&
-            std::min(clipX1, CeilToInt(crossings[k + 1].x - 0.5f)) > std::max(clipX0, CeilToInt(c.x - 0.5f)))
-            deepest = std::max(deepest, std::abs(winding));
         if (before == 0 && winding != 0) {
             start = c.x;
             continue;
@@ -132,7 +130,16 @@ int SpanFiller::Emit(int y, std::span<const Crossing> crossings, int clipX0, int
         int x1 = std::min(clipX1, CeilToInt(c.x - 0.5f));
         if (x1 > x0) out.push_back({y, x0, x1});
     }
-    return std::max(deepest, 1);
+}
+
+int SpanFiller::Depth(std::span<const Crossing> crossings, int clipX0, int clipX1) {
+    int winding = 0, deepest = 0;
+    for (size_t k = 0; k + 1 < crossings.size(); ++k) {
+        winding += crossings[k].dir;
+        int x0 = std::max(clipX0, CeilToInt(crossings[k].x - 0.5f)), x1 = std::min(clipX1, CeilToInt(crossings[k + 1].x - 0.5f));
+        if (x1 > x0) deepest = std::max(deepest, std::abs(winding));
+    }
+    return deepest;
 }
 
 }  // namespace engine

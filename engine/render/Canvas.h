@@ -90,6 +90,8 @@ public:
     // Clip in pixels (for scrolling panels); ClearClip() draws everywhere again.
     void SetClip(const Rect& pixels);
     void ClearClip();
+    // The clip in force (the whole target when none is set): a nested clip narrows it and puts it back.
+    const Rect& clip() const { return _clip; }
 
     // ---- triangles ----
     // Indices are into `vertices`; empty indices means consecutive triples. Texture coordinates

@@ -6,6 +6,7 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/BoxCastQuery.h"
@@ -39,9 +40,10 @@ size_t CountOn(const PhysicsSystem& physics, LayerMask mask) {
     return count;
 }
 
-// As the broad phase's overlap test, over the colliders listed on the mask's layers.
-bool AnyListedOverlaps(const PhysicsSystem& physics, const b2Shape& shape, const b2Transform& where,
-                       QueryFilter filter) {
+// Whether `meets(fixture, child)` holds for a part of a fixture the filter accepts, over the colliders listed on
+// the mask's layers: what the broad phase would offer a query, without the crowd on other layers.
+template <typename Meets>
+bool AnyListedPart(const PhysicsSystem& physics, QueryFilter filter, Meets&& meets) {
     for (int layer = 0; layer < Layer::Count; ++layer) {
         if (!filter.mask.Contains(layer)) continue;
         for (const Collider2D* c : physics.CollidersOn(layer)) {
@@ -49,8 +51,7 @@ bool AnyListedOverlaps(const PhysicsSystem& physics, const b2Shape& shape, const
             for (const b2Fixture* f : c->fixtures()) {
                 if (!filter.Accepts(f)) continue;
                 for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
-                    if (b2TestOverlap(&shape, 0, f->GetShape(), child, where, f->GetBody()->GetTransform()))
-                        return true;
+                    if (meets(*f, child)) return true;
             }
         }
     }
@@ -121,7 +122,10 @@ bool Physics2D::OverlapBoxAny(Vec2 point, Vec2 size, float angle, LayerMask mask
     b2PolygonShape box;
     ShapeFactory::MakeQueryBox(size, box);
     b2Transform where = ToB2Transform(point, angle);
-    if (CountOn(physics, mask) <= kFewColliders) return AnyListedOverlaps(physics, box, where, Filter(mask));
+    if (CountOn(physics, mask) <= kFewColliders)
+        return AnyListedPart(physics, Filter(mask), [&](const b2Fixture& f, int32 child) {
+            return b2TestOverlap(&box, 0, f.GetShape(), child, where, f.GetBody()->GetTransform());
+        });
     Collider2D* found = nullptr;
     return OverlapQuery(world, box, where, Filter(mask)).Collect(std::span(&found, 1)) > 0;
 }
@@ -130,6 +134,22 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, Lay
     return RayQuery(QueryWorld(), origin, direction, CastLength(distance), Filter(mask),
                     queriesStartInColliders)
         .Closest();
+}
+
+bool Physics2D::RaycastAny(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+    const PhysicsSystem& physics = PhysicsSystem::Get();
+    if (CountOn(physics, mask) > kFewColliders) return static_cast<bool>(Raycast(origin, direction, distance, mask));
+    QueryWorld();
+    const Vec2 along = direction.Normalized();
+    if (along == Vec2{}) return false;
+    const float length = std::max(0.f, CastLength(distance));
+    b2RayCastInput ray{ToB2(origin), ToB2(origin + along * length), 1};
+    // As Raycast: a ray starting inside a collider hits it, then the cast itself (Box2D's own test per part).
+    return AnyListedPart(physics, Filter(mask), [&](const b2Fixture& f, int32 child) {
+        if (queriesStartInColliders && f.TestPoint(ray.p1)) return true;
+        b2RayCastOutput out;
+        return length > 0 && f.RayCast(&out, ray, child);
+    });
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {

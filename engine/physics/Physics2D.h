@@ -60,6 +60,9 @@ public:
 
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = Infinity,
                                 LayerMask mask = DefaultRaycastLayers);
+    // Whether Raycast would hit anything; like OverlapBoxAny, it tests a sparse layer's colliders alone.
+    static bool RaycastAny(Vec2 origin, Vec2 direction, float distance = Infinity,
+                           LayerMask mask = DefaultRaycastLayers);
     // One hit per collider (its nearest), nearest first.
     static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = Infinity,
                                                 LayerMask mask = DefaultRaycastLayers);

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -240,6 +241,45 @@ TEST_F(QueryTest, OverlapBoxAnyFollowsAColliderOntoAnotherLayer) {
     EXPECT_TRUE(Physics2D::OverlapBoxAny({0, 0}, {0.5f, 0.5f}, 0, LayerMask::Of(5))) << "listed on its new layer";
     box->gameObject()->SetActive(false);
     EXPECT_FALSE(Physics2D::OverlapBoxAny({0, 0}, {0.5f, 0.5f}, 0, LayerMask::Of(5))) << "out of the simulation";
+}
+
+// RaycastAny answers as Raycast does, over the same scene: rays from a grid of origins in eight directions and
+// three lengths, some starting inside a collider, with and without rays starting inside counting.
+TEST_F(QueryTest, RaycastAnyAgreesWithRaycast) {
+    constexpr int kSparse = 3, kCrowded = 4;
+    Box("solid", {0, 0}, {1, 1}, kSparse);
+    Box("trigger", {4, 0}, {1, 2}, kSparse, true);
+    Box("tilted", {8, 1}, {2, 0.5f}, kSparse)->transform().SetRotation(30);
+    auto* edge = GameObject::Create("edge");
+    edge->layer = kSparse;
+    edge->AddComponent<engine::EdgeCollider2D>()->SetPoints({{-6, -2}, {-3, 3}});
+    Box("disabled", {-2, -2}, {1, 1}, kSparse)->SetEnabled(false);
+    for (int i = 0; i < 40; ++i)
+        Box("crowd" + std::to_string(i), {-6 + 0.4f * static_cast<float>(i), 0.1f * static_cast<float>(i % 7)},
+            {0.3f, 0.3f}, kCrowded);
+    Step();
+
+    for (bool startInside : {true, false}) {
+        Physics2D::queriesStartInColliders = startInside;
+        for (LayerMask mask : {LayerMask::Of(kSparse), LayerMask::Of(kCrowded)}) {
+            int hits = 0, misses = 0;
+            for (float x = -7; x <= 10; x += 1.5f)
+                for (float y = -3; y <= 4; y += 1)
+                    for (int d = 0; d < 8; ++d)
+                        for (float length : {0.f, 3.f, Physics2D::Infinity}) {
+                            float a = static_cast<float>(d) * engine::Mathf::PI / 4;
+                            Vec2 direction{std::cos(a), std::sin(a)};
+                            bool expected = static_cast<bool>(Physics2D::Raycast({x, y}, direction, length, mask));
+                            ASSERT_EQ(Physics2D::RaycastAny({x, y}, direction, length, mask), expected)
+                                << "from " << x << ", " << y << " towards " << direction.x << ", " << direction.y
+                                << " for " << length << ", mask " << mask.value;
+                            (expected ? hits : misses) += 1;
+                        }
+            EXPECT_GT(hits, 20);
+            EXPECT_GT(misses, 20);
+        }
+    }
+    EXPECT_FALSE(Physics2D::RaycastAny({0, 0}, {0, 0}, 10, LayerMask::Of(kSparse))) << "no direction, no hit";
 }
 
 }  // namespace

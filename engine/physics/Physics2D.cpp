@@ -35,7 +35,7 @@ constexpr size_t kFewColliders = 16;
 
 size_t CountOn(const PhysicsSystem& physics, LayerMask mask) {
     size_t count = 0;
-    for (int layer = 0; layer < Layer::Count; ++layer)
+    for (int layer = 0; layer < PhysicsLayers::Count; ++layer)
         if (mask.Contains(layer)) count += physics.CollidersOn(layer).size();
     return count;
 }
@@ -44,7 +44,7 @@ size_t CountOn(const PhysicsSystem& physics, LayerMask mask) {
 // the mask's layers: what the broad phase would offer a query, without the crowd on other layers.
 template <typename Meets>
 bool AnyListedPart(const PhysicsSystem& physics, QueryFilter filter, Meets&& meets) {
-    for (int layer = 0; layer < Layer::Count; ++layer) {
+    for (int layer = 0; layer < PhysicsLayers::Count; ++layer) {
         if (!filter.mask.Contains(layer)) continue;
         for (const Collider2D* c : physics.CollidersOn(layer)) {
             if (!c->inSimulation()) continue;  // a disabled body has no proxies

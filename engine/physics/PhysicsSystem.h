@@ -36,7 +36,7 @@ public:
     void Register(Collider2D* collider);
     void Unregister(Collider2D* collider);
     size_t colliderCount() const { return _colliders.size(); }
-    // The colliders in the simulation whose fixtures are filtered as `layer` (0..Layer::Count-1): a collider put
+    // The colliders in the simulation whose fixtures are filtered as `layer` (0..PhysicsLayers::Count-1): a collider put
     // on another layer is listed there from its next sync on.
     const std::vector<Collider2D*>& CollidersOn(int layer) const { return _onLayer[layer].items(); }
     // A listed collider's fixtures are now filtered as another layer.
@@ -80,9 +80,9 @@ private:
     struct LayerIndexOf {
         size_t& operator()(Collider2D* collider) const;
     };
-    std::array<IndexedList<Collider2D, LayerIndexOf>, Layer::Count> _onLayer;
+    std::array<IndexedList<Collider2D, LayerIndexOf>, PhysicsLayers::Count> _onLayer;
     std::vector<std::pair<Collider2D*, Collider2D*>> _staying;
-    std::array<uint16_t, Layer::Count> _matrix{};
+    std::array<uint16_t, PhysicsLayers::Count> _matrix{};
     bool _delivering = false;
 };
 

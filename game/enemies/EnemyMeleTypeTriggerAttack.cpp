@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
+#include "game/core/PhysicsLayers.h"
 
 namespace GameScripts {
 
@@ -10,7 +11,7 @@ void EnemyMeleTypeTriggerAttack::FindTarget() {
     if (_currentDelayCheckTargetTime > 0) return;
     _currentDelayCheckTargetTime = _delayCheckTargetTime;
     _isTargetingPlayer = engine::Physics2D::OverlapBoxAny(transform().position() + detectOffset, detectSize, 0,
-                                                          engine::LayerMask::Of(engine::Layer::Player));
+                                                          engine::LayerMask::Of(game::Layer::Player));
 }
 
 void EnemyMeleTypeTriggerAttack::HandleEvent(engine::anim::TrackEntry&, const engine::anim::Event& e) {

@@ -73,7 +73,7 @@ void SeeHero(AutoplaySight& s, GameScripts::PlayerController& pc) {
 
 // The gorgon's beams while she holds them: from the view's left edge to her eyes, as thick as they are drawn.
 void SeeBeams(AutoplaySight& s) {
-    auto* medusa = engine::World::Get().FindObjectOfType<GameScripts::BossMedusa>();
+    auto* medusa = GameScripts::BossMedusa::FirstActive();
     if (!medusa || !medusa->rangeAttackState || medusa->fsm.currentState != medusa->rangeAttackState.get()) return;
     const engine::LineRenderer* beam = medusa->rangeAttackLazer1.get();
     if (!beam) return;

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIScreen.h"
@@ -78,11 +77,8 @@ PanelOverlayTutorial* PanelOverlayTutorial::Build(engine::Transform* canvas) {
 }
 
 PanelOverlayTutorial* PanelOverlayTutorial::Showing() {
-    std::vector<PanelOverlayTutorial*> all;
-    engine::World::Get().FindObjectsOfType(all);
-    for (PanelOverlayTutorial* o : all)
-        if (o->isShowing()) return o;
-    return nullptr;
+    return LiveInstances<PanelOverlayTutorial>::First(
+        [](const PanelOverlayTutorial& o) { return o.gameObject()->activeInHierarchy() && o.isShowing(); });
 }
 
 void PanelOverlayTutorial::Awake() {

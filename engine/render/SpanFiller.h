@@ -33,15 +33,17 @@ private:
     struct Crossing {
         float x;
         int dir;
+        int edge;  // which edge crosses
     };
     void AddEdge(Vec2 a, Vec2 b);
     // Fills between the edges gathered in _edges.
     void Scan(const Rect& clip, std::vector<Span>& out);
-    // The runs of row y between `crossings` (in any order; sorted here when there are more than two).
-    static void Emit(int y, std::span<Crossing> crossings, int clipX0, int clipX1, std::vector<Span>& out);
+    // Crossings at the same x cover the same pixels whichever comes first.
+    static void SortByX(std::span<Crossing> crossings);
+    // The runs of row y between `crossings`: two in any order, more sorted by x.
+    static void Emit(int y, std::span<const Crossing> crossings, int clipX0, int clipX1, std::vector<Span>& out);
     std::vector<Edge> _edges;
-    std::vector<int> _active;
-    std::vector<Crossing> _crossings;
+    std::vector<Crossing> _active;  // the edges crossing the row, by x
 };
 
 }  // namespace engine

@@ -192,7 +192,8 @@ std::vector<int> MeshBoundary(const std::vector<int>& triangles) {
 
 // A rig part drawn as a mesh shows the pixels its triangles show one by one: opaque (filled from its boundary),
 // see-through and additive (triangle by triangle, overlaps blending twice as before), and with triangles turned
-// both ways (a folded outline ring). The drawing is read back and compared pixel for pixel.
+// both ways or flat (a folded outline ring: those on their own). The drawing is read back and compared pixel for
+// pixel.
 TEST_F(CanvasTest, MeshShowsWhatItsTrianglesShowOneByOne) {
     // A wobbly ring of 9 quads round (0.3, 0.2) with one spike folding its outer side over.
     std::vector<Vec2> pts;
@@ -209,6 +210,10 @@ TEST_F(CanvasTest, MeshShowsWhatItsTrianglesShowOneByOne) {
         folded.insert(folded.end(), {a, a + 1, b + 1, a, b + 1, b});
         if (i != 3 && i != 4) plain.insert(plain.end(), {a, a + 1, b + 1, a, b + 1, b});
     }
+    // A triangle with no area on screen: it too goes on its own.
+    pts.push_back(pts[0] * 0.5f);
+    pts.push_back(pts[0] * 0.25f);
+    folded.insert(folded.end(), {0, static_cast<int>(pts.size()) - 2, static_cast<int>(pts.size()) - 1});
     struct Case {
         const std::vector<int>& triangles;
         Color color;

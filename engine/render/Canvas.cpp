@@ -131,7 +131,7 @@ void Canvas::Flush() { FlushGeometry(); }
 
 void Canvas::DrawDirectTo(SDL_Surface* surface) {
     Flush();
-    _surface = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : nullptr;
+    _surface = surface && SurfaceWriter::Writes(surface->format->format) ? surface : nullptr;
 }
 
 void Canvas::SyncSdl() {

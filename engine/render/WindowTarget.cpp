@@ -44,89 +44,54 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const WindowOptions& o) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    std::unique_ptr<WindowTarget> target(new WindowTarget());
-    target->_window = window;
-    if (UsesSoftwareRenderer(o, "/dev") && target->DrawOnTheCpu()) return target;
-    if (!target->AttachRenderer(o)) return nullptr;
-    return target;
-}
-
-bool WindowTarget::DrawOnTheCpu() {
-    // Without the hint SDL would show the framebuffer through a GL texture, which is the cost avoided here.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Surface* shown = SDL_GetWindowSurface(_window);
-    if (!shown) {
-        // A system without a framebuffer of its own (Wayland) shows one through GL.
+    const bool software = UsesSoftwareRenderer(o, "/dev");
+    // A software renderer draws into the window's own framebuffer; without this SDL would put a
+    // GL texture in between, which costs more than it saves on software GL.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Uint32 rflags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (o.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rflags);
+    // A system without a framebuffer of its own (Wayland) shows even a software renderer through GL.
+    if (!renderer && software && !o.software) {
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-        shown = SDL_GetWindowSurface(_window);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     }
-    if (!shown || !MakeFrame(shown->w, shown->h)) return false;
-    Log::Info("Render: window {}x{} drawn on the CPU into its framebuffer", shown->w, shown->h);
-    return true;
-}
-
-bool WindowTarget::MakeFrame(int width, int height) {
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* drawer = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;
-    if (!drawer) {
-        Log::Error("Render: a {}x{} frame for the window failed: {}", width, height, SDL_GetError());
-        SDL_FreeSurface(frame);
-        return false;
-    }
-    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);  // copied over the window's pixels, not blended
-    SDL_Renderer* old = renderer();
-    Detach();
-    if (old) SDL_DestroyRenderer(old);
-    SDL_FreeSurface(_frame);
-    _frame = frame;
-    Attach(drawer, width, height);
-    canvas().DrawDirectTo(frame);
-    return true;
-}
-
-bool WindowTarget::AttachRenderer(const WindowOptions& o) {
-    Uint32 flags = o.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    if (o.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-    SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, flags);
-    if (!renderer && !o.software) renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer && !software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::Error("Render: renderer failed: {}", SDL_GetError());
-        return false;
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
     }
+    std::unique_ptr<WindowTarget> target(new WindowTarget());
+    target->_window = window;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    Attach(renderer, w, h);
+    target->Attach(renderer, w, h);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info("Render: window {}x{} on {}", w, h, info.name);
-    return true;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        Log::Info("Render: window {}x{} on {}", w, h, info.name);
+        target->_drawsIntoFramebuffer = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    return target;
 }
 
 WindowTarget::~WindowTarget() {
     SDL_Renderer* r = renderer();
     Detach();
     if (r) SDL_DestroyRenderer(r);
-    SDL_FreeSurface(_frame);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);  // balances the init in Create
 }
 
 void WindowTarget::RefreshSize() {
-    if (_frame) {
-        // SDL remakes the window's framebuffer when the window is resized; the frame follows it.
-        SDL_Surface* shown = SDL_GetWindowSurface(_window);
-        if (shown && (shown->w != _frame->w || shown->h != _frame->h) && MakeFrame(shown->w, shown->h))
-            SetSize(shown->w, shown->h);
-        return;
-    }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer(), &w, &h) == 0 && w > 0 && h > 0) SetSize(w, h);
+    // The framebuffer is made anew when the window changes size: hand the canvas the current one each frame
+    // so that it writes its shapes straight in, as it does offscreen, instead of through SDL's triangles.
+    if (_drawsIntoFramebuffer) canvas().DrawDirectTo(SDL_GetWindowSurface(_window));
 }
 
-void WindowTarget::Present() {
-    SDL_RenderPresent(renderer());
-    if (!_frame) return;
-    SDL_Surface* shown = SDL_GetWindowSurface(_window);
-    if (shown && SDL_BlitSurface(_frame, nullptr, shown, nullptr) == 0) SDL_UpdateWindowSurface(_window);
-}
+void WindowTarget::Present() { SDL_RenderPresent(renderer()); }
 
 }  // namespace engine

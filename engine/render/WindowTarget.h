@@ -5,7 +5,6 @@
 
 #include "engine/render/RenderTarget.h"
 
-struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
@@ -13,8 +12,8 @@ namespace engine {
 struct WindowOptions {
     std::string title = "Fivefold";
     int width = 1280, height = 720;
-    // Drawn on the CPU into the window's framebuffer instead of through an accelerated renderer; also
-    // taken where no graphics device is present (see UsesSoftwareRenderer).
+    // SDL's software renderer instead of an accelerated one; it is also taken where no graphics device is
+    // present (see UsesSoftwareRenderer).
     bool software = false;
     bool vsync = true;
     bool resizable = true;
@@ -28,10 +27,10 @@ public:
     static std::unique_ptr<WindowTarget> Create(const WindowOptions& options);
     // Whether the device folder (/dev) shows a graphics device that GL could draw with.
     static bool GraphicsDevicePresent(const std::filesystem::path& devices);
-    // Where GL itself would draw on the CPU (no graphics device: a virtual display, a container) its context
-    // costs a third of a second of start-up and tens of megabytes of driver, and the game's own rasteriser
-    // draws faster: the window's own framebuffer is the shorter way. A renderer named in SDL_RENDER_DRIVER is
-    // always honoured.
+    // The canvas is drawn on the CPU, so an accelerated renderer only uploads and shows it. Where GL itself
+    // would draw on the CPU (no graphics device: a virtual display, a container) its context costs a third of
+    // a second of start-up and tens of megabytes of driver, and each frame an extra copy: the window's own
+    // framebuffer is the shorter way. A renderer named in SDL_RENDER_DRIVER is always honoured.
     static bool UsesSoftwareRenderer(const WindowOptions& options, const std::filesystem::path& devices);
     ~WindowTarget() override;
     SDL_Window* window() const { return _window; }
@@ -40,14 +39,9 @@ private:
     WindowTarget() = default;
     void RefreshSize() override;
     void Present() override;
-    // Where GL would draw on the CPU anyway: the canvas draws into a frame of its own with the game's
-    // rasteriser, as offscreen, and each present copies it into the window's framebuffer.
-    bool DrawOnTheCpu();
-    bool MakeFrame(int width, int height);
-    bool AttachRenderer(const WindowOptions& options);
 
     SDL_Window* _window = nullptr;
-    SDL_Surface* _frame = nullptr;  // drawn on the CPU only
+    bool _drawsIntoFramebuffer = false;  // a software renderer on the window's own framebuffer
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -265,6 +266,46 @@ TEST_F(CanvasTest, SteadyFramesAllocateNothing) {
     size_t before = test::AllocationCount();
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(test::AllocationCount() - before, 0u);
+}
+
+// A window's own framebuffer keeps blue first; drawn into straight, it must show what an RGBA image shows.
+TEST(CanvasFramebufferTest, ABlueFirstSurfaceShowsWhatAnRgbaSurfaceShows) {
+    auto draw = [](uint32_t format, std::vector<uint8_t>& rgba) {
+        const int w = 160, h = 90;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+        ASSERT_TRUE(surface);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(renderer);
+        {
+            Canvas canvas(renderer, w, h);
+            canvas.DrawDirectTo(surface);
+            EXPECT_TRUE(canvas.drawsDirect()) << SDL_GetPixelFormatName(format);
+            SDL_SetRenderDrawColor(renderer, 10, 20, 30, 255);
+            SDL_RenderClear(renderer);
+            canvas.Begin(w, h);
+            canvas.SetWorldView({0, 0}, 4.5f);
+            canvas.FillGradientRect({-8, -4.5f, 16, 9}, {0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1});
+            canvas.FillCircle({-3, 0}, 1.5f, {1, 0.6f, 0, 1});
+            canvas.FillRect({-4, -1, 3, 2}, {0, 0.2f, 1, 0.5f});  // alpha over both
+            canvas.SetBlendMode(BlendMode::Additive);
+            canvas.FillCircle({3, 0}, 1.2f, {0.5f, 0.1f, 0.3f, 0.8f});
+            canvas.SetBlendMode(BlendMode::Alpha);
+            const Vertex shaded[3] = {{{0, 3}, {1, 0, 0, 1}, {}}, {{3, -3}, {0, 1, 0, 0.6f}, {}}, {{-3, -3}, {0, 0, 1, 1}, {}}};
+            canvas.DrawTriangles(shaded);
+            canvas.Flush();
+            rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+            ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4), 0);
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // a framebuffer has no alpha to compare
+    };
+    std::vector<uint8_t> rgba, framebuffer;
+    draw(SDL_PIXELFORMAT_RGBA32, rgba);
+    for (uint32_t format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        draw(format, framebuffer);
+        EXPECT_TRUE(framebuffer == rgba) << SDL_GetPixelFormatName(format);
+    }
 }
 
 }  // namespace

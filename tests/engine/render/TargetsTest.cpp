@@ -56,7 +56,7 @@ TEST(Targets, WindowAndOffscreenDrawTheSameFrame) {
     window->EndFrame();
 }
 
-// A window drawn on the CPU follows its window's size: its frame is made anew at the next frame.
+// A window drawn on the CPU follows its window's size: the canvas takes the new framebuffer at the next frame.
 TEST(Targets, AWindowDrawnOnTheCpuFollowsAResize) {
     WindowOptions options;
     options.width = 256;

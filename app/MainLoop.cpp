@@ -118,6 +118,7 @@ bool MainLoop::Begin() {
     _runStart = std::chrono::steady_clock::now();
     if (!engine::Log::SetLevel(_options.logLevel))
         engine::Log::Warning("Unknown log level {}", _options.logLevel);
+    game::GameBoot::Prepare();
     if (!InitSdl()) return false;
     // The seed is always known, so a recording can give it to its replay.
     if (!_options.seed) _options.seed = SDL_GetPerformanceCounter();

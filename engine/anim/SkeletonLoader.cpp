@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonLoader.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -473,13 +474,27 @@ private:
     }
 };
 
-SkeletonLoadResult Failed(std::string error) {
-    Log::Error("{}", error);
-    return {nullptr, std::move(error)};
+SkeletonLoadResult Failed(std::string error) { return {nullptr, std::move(error)}; }
+
+SkeletonLoadResult Logged(SkeletonLoadResult result) {
+    if (!result.data) Log::Error("{}", result.error);
+    return result;
+}
+
+using Cache = std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>;
+Cache& Cached() {
+    static Cache cache;
+    return cache;
+}
+
+// Rigs being parsed by Prefetch; read and taken on the main thread only.
+std::map<std::string, std::future<SkeletonLoadResult>, std::less<>>& Parsing() {
+    static std::map<std::string, std::future<SkeletonLoadResult>, std::less<>> parsing;
+    return parsing;
 }
 }  // namespace
 
-SkeletonLoadResult SkeletonLoader::Parse(std::string_view text, std::string_view source) {
+SkeletonLoadResult SkeletonLoader::ParseQuietly(std::string_view text, std::string_view source) {
     json root;
     try {
         root = json::parse(text.begin(), text.end());
@@ -498,22 +513,58 @@ SkeletonLoadResult SkeletonLoader::Parse(std::string_view text, std::string_view
     return {std::move(data), {}};
 }
 
+SkeletonLoadResult SkeletonLoader::Parse(std::string_view text, std::string_view source) {
+    return Logged(ParseQuietly(text, source));
+}
+
+std::string SkeletonLoader::FullPath(const std::string& path) {
+    return !path.empty() && path[0] == '/' ? path : ContentFile::contentRoot() + "/" + path;
+}
+
 SkeletonLoadResult SkeletonLoader::LoadFile(const std::string& path) {
-    std::string full = !path.empty() && path[0] == '/' ? path : ContentFile::contentRoot() + "/" + path;
+    const std::string full = FullPath(path);
     auto file = OutsideFile::Read(full, OutsideFile::kContentLimit, "Rig");
-    if (!file.ok()) return Failed(fmt::format("{}: cannot open the rig file", full));
+    if (!file.ok()) return Logged(Failed(fmt::format("{}: cannot open the rig file", full)));
     return Parse(file.text, full);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonLoader::LoadCached(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
+    auto& cache = Cached();
     auto it = cache.find(path);
     if (it != cache.end()) return it->second;
-    // Rigs named by content come from the content folder only.
-    if (!OutsideFile::Inside(ContentFile::contentRoot(), path, "Rig path")) return nullptr;
-    SkeletonLoadResult result = LoadFile(path);
+    SkeletonLoadResult result;
+    if (auto parsing = Parsing().find(path); parsing != Parsing().end()) {
+        result = Logged(parsing->second.get());
+        Parsing().erase(parsing);
+    } else {
+        // Rigs named by content come from the content folder only.
+        if (!OutsideFile::Inside(ContentFile::contentRoot(), path, "Rig path")) return nullptr;
+        result = LoadFile(path);
+    }
     if (result.data) cache.emplace(path, result.data);
     return result.data;
+}
+
+void SkeletonLoader::Prefetch(const std::vector<std::string>& paths) {
+#ifdef __EMSCRIPTEN__
+    (void)paths;  // no threads in the browser: LoadCached reads each rig when it is first needed
+#else
+    for (const auto& path : paths) {
+        if (Cached().contains(path) || Parsing().contains(path)) continue;
+        if (!OutsideFile::Inside(ContentFile::contentRoot(), path, "Rig path")) continue;
+        std::string full = FullPath(path);
+        auto file = OutsideFile::Read(full, OutsideFile::kContentLimit, "Rig");
+        if (!file.ok()) {  // LoadCached says so, as when it reads the rig itself
+            std::promise<SkeletonLoadResult> failed;
+            failed.set_value(Failed(fmt::format("{}: cannot open the rig file", full)));
+            Parsing().emplace(path, failed.get_future());
+            continue;
+        }
+        Parsing().emplace(path, std::async(std::launch::async, [text = std::move(file.text), full = std::move(full)] {
+                              return ParseQuietly(text, full);
+                          }));
+    }
+#endif
 }
 
 }  // namespace engine::anim

@@ -41,6 +41,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/SkeletonData.h"
 
@@ -59,6 +60,13 @@ public:
     static SkeletonLoadResult LoadFile(const std::string& path);
     // Loads each path once and hands out the same data afterwards; null (logged) when it fails.
     static std::shared_ptr<const SkeletonData> LoadCached(const std::string& path);
+    // Reads the rigs for LoadCached now and parses them on threads of their own, so a later LoadCached of one
+    // waits for its parse alone; problems are logged by that LoadCached, as if it had loaded the rig itself.
+    static void Prefetch(const std::vector<std::string>& paths);
+
+private:
+    static SkeletonLoadResult ParseQuietly(std::string_view text, std::string_view source);
+    static std::string FullPath(const std::string& path);
 };
 
 }  // namespace engine::anim

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/anim/SkeletonLoader.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipCache.h"
 #include "engine/core/ContentFile.h"
@@ -28,6 +29,8 @@
 #include "game/session/GameFlags.h"
 #include "game/session/PlaySession.h"
 #include "game/session/ScenarioRunner.h"
+#include "game/skills/HeroSkillLibrary.h"
+#include "game/ui/menu/HeroFigure.h"
 #include "game/ui/menu/MenuSettings.h"
 
 namespace game {
@@ -84,6 +87,14 @@ void UseClipCache(const game::SessionOptions& options) {
 }
 
 }  // namespace
+
+void GameBoot::Prepare() {
+    engine::ContentFile::SetContentRoot(FindContent().string());
+    std::vector<std::string> rigs;
+    for (int hero = 0; hero < GameScripts::kPlayerNameCount; ++hero)
+        rigs.push_back(GameScripts::HeroFigure::RigPath(static_cast<GameScripts::PlayerName>(hero)));
+    engine::anim::SkeletonLoader::Prefetch(rigs);
+}
 
 std::optional<std::string> GameBoot::CheckFlags(const game::SessionOptions& options) {
     std::vector<std::string> gameArgs;

@@ -11,6 +11,9 @@ namespace game {
 // Wires the game into the process: content, templates, scenes, services, and the first scene.
 class GameBoot {
 public:
+    // Begins what can run beside SDL's start, before it: finds the content and parses the heroes' rigs (the
+    // menu's first build shows all five) on threads.
+    static void Prepare();
     static bool Start(const game::SessionOptions& options);
     // The platform's and the game's flags among the options, checked before anything starts: the first
     // refused one, or nothing.

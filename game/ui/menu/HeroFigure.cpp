@@ -12,13 +12,18 @@ namespace GameScripts {
 HeroFigure* HeroFigure::Add(engine::GameObject* go, PlayerName hero) {
     auto* figure = go->AddComponent<HeroFigure>();
     figure->raycastTarget = false;
-    std::string path = "rigs/" + std::string(EnumName(hero)) + ".json";
-    for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string path = RigPath(hero);
     auto* rig = engine::GameObject::Create("Rig", &go->transform())->AddComponent<engine::anim::SkeletonAnimation>();
     if (!rig->SetSkeletonData(path)) engine::Log::Error("Hero figure: rig '{}' could not be loaded", path);
     else if (auto* state = rig->AnimationState()) state->SetAnimation(0, "idle", true);
     figure->_rig = rig;
     return figure;
+}
+
+std::string HeroFigure::RigPath(PlayerName hero) {
+    std::string path = "rigs/" + std::string(EnumName(hero)) + ".json";
+    for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return path;
 }
 
 void HeroFigure::PlayAnim() {

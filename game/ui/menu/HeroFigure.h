@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -21,6 +22,7 @@ public:
 
     // Adds the figure of `hero` to the element `go` (with its rig on a child object).
     static HeroFigure* Add(engine::GameObject* go, PlayerName hero);
+    static std::string RigPath(PlayerName hero);
     void PlayAnim();
     void Draw(const engine::UIDrawContext& context, const engine::Rect& rect, engine::Vec2 scale) override;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -89,6 +90,36 @@ TEST(SkeletonLoader, RigsNamedByContentComeFromTheContentFolderOnly) {
         EXPECT_FALSE(SkeletonLoader::LoadCached(path)) << path;
         EXPECT_TRUE(log.Contains("Rig path")) << path;
     }
+}
+
+// Rigs read ahead are parsed on threads: LoadCached hands out the same rig as a direct load, and reports a rig
+// that could not be read once, as when it reads the rig itself.
+TEST(SkeletonLoader, PrefetchedRigsComeOutAsLoadedOnesAndTheirProblemsAreToldOnce) {
+    SkeletonLoader::Prefetch({"rigs/thor.json", "rigs/no_prefetched_rig.json", "rigs/../../README.md"});
+    const SkeletonLoadResult direct = SkeletonLoader::LoadFile("rigs/thor.json");
+    ASSERT_TRUE(direct.data) << direct.error;
+    const auto fetched = SkeletonLoader::LoadCached("rigs/thor.json");
+    ASSERT_TRUE(fetched);
+    EXPECT_NE(fetched, direct.data) << "parsed on its own";
+    EXPECT_EQ(fetched->name, direct.data->name);
+    ASSERT_EQ(fetched->bones.size(), direct.data->bones.size());
+    for (size_t i = 0; i < fetched->bones.size(); ++i) EXPECT_EQ(fetched->bones[i].name, direct.data->bones[i].name);
+    EXPECT_EQ(fetched->slots.size(), direct.data->slots.size());
+    ASSERT_EQ(fetched->animations.size(), direct.data->animations.size());
+    for (size_t i = 0; i < fetched->animations.size(); ++i) {
+        EXPECT_EQ(fetched->animations[i].name, direct.data->animations[i].name);
+        EXPECT_EQ(fetched->animations[i].duration, direct.data->animations[i].duration);
+    }
+    EXPECT_EQ(SkeletonLoader::LoadCached("rigs/thor.json"), fetched) << "kept for later";
+
+    engine::LogCapture log;
+    EXPECT_FALSE(SkeletonLoader::LoadCached("rigs/no_prefetched_rig.json"));
+    const auto told = std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+        return line.find("no_prefetched_rig.json: cannot open the rig file") != std::string::npos;
+    });
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(SkeletonLoader::LoadCached("rigs/../../README.md")) << "still refused";
+    EXPECT_TRUE(log.Contains("Rig path"));
 }
 
 TEST(SkeletonLoader, PlaceholderRigUsesEveryTimelineKind) {

@@ -56,6 +56,33 @@ TEST(Targets, WindowAndOffscreenDrawTheSameFrame) {
     window->EndFrame();
 }
 
+// A window drawn on the CPU follows its window's size: the canvas takes the new framebuffer at the next frame.
+TEST(Targets, AWindowDrawnOnTheCpuFollowsAResize) {
+    WindowOptions options;
+    options.width = 256;
+    options.height = 144;
+    options.software = true;
+    auto window = WindowTarget::Create(options);
+    if (!window) GTEST_SKIP() << "no video driver that can open a window";
+    SDL_SetWindowSize(window->window(), 320, 180);
+    SDL_PumpEvents();
+    DrawScene(*window);
+    EXPECT_EQ(window->width(), 320);
+    EXPECT_EQ(window->height(), 180);
+    std::vector<uint8_t> pixels;
+    ASSERT_TRUE(window->ReadPixels(pixels));
+    EXPECT_EQ(pixels.size(), static_cast<size_t>(320 * 180 * 4));
+    auto offscreen = OffscreenTarget::Create(320, 180);
+    ASSERT_TRUE(offscreen);
+    DrawScene(*offscreen);
+    for (Vec2 p : {Vec2{10, 10}, Vec2{160, 60}, Vec2{300, 170}}) {
+        Color w = window->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        Color o = offscreen->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        EXPECT_TRUE(test::Near(w, o, 0.02f)) << test::Show(w) << " vs " << test::Show(o) << " at the new size";
+    }
+    window->EndFrame();
+}
+
 TEST(Targets, BadSizesAreRefused) {
     LogCapture log;
     EXPECT_EQ(OffscreenTarget::Create(0, 100), nullptr);

@@ -29,7 +29,6 @@
 #include "game/session/GameFlags.h"
 #include "game/session/PlaySession.h"
 #include "game/session/ScenarioRunner.h"
-#include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/menu/HeroFigure.h"
 #include "game/ui/menu/MenuSettings.h"
 

@@ -3,6 +3,7 @@
 
 #include "game/session/AutoplayMenu.h"
 #include "game/session/AutoplayPanels.h"
+#include "game/session/AutoplayShotWatch.h"
 #include "game/session/AutoplaySight.h"
 #include "game/session/AutoplayTutorial.h"
 
@@ -30,6 +31,9 @@ public:
     static bool InReach(const AutoplaySight& sight);
     static bool FoeAhead(const AutoplaySight& sight, float range);
     static bool WantsBaseAttack(const AutoplaySight& sight);
+    static bool HoverIsSafe(const AutoplaySight& sight);
+    // Uses a skill that protects the hero when a shot cannot be dodged; whether it did.
+    static bool Shelter(const AutoplaySight& sight);
 
 private:
     void Tap(const AutoplaySight& sight);
@@ -39,6 +43,7 @@ private:
     AutoplayMenu _menu;
     AutoplayTutorial _tutorial;
     AutoplayPanels _panels;
+    AutoplayShotWatch _shots;
     bool _passive = false;
     bool _touching = false;
     engine::Vec2 _touchAt{};

@@ -128,7 +128,7 @@ bool MainLoop::Begin() {
         return false;
     }
     if (!game::GameBoot::Start(_options)) {
-        SDL_Quit();
+        CloseSdl();
         return false;
     }
     _lastTicks = SDL_GetPerformanceCounter();
@@ -169,10 +169,15 @@ int MainLoop::End() {
         code = 1;
     }
     world.Reset();
+    CloseSdl();
+    return code;
+}
+
+// The window goes before SDL does: closed after it, it would touch a video system that is gone.
+void MainLoop::CloseSdl() {
     engine::RenderSystem::Get().SetTarget(nullptr);
     _target.reset();
     SDL_Quit();
-    return code;
 }
 
 int MainLoop::Run() {

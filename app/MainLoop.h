@@ -27,6 +27,7 @@ private:
     void PumpEvents();
     void Pace(uint64_t frameStartTicks) const;
     bool CreateTarget();
+    void CloseSdl();
     void QueueScreenshots(int64_t frame);
     static void ReportFirstFrame(std::chrono::steady_clock::time_point runStart);
 

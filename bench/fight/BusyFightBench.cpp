@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kMeasuredFrames = 1800;
+const int kMeasuredFrames = bench::MeasuredFrames(1800);
 
 void Fight(benchmark::State& state, bool draw, int hero, int load = 1) {
     bench::RunBusyFrames(state, draw,

@@ -1,5 +1,6 @@
 #include "BusyFrames.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -24,11 +25,17 @@ void SavePicture(const PlayedRun& run, const BusyScene::Load& load, int frame) {
 }
 }  // namespace
 
+int MeasuredFrames(int frames) {
+    const char* v = std::getenv("FIVEFOLD_BENCH_FRAMES");
+    int n = v ? std::atoi(v) : 0;
+    return n > 0 ? n : frames;
+}
+
 void RunBusyFrames(benchmark::State& state, bool draw, const BusyScene::Load& load) {
     PlayedRun run({.draw = draw, .flags = {"--hero", std::to_string(load.hero)}});
     if (!run.ReachQuietStage()) return state.SkipWithError(run.error().c_str());
     BusyScene scene(load);
-    for (int i = 0; i < kWarmUpFrames; ++i) {
+    for (int i = 0, warmUp = std::min(kWarmUpFrames, MeasuredFrames(kWarmUpFrames)); i < warmUp; ++i) {
         scene.Keep();
         run.Frame();
     }

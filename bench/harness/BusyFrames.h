@@ -10,5 +10,8 @@ namespace bench {
 // benchmark iteration (manual time: the frame alone, not the top-ups between frames) and reports the frame
 // statistics and the mean load.
 void RunBusyFrames(benchmark::State& state, bool draw, const BusyScene::Load& load);
+// `frames`, or FIVEFOLD_BENCH_FRAMES when it is set: short runs of the same scenes for instruction counts under
+// valgrind (the warm-up is cut to as many frames as are measured).
+int MeasuredFrames(int frames);
 
 }  // namespace bench

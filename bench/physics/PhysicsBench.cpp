@@ -15,8 +15,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/PhysicsLayers.h"
 
 using namespace engine;
+namespace Layer = game::Layer;  // the run's layers, so the matrix is the one a stage has
 
 namespace {
 

@@ -31,7 +31,7 @@ struct Scene {
         cam->tag = "MainCamera";
         cam->AddComponent<Camera>();
         auto* sky = GameObject::Create("Sky")->AddComponent<ShapeRenderer>();
-        sky->SetSortingLayer("sky");
+        sky->sortingLayer = -4;  // "sky" in the game's order
         sky->AddShape(Shape::Gradient({0, 0}, {16, 9}, {0.95f, 0.55f, 0.22f, 1}, {0.17f, 0.11f, 0.29f, 1}));
         for (int i = 0; i < count; ++i) {
             GameObject* go = GameObject::Create("Shape");
@@ -39,7 +39,7 @@ struct Scene {
             go->transform().SetPosition({x, y});
             go->transform().SetRotation(static_cast<float>(i * 37 % 360));
             auto* sr = go->AddComponent<ShapeRenderer>();
-            sr->SetSortingLayer("enemies");
+            sr->sortingLayer = 4;  // "enemies" in the game's order
             Color c{0.3f + 0.02f * static_cast<float>(i % 30), 0.4f, 0.6f, 1};
             switch (i % 3) {
                 case 0: sr->AddShape(Shape::Ellipse({0, 0}, {0.25f, 0.15f}, c)); break;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kMeasuredFrames = 1800;
+const int kMeasuredFrames = bench::MeasuredFrames(1800);
 
 void BM_BusyStageFrame(benchmark::State& state, bool draw) {
     bench::RunBusyFrames(state, draw, {.platforms = 10, .coins = 60, .jumps = true});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace engine::anim {
 
@@ -77,8 +78,33 @@ bool ShapeTessellator::Finish(ShapeAttachment& shape, std::vector<Vec2> contour,
     if (std::fabs(area) < 1e-8f || SelfIntersects(clean)) return false;
     if (area < 0) std::reverse(clean.begin(), clean.end());
     if (!Triangulate(clean, shape.triangles)) return false;
+    shape.boundary = Boundary(shape.triangles);
     shape.contour = std::move(clean);
     return true;
+}
+
+std::vector<std::uint16_t> ShapeTessellator::Boundary(const std::vector<std::uint16_t>& triangles) {
+    struct Edge {
+        std::uint16_t lo, hi;
+        int dir;  // +1 when it runs from lo to hi
+    };
+    std::vector<Edge> edges;
+    for (size_t k = 0; k + 2 < triangles.size(); k += 3)
+        for (size_t i = 0; i < 3; ++i) {
+            std::uint16_t a = triangles[k + i], b = triangles[k + (i + 1) % 3];
+            edges.push_back({std::min(a, b), std::max(a, b), a < b ? 1 : -1});
+        }
+    std::sort(edges.begin(), edges.end(), [](const Edge& x, const Edge& y) { return std::pair{x.lo, x.hi} < std::pair{y.lo, y.hi}; });
+    std::vector<std::uint16_t> out;
+    for (size_t i = 0; i < edges.size();) {
+        size_t j = i;
+        int net = 0;
+        for (; j < edges.size() && edges[j].lo == edges[i].lo && edges[j].hi == edges[i].hi; ++j) net += edges[j].dir;
+        for (; net > 0; --net) out.insert(out.end(), {edges[i].lo, edges[i].hi});
+        for (; net < 0; ++net) out.insert(out.end(), {edges[i].hi, edges[i].lo});
+        i = j;
+    }
+    return out;
 }
 
 // Ear clipping; fine for the few dozen points a rig shape has.

@@ -18,6 +18,9 @@ public:
     // triangulates it. False when the outline is degenerate or crosses itself.
     static bool Finish(ShapeAttachment& shape, std::vector<Vec2> contour, const Affine& offset);
 
+    // The edges of `triangles` (index triples) left when every edge met both ways round cancels, as index pairs.
+    static std::vector<std::uint16_t> Boundary(const std::vector<std::uint16_t>& triangles);
+
 private:
     static bool Triangulate(const std::vector<Vec2>& contour, std::vector<std::uint16_t>& out);
 };

@@ -28,6 +28,9 @@ struct ShapeAttachment {
     Color color;
     std::vector<Vec2> contour;
     std::vector<std::uint16_t> triangles;  // fill, three contour indices per triangle
+    // The fill triangles' edges that no other triangle meets the other way round, two contour indices each,
+    // running as their triangles turn: the outline the fill is scan-converted from in one go.
+    std::vector<std::uint16_t> boundary;
     bool outline = true;
     float rimDepth = 0;  // bone-space depth of the sky-side highlight; 0 draws none
 };

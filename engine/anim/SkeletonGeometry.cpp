@@ -10,7 +10,22 @@ Color Clamped(Color c) {
     return {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)};
 }
 
-void AddQuad(std::vector<int>& indices, int a, int b, int c, int d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
+void AddQuad(DrawBatch& out, int a, int b, int c, int d) {
+    out.indices.insert(out.indices.end(), {a, b, c, a, c, d});
+    out.edges.insert(out.edges.end(), {a, b, b, c, c, d, d, a});  // the diagonal is met both ways
+}
+
+// Opens a part of `color` from the batch's current ends; ClosePart sets its counts.
+void OpenPart(DrawBatch& out, Color color) {
+    out.parts.push_back({color, static_cast<int>(out.indices.size()), 0, static_cast<int>(out.edges.size()), 0});
+}
+
+void ClosePart(DrawBatch& out) {
+    DrawPart& part = out.parts.back();
+    part.indexCount = static_cast<int>(out.indices.size()) - part.firstIndex;
+    part.edgeCount = static_cast<int>(out.edges.size()) - part.firstEdge;
+    if (part.indexCount == 0) out.parts.pop_back();
+}
 }  // namespace
 
 void SkeletonGeometry::Build(const Skeleton& skeleton, DrawBatch& out) {
@@ -46,11 +61,14 @@ void SkeletonGeometry::AddShape(const ShapeAttachment& shape, const Affine& worl
 
 // A ring just outside the contour, mitred at the corners (capped so sharp tips do not spike).
 void SkeletonGeometry::AddOutline(Color color, float width, DrawBatch& out) const {
-    size_t n = _points.size(), base = out.vertices.size(), firstIndex = out.indices.size();
+    OpenPart(out, color);
+    size_t n = _points.size(), base = out.vertices.size(), firstIndex = out.indices.size(), firstEdge = out.edges.size();
     out.vertices.resize(base + 2 * n);
     out.indices.resize(firstIndex + 6 * n);
+    out.edges.resize(firstEdge + 4 * n);
     ShapeVertex* v = out.vertices.data() + base;
     int* idx = out.indices.data() + firstIndex;
+    int* edge = out.edges.data() + firstEdge;
     for (size_t i = 0; i < n; ++i) {
         Vec2 before = _normals[i == 0 ? n - 1 : i - 1], after = _normals[i];
         Vec2 miter = (before + after).Normalized();
@@ -60,16 +78,25 @@ void SkeletonGeometry::AddOutline(Color color, float width, DrawBatch& out) cons
         int a = static_cast<int>(base + 2 * i), b = static_cast<int>(base + 2 * (i + 1 == n ? 0 : i + 1));
         int* q = idx + 6 * i;
         q[0] = a, q[1] = a + 1, q[2] = b + 1, q[3] = a, q[4] = b + 1, q[5] = b;
+        // Left of the quad's edges once its diagonal and the spokes shared with its neighbours cancel: the
+        // outer side forwards and the contour backwards.
+        int* e = edge + 4 * i;
+        e[0] = a + 1, e[1] = b + 1, e[2] = b, e[3] = a;
     }
+    ClosePart(out);
 }
 
 void SkeletonGeometry::AddFill(const ShapeAttachment& shape, Color color, DrawBatch& out) const {
-    size_t base = out.vertices.size(), firstIndex = out.indices.size();
+    OpenPart(out, color);
+    size_t base = out.vertices.size(), firstIndex = out.indices.size(), firstEdge = out.edges.size();
     out.vertices.resize(base + _points.size());
     out.indices.resize(firstIndex + shape.triangles.size());
+    out.edges.resize(firstEdge + shape.boundary.size());
     for (size_t i = 0; i < _points.size(); ++i) out.vertices[base + i] = {_points[i], color};
     for (size_t i = 0; i < shape.triangles.size(); ++i)
         out.indices[firstIndex + i] = static_cast<int>(base) + shape.triangles[i];
+    for (size_t i = 0; i < shape.boundary.size(); ++i) out.edges[firstEdge + i] = static_cast<int>(base) + shape.boundary[i];
+    ClosePart(out);
 }
 
 // A band hanging down from the upward-facing part of the contour, thickest where the outline faces the sky
@@ -82,6 +109,7 @@ void SkeletonGeometry::AddRim(Color color, float depth, DrawBatch& out) {
         float a = _normals[i == 0 ? n - 1 : i - 1].y, b = _normals[i].y;
         _upness[i] = std::min(a, b) < -1e-4f ? 0.f : Mathf::Clamp01(std::max(a, b));
     }
+    OpenPart(out, color);
     for (size_t i = 0; i < n; ++i) {
         size_t j = i + 1 == n ? 0 : i + 1;
         float ui = _upness[i], uj = _upness[j];
@@ -92,8 +120,9 @@ void SkeletonGeometry::AddRim(Color color, float depth, DrawBatch& out) {
         out.vertices.push_back({q, color});
         out.vertices.push_back({{q.x, q.y - depth * uj}, color});
         out.vertices.push_back({{p.x, p.y - depth * ui}, color});
-        AddQuad(out.indices, base, base + 1, base + 2, base + 3);
+        AddQuad(out, base, base + 1, base + 2, base + 3);
     }
+    ClosePart(out);
 }
 
 }  // namespace engine::anim

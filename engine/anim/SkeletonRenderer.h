@@ -19,7 +19,7 @@ public:
     void Draw(Canvas& canvas) override;
 
 private:
-    static inline std::vector<Vertex> _vertices;  // shared by every rig, drawn one at a time
+    static inline std::vector<Vec2> _points;  // shared by every rig, drawn one at a time
 };
 
 }  // namespace engine::anim

@@ -73,9 +73,9 @@ int FreeChannel() {
 
 bool OpenMixer(const AudioSettings& s) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    // Only rate and channel count may differ from what is asked: the gain stage expects 16-bit.
-    if (Mix_OpenAudioDevice(s.sampleRate, AUDIO_S16SYS, 2, s.bufferSamples, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+    // Every clip is mono 16-bit at the mixer's rate, so the mixer gets exactly that and plays the clips' own
+    // samples; SDL turns the mix into what the hardware takes (the gain stage expects 16-bit).
+    if (Mix_OpenAudioDevice(s.sampleRate, AUDIO_S16SYS, 1, s.bufferSamples, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

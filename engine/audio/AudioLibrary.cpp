@@ -1,11 +1,14 @@
 #include "engine/audio/AudioLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <future>
 #include <map>
+#include <mutex>
 
 #include "engine/audio/AudioJson.h"
 #include "engine/audio/ClipCache.h"
@@ -13,35 +16,45 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 
 namespace {
+
+#ifdef __linux__
+constexpr int kSynthesisNice = 10;
+#endif
 
 std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Clips() {
     static std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
     return clips;
 }
 
-using Render = std::function<std::vector<float>()>;
+using Render = AudioClip::Rendering;
+using Pcm = AudioClip::Pcm;
 
 // Parsing reports problems through the log, so it stays on this thread; the returned rendering
 // is pure and may run anywhere.
 Render ParseEffect(const nlohmann::json& j, const std::string& name, const AudioSettings& s) {
     return [patch = SynthPatch::FromJson(j, name, s.clipPeak), rate = s.sampleRate] {
-        return Synth(rate).Render(patch);
+        return AudioClip::ToPcm(Synth(rate).Render(patch));
     };
 }
 
 Render ParseLoop(const nlohmann::json& j, const std::string& name, const AudioSettings& s) {
     return [song = SongPattern::FromJson(j, name, s.clipPeak), rate = s.sampleRate] {
         const Synth synth(rate);
-        return Sequencer(synth).Render(song);
+        return AudioClip::ToPcm(Sequencer(synth).Render(song));
     };
 }
 
 struct Job {
     std::string name;
-    std::future<std::vector<float>> samples;
+    std::future<Pcm> samples;
 };
 
 // Deferred clips not yet worked through, in load order (one may have been rendered on a first play).
@@ -50,21 +63,68 @@ std::deque<const AudioClip*>& Waiting() {
     return waiting;
 }
 
-// Background clips with the synthesis each waits for.
+// One background clip's synthesis, run once by whichever comes first: its own thread, or the game's thread
+// asking for the clip before that one has begun (a thread that gives way to the game may wait long on a busy
+// machine, and the game would wait with it).
+class Synthesis {
+public:
+    explicit Synthesis(Render render) : _render(std::move(render)) {}
+    void RunUnlessTaken() {
+        if (_claimed.exchange(true)) return;
+        Pcm samples = _render();
+        std::lock_guard lock(_mutex);
+        _samples = std::move(samples);
+        _done = true;
+        _finished.notify_all();
+    }
+    // The samples, once: run here when nobody has begun them, else waited for.
+    Pcm Take() {
+        RunUnlessTaken();
+        std::unique_lock lock(_mutex);
+        _finished.wait(lock, [this] { return _done; });
+        return std::move(_samples);
+    }
+    bool done() const {
+        std::lock_guard lock(_mutex);
+        return _done;
+    }
+
+private:
+    Render _render;
+    std::atomic<bool> _claimed{false};
+    mutable std::mutex _mutex;
+    std::condition_variable _finished;
+    bool _done = false;
+    Pcm _samples;
+};
+
+// Background clips with their synthesis and its thread.
 struct Synthesising {
-    const AudioClip* clip;
-    std::shared_future<std::vector<float>> samples;
+    const AudioClip* clip = nullptr;
+    std::shared_ptr<Synthesis> synthesis;
+    std::future<void> thread;
 };
 std::vector<Synthesising>& InFlight() {
     static std::vector<Synthesising> inFlight;
     return inFlight;
 }
 
-// The clip's rendering is its thread's result: asked for early, it waits for that thread alone.
+// Synthesis gives way to the game's own thread, so a busy machine starts the game first.
+void GiveWay() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kSynthesisNice);
+#endif
+}
+
 std::unique_ptr<AudioClip> StartInBackground(const std::string& name, Render render, int sampleRate,
-                                             std::shared_future<std::vector<float>>& samples) {
-    samples = std::async(std::launch::async, std::move(render)).share();
-    return std::make_unique<AudioClip>(name, [samples] { return samples.get(); }, sampleRate);
+                                             Synthesising& started) {
+    auto synthesis = std::make_shared<Synthesis>(std::move(render));
+    started.synthesis = synthesis;
+    started.thread = std::async(std::launch::async, [synthesis] {
+        GiveWay();
+        synthesis->RunUnlessTaken();
+    });
+    return std::make_unique<AudioClip>(name, Render([synthesis] { return synthesis->Take(); }), sampleRate);
 }
 
 }  // namespace
@@ -93,13 +153,14 @@ size_t AudioLibrary::Load(const std::filesystem::path& dir, const AudioSettings&
                 jobs.push_back({name, std::async(std::launch::async, std::move(render))});
                 continue;
             }
-            std::shared_future<std::vector<float>> samples;
+            Synthesising started;
             auto clip = mode == Mode::Background
-                            ? StartInBackground(name, std::move(render), settings.sampleRate, samples)
+                            ? StartInBackground(name, std::move(render), settings.sampleRate, started)
                             : std::make_unique<AudioClip>(name, std::move(render), settings.sampleRate);
             const AudioClip* raw = clip.get();
             if (Add(std::move(clip)) != raw) continue;
-            if (mode == Mode::Background) InFlight().push_back({raw, samples});
+            started.clip = raw;
+            if (mode == Mode::Background) InFlight().push_back(std::move(started));
             else Waiting().push_back(raw);
             ++added;
         }
@@ -131,10 +192,12 @@ size_t AudioLibrary::SynthesiseSome(double budgetSeconds) {
 size_t AudioLibrary::PrepareReady() {
     auto& inFlight = InFlight();
     std::erase_if(inFlight, [](const Synthesising& s) {
-        if (s.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (!s.clip->realised() && !s.synthesis->done()) return false;
         s.clip->Realise();
         s.clip->Prepare();
-        return true;
+        // The thread is let go once it has returned, so letting it go never waits (the thread of a clip taken
+        // early may not have begun yet).
+        return s.thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     return inFlight.size();
 }

@@ -16,9 +16,9 @@ namespace engine {
 class AudioLibrary {
 public:
     // Now: every clip is synthesised before Load returns, side by side on threads. Background: the same
-    // threads, but Load returns at once, so the first frame does not wait for sound; a clip asked for
-    // before its thread is done waits for that one alone, and PrepareReady makes the finished ones ready
-    // for the mixer between frames. Deferred: for a process without threads (the browser), each clip is
+    // threads, at a lower priority, but Load returns at once, so the first frame does not wait for sound; a
+    // clip asked for before its thread has begun is synthesised by the asking thread, one begun is waited
+    // for alone, and PrepareReady makes the finished ones ready for the mixer between frames. Deferred: for a process without threads (the browser), each clip is
     // synthesised on its first need, and SynthesiseSome works through the rest a few at a time.
     enum class Mode { Now, Background, Deferred };
 

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -19,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kMagic[8] = {'F', 'F', 'C', 'L', 'I', 'P', '0', '1'};
+constexpr char kMagic[8] = {'F', 'F', 'C', 'L', 'I', 'P', '0', '2'};  // 02: 16-bit samples
 constexpr size_t kHeaderBytes = sizeof(kMagic) + 2 * sizeof(uint64_t);
 
 fs::path& Folder() {
@@ -45,7 +44,7 @@ std::string BuildStamp() {
     return stamp;
 }
 
-std::optional<std::vector<float>> ReadClip(const fs::path& file, uint64_t key) {
+std::optional<AudioClip::Pcm> ReadClip(const fs::path& file, uint64_t key) {
     const auto read = OutsideFile::Read(file, OutsideFile::kRecordingLimit, "Clip cache");
     if (!read.ok()) return std::nullopt;
     const std::string& bytes = read.text;
@@ -53,18 +52,16 @@ std::optional<std::vector<float>> ReadClip(const fs::path& file, uint64_t key) {
     if (bytes.size() < kHeaderBytes || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
     std::memcpy(&storedKey, bytes.data() + sizeof kMagic, sizeof storedKey);
     std::memcpy(&count, bytes.data() + sizeof kMagic + sizeof storedKey, sizeof count);
-    if (storedKey != key || count != (bytes.size() - kHeaderBytes) / sizeof(float) ||
-        bytes.size() != kHeaderBytes + count * sizeof(float))
+    if (storedKey != key || count != (bytes.size() - kHeaderBytes) / sizeof(int16_t) ||
+        bytes.size() != kHeaderBytes + count * sizeof(int16_t))
         return std::nullopt;
-    std::vector<float> samples(count);
-    std::memcpy(samples.data(), bytes.data() + kHeaderBytes, count * sizeof(float));
-    for (float s : samples)
-        if (!std::isfinite(s) || std::fabs(s) > 1.f) return std::nullopt;  // not a clip this program wrote
+    AudioClip::Pcm samples(count);
+    std::memcpy(samples.data(), bytes.data() + kHeaderBytes, count * sizeof(int16_t));
     return samples;
 }
 
 // Written beside its place and renamed into it, so a reader in another process never sees half a clip.
-void WriteClip(const fs::path& file, uint64_t key, const std::vector<float>& samples) {
+void WriteClip(const fs::path& file, uint64_t key, const AudioClip::Pcm& samples) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     const fs::path part = file.string() + "." + std::to_string(::getpid()) + "." +
@@ -75,7 +72,7 @@ void WriteClip(const fs::path& file, uint64_t key, const std::vector<float>& sam
         out.write(kMagic, sizeof kMagic);
         out.write(reinterpret_cast<const char*>(&key), sizeof key);
         out.write(reinterpret_cast<const char*>(&count), sizeof count);
-        out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(count * sizeof(float)));
+        out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(count * sizeof(int16_t)));
         if (!out) {
             Log::Warning("Clip cache: cannot write {}; clips are synthesised each launch", part.string());
             out.close();
@@ -117,7 +114,7 @@ AudioClip::Rendering ClipCache::Wrap(const std::string& name, uint64_t key, Audi
     if (!enabled()) return render;
     return [file = Folder() / (name + ".clip"), key, render = std::move(render)] {
         if (auto cached = ReadClip(file, key)) return std::move(*cached);
-        std::vector<float> samples = render();
+        AudioClip::Pcm samples = render();
         WriteClip(file, key, samples);
         return samples;
     };

@@ -52,6 +52,12 @@ struct Rect {
     constexpr bool Overlaps(const Rect& o) const {
         return x <= o.x + o.w && o.x <= x + w && y <= o.y + o.h && o.y <= y + h;
     }
+    // The part both cover; empty (zero size) where they do not meet.
+    constexpr Rect Intersection(const Rect& o) const {
+        const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        const float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+        return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
 };
 
 namespace Mathf {

@@ -154,6 +154,12 @@ void ProcessMouseButton(const SDL_MouseButtonEvent& b, bool down) {
               MousePosition(b.windowID, b.x, b.y));
 }
 
+void ProcessWheel(const SDL_MouseWheelEvent& w) {
+    if (w.which == SDL_TOUCH_MOUSEID) return;
+    const float flip = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+    Queue(InputEvent::Kind::MouseWheel, 0, Vec2{w.preciseX, w.preciseY} * flip);
+}
+
 void ProcessKey(const SDL_KeyboardEvent& k, bool down) {
     if (k.repeat) return;
     if (auto key = MapSdlKey(k.keysym.sym))
@@ -206,6 +212,7 @@ void Input::ProcessEvent(const SDL_Event& e) {
             if (e.motion.which != SDL_TOUCH_MOUSEID)
                 Queue(InputEvent::Kind::MouseMove, 0, MousePosition(e.motion.windowID, e.motion.x, e.motion.y));
             break;
+        case SDL_MOUSEWHEEL: ProcessWheel(e.wheel); break;
         case SDL_KEYDOWN: ProcessKey(e.key, true); break;
         case SDL_KEYUP: ProcessKey(e.key, false); break;
         case SDL_CONTROLLERBUTTONDOWN: ProcessControllerButton(e.cbutton, true); break;
@@ -276,6 +283,7 @@ bool Input::GetMouseButton(MouseButton b) { return Current().mouse().Held(Code(b
 bool Input::GetMouseButtonDown(MouseButton b) { return Current().mouse().Down(Code(b)); }
 bool Input::GetMouseButtonUp(MouseButton b) { return Current().mouse().Up(Code(b)); }
 Vec2 Input::mousePosition() { return Current().mousePosition(); }
+Vec2 Input::mouseWheel() { return Current().mouseWheel(); }
 InputDevice Input::lastDevice() { return S().lastDevice; }
 bool Input::GetBackDown() {
     return GetKeyDown(KeyCode::Escape) || GetButtonDown(GamepadButton::Back) || GetButtonDown(GamepadButton::B);
@@ -292,6 +300,7 @@ void Input::InjectButtonUp(GamepadButton b) { Queue(InputEvent::Kind::ButtonUp, 
 void Input::InjectMouseDown(MouseButton b, Vec2 p) { Queue(InputEvent::Kind::MouseDown, static_cast<int>(b), p); }
 void Input::InjectMouseUp(MouseButton b, Vec2 p) { Queue(InputEvent::Kind::MouseUp, static_cast<int>(b), p); }
 void Input::InjectMouseMove(Vec2 p) { Queue(InputEvent::Kind::MouseMove, 0, p); }
+void Input::InjectMouseWheel(Vec2 notches) { Queue(InputEvent::Kind::MouseWheel, 0, notches); }
 
 void Input::Inject(const InputEvent& e) { S().queue.push_back(e); }
 const std::vector<InputEvent>& Input::frameEvents() { return S().applying; }

@@ -46,6 +46,8 @@ public:
     static bool GetMouseButtonDown(MouseButton button);
     static bool GetMouseButtonUp(MouseButton button);
     static Vec2 mousePosition();
+    // How far the mouse wheel turned this frame, in notches: y away from the user (up), x to the right.
+    static Vec2 mouseWheel();
     // The kind of device the player pressed last (a touch or the mouse is Touch); Touch before any press.
     static InputDevice lastDevice();
     // Escape on a keyboard, the Back key of a phone, the Back or B button of a controller.
@@ -62,6 +64,7 @@ public:
     static void InjectMouseDown(MouseButton button, Vec2 screenPos);
     static void InjectMouseUp(MouseButton button, Vec2 screenPos);
     static void InjectMouseMove(Vec2 screenPos);
+    static void InjectMouseWheel(Vec2 notches);
     // Queues one raw change as it came (a recorded one being played back).
     static void Inject(const InputEvent& event);
     // The raw changes the latest BeginFrame applied, in order, whatever queued them (for recording runs).

@@ -15,6 +15,7 @@ void InputFrame::Clear() {
     _buttons.Clear();
     _mouse.Clear();
     _mousePosition = {};
+    _wheel = {};
 }
 
 void InputFrame::Retire() {
@@ -30,6 +31,7 @@ void InputFrame::Retire() {
     _keys.NextFrame();
     _buttons.NextFrame();
     _mouse.NextFrame();
+    _wheel = {};
 }
 
 void InputFrame::Apply(const InputEvent& e) {
@@ -58,6 +60,7 @@ void InputFrame::Apply(const InputEvent& e) {
             _mousePosition = e.position;
             TouchMove(kMouseFingerId, e.position);
             break;
+        case K::MouseWheel: _wheel += e.position; break;
     }
 }
 

@@ -24,6 +24,8 @@ public:
     const SwitchSet<static_cast<size_t>(GamepadButton::Count)>& buttons() const { return _buttons; }
     const SwitchSet<static_cast<size_t>(MouseButton::Count)>& mouse() const { return _mouse; }
     Vec2 mousePosition() const { return _mousePosition; }
+    // How far the wheel turned this frame, in notches (y away from the user).
+    Vec2 mouseWheel() const { return _wheel; }
 
 private:
     struct Slot {
@@ -43,6 +45,7 @@ private:
     SwitchSet<static_cast<size_t>(GamepadButton::Count)> _buttons;
     SwitchSet<static_cast<size_t>(MouseButton::Count)> _mouse;
     Vec2 _mousePosition;
+    Vec2 _wheel;
 };
 
 }  // namespace engine

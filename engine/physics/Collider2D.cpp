@@ -37,7 +37,7 @@ Collider2D::~Collider2D() = default;
 
 int Collider2D::physicsLayer() const {
     int layer = gameObject()->layer;
-    return layer >= 0 && layer < Layer::Count ? layer : Layer::Default;
+    return layer >= 0 && layer < PhysicsLayers::Count ? layer : PhysicsLayers::Default;
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {

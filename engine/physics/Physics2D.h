@@ -13,7 +13,7 @@ class Collider2D;
 
 // World settings, the layer collision matrix and the queries.
 //
-// Queries take a layer mask (default: every layer but "Ally") and see colliders in the simulation.
+// Queries take a layer mask (default: every layer) and see colliders in the simulation.
 // Triggers are hit when `queriesHitTriggers` is set. The NonAlloc forms fill a caller's buffer and return how
 // many entries they wrote, never more than the buffer holds; the All forms allocate. Queries first bring
 // bodies in line with transforms moved since the last step (`autoSyncTransforms`).
@@ -22,7 +22,7 @@ public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     // Casts longer than this are cut to it, keeping Box2D's fractions precise.
     static constexpr float MaxCastDistance = 10000.f;
-    static constexpr uint32_t DefaultRaycastLayers = LayerMask::All & ~(1u << Layer::Ally);
+    static constexpr uint32_t DefaultRaycastLayers = LayerMask::All;
     static constexpr uint32_t AllLayers = LayerMask::All;
 
     static inline bool queriesHitTriggers = true;

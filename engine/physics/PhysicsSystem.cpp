@@ -98,11 +98,11 @@ void PhysicsSystem::DeliverContacts() {
 }
 
 uint16_t PhysicsSystem::CollisionMask(int layer) const {
-    return layer >= 0 && layer < Layer::Count ? _matrix[layer] : 0;
+    return layer >= 0 && layer < PhysicsLayers::Count ? _matrix[layer] : 0;
 }
 
 void PhysicsSystem::SetLayersCollide(int a, int b, bool collide) {
-    if (a < 0 || b < 0 || a >= Layer::Count || b >= Layer::Count) return;
+    if (a < 0 || b < 0 || a >= PhysicsLayers::Count || b >= PhysicsLayers::Count) return;
     auto bitA = static_cast<uint16_t>(1u << a), bitB = static_cast<uint16_t>(1u << b);
     _matrix[a] =
         collide ? static_cast<uint16_t>(_matrix[a] | bitB) : static_cast<uint16_t>(_matrix[a] & ~bitB);

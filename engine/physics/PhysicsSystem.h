@@ -66,7 +66,7 @@ private:
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
     std::vector<std::pair<Collider2D*, Collider2D*>> _staying;
-    std::array<uint16_t, Layer::Count> _matrix{};
+    std::array<uint16_t, PhysicsLayers::Count> _matrix{};
     bool _delivering = false;
 };
 

@@ -60,7 +60,7 @@ void LocalAdvertProvider::Show(AdKind kind, Handler done) {
     }
     SlotOf(kind).ready = false;
     _playing = {true, {kind, _length, _length}, std::move(done)};
-    Log::Info("Adverts: showing a {} advert of {:.0f} s", KindName(kind), _length);
+    Log::Info("Adverts: showing an advert ({}) of {:.0f} s", KindName(kind), _length);
     SetAppPaused(true);
     if (_mode == AdsMode::CloseEarly) Finish(AdResult::Skipped);
 }

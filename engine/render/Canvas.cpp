@@ -78,10 +78,12 @@ Canvas::Canvas(SDL_Renderer* renderer, int pixelWidth, int pixelHeight)
     _stack.reserve(32);
     _pts.reserve(256);
     _tris.reserve(768);
+    _turns.reserve(512);
     _ring.reserve(256);
     _clipA.reserve(16);
     _clipB.reserve(16);
     _band.reserve(512);
+    _edges.reserve(1024);
     _sideA.reserve(256);
     _sideB.reserve(256);
     _pixels.reserve(512);
@@ -145,15 +147,30 @@ int Canvas::SdlBlend(bool opaque) const {
                                                           : SDL_BLENDMODE_BLEND);
 }
 
-void Canvas::Spans(std::span<const Vec2> points, std::span<const int> contourEnds, Color color) {
-    SDL_Color c = ToSdl(color * _tint);
-    if (c.a == 0) return;
+bool Canvas::StartSpans(std::span<const Vec2> points, Color color) {
+    if (ToSdl(color * _tint).a == 0) return false;
     SyncSdl();
     _pixels.clear();
     for (Vec2 p : points) _pixels.push_back(_current.Apply(p));
     _spans.clear();
-    _filler.Fill(_pixels, contourEnds, _clip, _spans);
+    return true;
+}
+
+void Canvas::WriteSpans(Color color) {
+    SDL_Color c = ToSdl(color * _tint);
     SurfaceWriter::Write(_surface, _spans, c, static_cast<SDL_BlendMode>(SdlBlend(c.a == 255)));
+}
+
+void Canvas::Spans(std::span<const Vec2> points, std::span<const int> contourEnds, Color color) {
+    if (!StartSpans(points, color)) return;
+    _filler.Fill(_pixels, contourEnds, _clip, _spans);
+    WriteSpans(color);
+}
+
+void Canvas::EdgeSpans(std::span<const Vec2> points, std::span<const int> edges, Color color) {
+    if (!StartSpans(points, color)) return;
+    _filler.FillEdges(_pixels, edges, _clip, _spans);
+    WriteSpans(color);
 }
 
 void Canvas::DirectRect(Vec2 p0, Vec2 p1, Color color) {
@@ -291,20 +308,82 @@ void Canvas::DrawTriangles(std::span<const Vertex> vertices, std::span<const int
 // shading (SDL's software triangles make a scratch surface for every batch).
 void Canvas::ShadeTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     const bool solid = a.color == b.color && b.color == c.color;
-    if (solid && !(a.color == _solidColor && _tint == _solidTint)) {
-        _solidColor = a.color, _solidTint = _tint;
-        _solidSdl = ToSdl(a.color * _tint);
-    }
-    if (solid && _solidSdl.a == 0) return;
-    SyncSdl();
     Vec2 px[3] = {_current.Apply(a.pos), _current.Apply(b.pos), _current.Apply(c.pos)};
+    if (solid) return SolidPixelTriangle(px, a.color);
+    SyncSdl();
     _spans.clear();
     SpanFiller::FillTriangle(px, _clip, _spans);
-    if (solid)
-        return SurfaceWriter::Write(_surface, _spans, _solidSdl, static_cast<SDL_BlendMode>(SdlBlend(_solidSdl.a == 255)));
     const SDL_Color colors[3] = {ToSdl(a.color * _tint), ToSdl(b.color * _tint), ToSdl(c.color * _tint)};
     const bool opaque = Opaque(a.color) && Opaque(b.color) && Opaque(c.color);
     SurfaceWriter::Shade(_surface, _spans, px, colors, static_cast<SDL_BlendMode>(SdlBlend(opaque)));
+}
+
+void Canvas::SolidPixelTriangle(const Vec2 (&px)[3], Color color) {
+    if (!(color == _solidColor && _tint == _solidTint)) {
+        _solidColor = color, _solidTint = _tint;
+        _solidSdl = ToSdl(color * _tint);
+    }
+    if (_solidSdl.a == 0) return;
+    SyncSdl();
+    _spans.clear();
+    SpanFiller::FillTriangle(px, _clip, _spans);
+    SurfaceWriter::Write(_surface, _spans, _solidSdl, static_cast<SDL_BlendMode>(SdlBlend(_solidSdl.a == 255)));
+}
+
+void Canvas::FillMesh(std::span<const Vec2> points, std::span<const int> triangles, std::span<const int> boundary,
+                      Color color) {
+    size_t count = triangles.size() / 3 * 3;
+    if (count == 0) return;
+    int first = triangles[0], last = triangles[0];
+    for (size_t k = 0; k < count; ++k) first = std::min(first, triangles[k]), last = std::max(last, triangles[k]);
+    if (first < 0 || static_cast<size_t>(last) >= points.size()) return;
+    const std::span<const Vec2> used = points.subspan(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
+    auto corner = [&](size_t k) { return static_cast<size_t>(triangles[k] - first); };
+    if (!_surface) {
+        Use(nullptr, Opaque(color));
+        int base = static_cast<int>(_vertices.size()) - first;
+        for (Vec2 p : used) Push(p, color);
+        for (size_t k = 0; k < count; k += 3) Tri(base + triangles[k], base + triangles[k + 1], base + triangles[k + 2]);
+        return;
+    }
+    _pixels.clear();
+    for (Vec2 p : used) _pixels.push_back(_current.Apply(p));
+    const SDL_Color c = ToSdl(color * _tint);
+    auto pixelTriangle = [&](size_t k) {
+        const Vec2 px[3] = {_pixels[corner(k)], _pixels[corner(k + 1)], _pixels[corner(k + 2)]};
+        SolidPixelTriangle(px, color);
+    };
+    // Overlaps written twice look the same only when every write covers what is there.
+    if (c.a != 255 || SdlBlend(true) != SDL_BLENDMODE_NONE) {
+        for (size_t k = 0; k < count; k += 3) pixelTriangle(k);
+        return;
+    }
+    // Filled from the boundary in one go, the triangles' windings add up: where all turn the same way that
+    // covers what they cover. A triangle turning the other way (a fold of an outline ring, or one flattened
+    // to nothing on screen) changes the sum only on its own pixels, so it is drawn again over them.
+    _turns.clear();
+    int most = 0;
+    for (size_t k = 0; k < count; k += 3) {
+        _turns.push_back(Turn(_pixels[corner(k)], _pixels[corner(k + 1)], _pixels[corner(k + 2)]));
+        most += _turns.back();
+    }
+    const int way = most >= 0 ? 1 : -1;
+    _edges.clear();
+    for (int i : boundary) _edges.push_back(i - first);
+    SyncSdl();
+    _spans.clear();
+    _filler.FillEdges(_pixels, _edges, _clip, _spans);
+    SurfaceWriter::Write(_surface, _spans, c, SDL_BLENDMODE_NONE);
+    for (size_t t = 0; t < _turns.size(); ++t)
+        if (_turns[t] != way) pixelTriangle(3 * t);
+}
+
+// The sign of a triangle's turn on screen, exactly: differences and products of floats are exact in double, and
+// a rounded difference of two keeps its sign.
+int Canvas::Turn(Vec2 a, Vec2 b, Vec2 c) {
+    double turn = (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+                  (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
+    return turn > 0 ? 1 : (turn < 0 ? -1 : 0);
 }
 
 void Canvas::EmitWrappedTriangle(SDL_Texture* tex, const Vertex (&tri)[3]) {
@@ -393,12 +472,20 @@ void Canvas::FillBand(std::span<const Vec2> a, std::span<const Vec2> b, Color co
     size_t n = std::min(a.size(), b.size());
     if (n < 2) return;
     if (_surface) {
-        // One side forward and the other back: a ring of two contours when closed, one loop when open.
+        // One side forward and the other back (closed into one loop by the ends when open). Where both sides
+        // meet along a stretch (a rim fading to nothing) its two edges cover nothing: left out, so the fill
+        // scans only the rows the band is on.
         _band.assign(a.begin(), a.begin() + static_cast<long>(n));
-        for (size_t k = n; k-- > 0;) _band.push_back(b[k]);
-        int ends[2] = {static_cast<int>(n), static_cast<int>(2 * n)};
-        if (closed) return Spans(_band, ends, color);
-        return Spans(_band, std::span<const int>(ends + 1, 1), color);
+        _band.insert(_band.end(), b.begin(), b.begin() + static_cast<long>(n));
+        _edges.clear();
+        const int m = static_cast<int>(n);
+        for (int i = 0, last = closed ? m : m - 1; i < last; ++i) {
+            int j = i + 1 == m ? 0 : i + 1;
+            if (a[static_cast<size_t>(i)] == b[static_cast<size_t>(i)] && a[static_cast<size_t>(j)] == b[static_cast<size_t>(j)]) continue;
+            _edges.insert(_edges.end(), {i, j, m + j, m + i});
+        }
+        if (!closed) _edges.insert(_edges.end(), {m - 1, 2 * m - 1, m, 0});
+        return EdgeSpans(_band, _edges, color);
     }
     Use(nullptr, Opaque(color));
     int base = static_cast<int>(_vertices.size());

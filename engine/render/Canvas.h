@@ -90,6 +90,8 @@ public:
     // Clip in pixels (for scrolling panels); ClearClip() draws everywhere again.
     void SetClip(const Rect& pixels);
     void ClearClip();
+    // The clip in force (the whole target when none is set): a nested clip narrows it and puts it back.
+    const Rect& clip() const { return _clip; }
 
     // ---- triangles ----
     // Indices are into `vertices`; empty indices means consecutive triples. Texture coordinates
@@ -97,6 +99,13 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices = {},
                        const Texture* texture = nullptr);
     void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+    // One colour over `triangles` (index triples into `points`). `boundary` holds index pairs: the triangles'
+    // own edges, each running the way its triangle turns, less every edge that is also met the other way
+    // round (the edges two triangles share). On surface targets an opaque mesh is filled once from its
+    // boundary (triangles turning against the rest drawn on their own): the same pixels as its triangles one by
+    // one at a fraction of the cost. See-through and additive meshes go triangle by triangle (overlaps blend
+    // twice, as they did). Vertices are queued once each.
+    void FillMesh(std::span<const Vec2> points, std::span<const int> triangles, std::span<const int> boundary, Color color);
 
     // ---- shapes ----
     // Convex or simple concave, any winding. `triangles` may hold a triangulation made earlier
@@ -158,8 +167,12 @@ private:
     void Use(SDL_Texture* texture, bool opaque);
     int Push(Vec2 p, Color c, Vec2 uv = {});
     void FlushGeometry();
-    // Solid fill of local-space contours (non-zero winding) written into the surface.
+    // Solid fill of local-space outlines (non-zero winding) written into the surface: contours by their ends,
+    // or loose edges as index pairs.
     void Spans(std::span<const Vec2> points, std::span<const int> contourEnds, Color color);
+    void EdgeSpans(std::span<const Vec2> points, std::span<const int> edges, Color color);
+    bool StartSpans(std::span<const Vec2> points, Color color);  // false when there is nothing to write
+    void WriteSpans(Color color);
     void SyncSdl();  // lets SDL finish what it was given before pixels are written directly
     int SdlBlend(bool opaque) const;
     void DirectRect(Vec2 p0, Vec2 p1, Color color);
@@ -173,6 +186,9 @@ private:
     void EmitBand(std::span<const Vec2> pts, bool closed, float inner, float outer, Color color);
     void EmitWrappedQuad(SDL_Texture* tex, const Vec2 (&corners)[4], Color tint, Rect uv);
     void ShadeTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    // A solid triangle already in pixels, written into the surface.
+    void SolidPixelTriangle(const Vec2 (&px)[3], Color color);
+    static int Turn(Vec2 a, Vec2 b, Vec2 c);  // +1, -1, or 0 for a triangle with no area
     void EmitWrappedTriangle(SDL_Texture* tex, const Vertex (&tri)[3]);
     int PixelTextSize(float size) const;
 
@@ -197,7 +213,7 @@ private:
     // The last solid triangle's colour, tint and bytes: a rig's triangles come in long runs of one colour.
     Color _solidColor = Color::Clear(), _solidTint = Color::White();
     SDL_Color _solidSdl{255, 255, 255, 0};
-    std::vector<int> _tris, _ring;
+    std::vector<int> _tris, _ring, _edges, _turns;
     std::vector<Vertex> _clipA, _clipB;
     std::vector<Vertex> _strip;  // a strip's corners, drawn as triangles
     std::vector<int> _stripIndices;

@@ -124,7 +124,7 @@ void RenderSystem::DrawWorld(Camera* camera) {
         if (r->isVisible()) _drawList.push_back(r);
     // The serial makes the order total, so equal layers and orders keep their creation order.
     std::sort(_drawList.begin(), _drawList.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->sortingLayerIndex() != b->sortingLayerIndex()) return a->sortingLayerIndex() < b->sortingLayerIndex();
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->serial() < b->serial();
     });

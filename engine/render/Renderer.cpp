@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SortingLayers.h"
 
 namespace engine {
 
@@ -17,20 +16,8 @@ uint64_t NextSerial() {
 }
 }  // namespace
 
-Renderer::Renderer() : _layer(SortingLayers::DefaultIndex()), _serial(NextSerial()) { _wantsUpdate = false; }
+Renderer::Renderer() : _serial(NextSerial()) { _wantsUpdate = false; }
 Renderer::~Renderer() = default;
-
-bool Renderer::SetSortingLayer(std::string_view name) {
-    int index = SortingLayers::IndexOf(name);
-    if (index < 0) {
-        Log::Warning("Renderer on '{}': unknown sorting layer '{}'", gameObject() ? gameObject()->name() : "", name);
-        return false;
-    }
-    _layer = index;
-    return true;
-}
-
-const std::string& Renderer::sortingLayerName() const { return SortingLayers::NameOf(_layer); }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     _material = std::move(material);

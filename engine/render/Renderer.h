@@ -21,14 +21,12 @@ public:
     Renderer();
     ~Renderer() override;
 
+    // Draw order: lower layers first, then lower orders, then older renderers. The game names its layers;
+    // 0 is where a renderer starts.
+    int sortingLayer = 0;
     int sortingOrder = 0;
     Color color = Color::White();  // tint, multiplied with the material's colour
     BlendMode blendMode = BlendMode::Alpha;
-
-    // False (with a log line, keeping the current layer) for a name that is not a sorting layer.
-    bool SetSortingLayer(std::string_view name);
-    const std::string& sortingLayerName() const;
-    int sortingLayerIndex() const { return _layer; }
 
     // Inside the main camera's view as of the last visibility pass.
     bool isVisible() const { return _visible; }
@@ -63,7 +61,6 @@ private:
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
     bool _visible = false;
-    int _layer;
     int _registryIndex = -1;  // place in the render system's list while registered
     uint64_t _serial;
 };

@@ -13,19 +13,33 @@ int CeilToInt(float v) {
 }
 }  // namespace
 
+void SpanFiller::AddEdge(Vec2 a, Vec2 b) {
+    if (a.y == b.y) return;
+    Vec2 lo = a.y < b.y ? a : b, hi = a.y < b.y ? b : a;
+    _edges.push_back({lo.y, hi.y, lo.x, (hi.x - lo.x) / (hi.y - lo.y), b.y > a.y ? 1 : -1});
+}
+
 void SpanFiller::Fill(std::span<const Vec2> pts, std::span<const int> ends, const Rect& clip, std::vector<Span>& out) {
     if (pts.size() < 3) return;
     _edges.clear();
     int begin = 0;
     for (int end : ends) {
-        for (int i = begin; i < end; ++i) {
-            Vec2 a = pts[i], b = pts[i + 1 < end ? i + 1 : begin];
-            if (a.y == b.y) continue;
-            Vec2 lo = a.y < b.y ? a : b, hi = a.y < b.y ? b : a;
-            _edges.push_back({lo.y, hi.y, lo.x, (hi.x - lo.x) / (hi.y - lo.y), b.y > a.y ? 1 : -1});
-        }
+        for (int i = begin; i < end; ++i) AddEdge(pts[i], pts[i + 1 < end ? i + 1 : begin]);
         begin = end;
     }
+    Scan(clip, out);
+}
+
+void SpanFiller::FillEdges(std::span<const Vec2> pts, std::span<const int> edges, const Rect& clip, std::vector<Span>& out) {
+    _edges.clear();
+    for (size_t k = 0; k + 1 < edges.size(); k += 2) {
+        auto a = static_cast<size_t>(edges[k]), b = static_cast<size_t>(edges[k + 1]);
+        if (a < pts.size() && b < pts.size()) AddEdge(pts[a], pts[b]);
+    }
+    Scan(clip, out);
+}
+
+void SpanFiller::Scan(const Rect& clip, std::vector<Span>& out) {
     if (_edges.empty()) return;
     // Outline bands run forwards and back, so no simpler sort stays fast; the order of equal tops does not
     // change which pixels are covered.
@@ -39,19 +53,26 @@ void SpanFiller::Fill(std::span<const Vec2> pts, std::span<const int> ends, cons
     size_t next = 0;
     for (int y = y0; y < y1; ++y) {
         float yc = static_cast<float>(y) + 0.5f;
-        while (next < _edges.size() && _edges[next].top <= yc) _active.push_back(static_cast<int>(next++));
-        _crossings.clear();
-        for (size_t k = 0; k < _active.size();) {
-            const Edge& e = _edges[_active[k]];
-            if (e.bottom <= yc) {
-                _active[k] = _active.back();
-                _active.pop_back();
-                continue;
-            }
-            if (e.top <= yc) _crossings.push_back({e.x + (yc - e.top) * e.slope, e.dir});
-            ++k;
+        // The active edges stay in order of x from row to row: crossings move little, so sorting them again
+        // by insertion costs about one pass.
+        for (; next < _edges.size() && _edges[next].top <= yc; ++next) _active.push_back({0, _edges[next].dir, static_cast<int>(next)});
+        size_t kept = 0;
+        for (const Crossing& c : _active) {
+            const Edge& e = _edges[static_cast<size_t>(c.edge)];
+            if (e.bottom > yc) _active[kept++] = {e.x + (yc - e.top) * e.slope, c.dir, c.edge};
         }
-        Emit(y, _crossings, clipX0, clipX1, out);
+        _active.resize(kept);
+        SortByX(_active);
+        Emit(y, _active, clipX0, clipX1, out);
+    }
+}
+
+void SpanFiller::SortByX(std::span<Crossing> crossings) {
+    for (size_t i = 1; i < crossings.size(); ++i) {
+        Crossing c = crossings[i];
+        size_t j = i;
+        for (; j > 0 && crossings[j - 1].x > c.x; --j) crossings[j] = crossings[j - 1];
+        crossings[j] = c;
     }
 }
 
@@ -76,12 +97,13 @@ void SpanFiller::FillTriangle(const Vec2 (&c)[3], const Rect& clip, std::vector<
         int k = 0;
         for (int i = 0; i < n; ++i)
             if (edges[i].top <= yc && yc < edges[i].bottom)
-                crossings[k++] = {edges[i].x + (yc - edges[i].top) * edges[i].slope, edges[i].dir};
+                crossings[k++] = {edges[i].x + (yc - edges[i].top) * edges[i].slope, edges[i].dir, i};
+        if (k > 2) SortByX(std::span<Crossing>(crossings, static_cast<size_t>(k)));
         Emit(y, std::span<Crossing>(crossings, static_cast<size_t>(k)), clipX0, clipX1, out);
     }
 }
 
-void SpanFiller::Emit(int y, std::span<Crossing> crossings, int clipX0, int clipX1, std::vector<Span>& out) {
+void SpanFiller::Emit(int y, std::span<const Crossing> crossings, int clipX0, int clipX1, std::vector<Span>& out) {
     if (crossings.size() == 2) {  // the common case: one run between the two sides of a convex shape
         float l = std::min(crossings[0].x, crossings[1].x), r = std::max(crossings[0].x, crossings[1].x);
         if (crossings[0].dir + crossings[1].dir != 0) return;
@@ -90,8 +112,6 @@ void SpanFiller::Emit(int y, std::span<Crossing> crossings, int clipX0, int clip
         if (x1 > x0) out.push_back({y, x0, x1});
         return;
     }
-    // Crossings at the same x cover the same pixels whichever comes first.
-    std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     int winding = 0;
     float start = 0;
     for (const Crossing& c : crossings) {

@@ -17,6 +17,10 @@ public:
     // `contourEnds` holds the end (exclusive) of each contour in `points`. Spans are clipped to `clip`
     // (pixels) and appended to `out`.
     void Fill(std::span<const Vec2> points, std::span<const int> contourEnds, const Rect& clip, std::vector<Span>& out);
+    // The same fill over loose edges: `edges` holds index pairs into `points`, each edge running from the first
+    // to the second. A mesh whose triangles all turn one way, given by the edges left when the edges its
+    // triangles share cancel, comes out as the pixels of its triangles filled one by one.
+    void FillEdges(std::span<const Vec2> points, std::span<const int> edges, const Rect& clip, std::vector<Span>& out);
     // The spans Fill makes for one triangle, without its edge lists: rigs are drawn as thousands of small
     // triangles, and the general bookkeeping cost more than their pixels.
     static void FillTriangle(const Vec2 (&corners)[3], const Rect& clip, std::vector<Span>& out);
@@ -29,12 +33,17 @@ private:
     struct Crossing {
         float x;
         int dir;
+        int edge;  // which edge crosses
     };
-    // The runs of row y between `crossings` (in any order; sorted here when there are more than two).
-    static void Emit(int y, std::span<Crossing> crossings, int clipX0, int clipX1, std::vector<Span>& out);
+    void AddEdge(Vec2 a, Vec2 b);
+    // Fills between the edges gathered in _edges.
+    void Scan(const Rect& clip, std::vector<Span>& out);
+    // Crossings at the same x cover the same pixels whichever comes first.
+    static void SortByX(std::span<Crossing> crossings);
+    // The runs of row y between `crossings`: two in any order, more sorted by x.
+    static void Emit(int y, std::span<const Crossing> crossings, int clipX0, int clipX1, std::vector<Span>& out);
     std::vector<Edge> _edges;
-    std::vector<int> _active;
-    std::vector<Crossing> _crossings;
+    std::vector<Crossing> _active;  // the edges crossing the row, by x
 };
 
 }  // namespace engine

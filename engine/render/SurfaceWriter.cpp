@@ -9,9 +9,30 @@
 
 namespace engine {
 
+namespace {
+uint32_t Packed(SDL_Color c) {
+    uint32_t packed;
+    const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};  // RGBA32 is these bytes in this order
+    std::memcpy(&packed, bytes, 4);
+    return packed;
+}
+}  // namespace
+
 void SurfaceWriter::Write(SDL_Surface* surface, std::span<const SpanFiller::Span> spans, SDL_Color color,
                           SDL_BlendMode mode) {
-    for (const auto& s : spans) Row(surface, s.y, s.x0, s.x1, color, mode);
+    if (!(mode == SDL_BLENDMODE_NONE || (mode == SDL_BLENDMODE_BLEND && color.a == 255))) {
+        for (const auto& s : spans) Row(surface, s.y, s.x0, s.x1, color, mode);
+        return;
+    }
+    // Opaque runs, most of a frame's pixels: the colour packed once and each run a plain fill.
+    const uint32_t packed = Packed(color);
+    auto* pixels = static_cast<uint8_t*>(surface->pixels);
+    for (const auto& s : spans) {
+        if (s.y < 0 || s.y >= surface->h) continue;
+        const int x0 = std::max(s.x0, 0), x1 = std::min(s.x1, surface->w);
+        if (x1 > x0)
+            std::fill_n(reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(s.y) * surface->pitch) + x0, x1 - x0, packed);
+    }
 }
 
 void SurfaceWriter::Row(SDL_Surface* surface, int y, int x0, int x1, SDL_Color c, SDL_BlendMode mode) {
@@ -22,10 +43,7 @@ void SurfaceWriter::Row(SDL_Surface* surface, int y, int x0, int x1, SDL_Color c
     uint8_t* p = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch + x0 * 4;
     int n = x1 - x0;
     if (mode == SDL_BLENDMODE_NONE || (mode == SDL_BLENDMODE_BLEND && c.a == 255)) {
-        uint32_t packed;
-        const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};  // RGBA32 is these bytes in this order
-        std::memcpy(&packed, bytes, 4);
-        std::fill_n(reinterpret_cast<uint32_t*>(p), n, packed);
+        std::fill_n(reinterpret_cast<uint32_t*>(p), n, Packed(c));
         return;
     }
     const unsigned a = c.a, inv = 255 - a;

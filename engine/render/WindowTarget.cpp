@@ -2,9 +2,29 @@
 
 #include <SDL2/SDL.h>
 
+#include <system_error>
+
 #include "engine/core/Log.h"
 
 namespace engine {
+
+bool WindowTarget::GraphicsDevicePresent(const std::filesystem::path& devices) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(devices / "dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return std::filesystem::exists(devices / "nvidia0", ec);
+}
+
+bool WindowTarget::UsesSoftwareRenderer(const WindowOptions& o, const std::filesystem::path& devices) {
+    if (o.software) return true;
+    if (const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER); named && *named) return false;
+#if defined(__linux__) && !defined(__ANDROID__)
+    return !GraphicsDevicePresent(devices);
+#else
+    (void)devices;
+    return false;
+#endif
+}
 
 std::unique_ptr<WindowTarget> WindowTarget::Create(const WindowOptions& o) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -23,13 +43,19 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const WindowOptions& o) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    const bool software = UsesSoftwareRenderer(o, "/dev");
     // A software renderer draws into the window's own framebuffer; without this SDL would put a
     // GL texture in between, which costs more than it saves on software GL.
-    if (o.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    Uint32 rflags = o.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Uint32 rflags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (o.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rflags);
-    if (!renderer && !o.software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    // A system without a framebuffer of its own (Wayland) shows even a software renderer through GL.
+    if (!renderer && software && !o.software) {
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (!renderer && !software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::Error("Render: renderer failed: {}", SDL_GetError());
         SDL_DestroyWindow(window);

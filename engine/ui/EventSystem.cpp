@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/UIScreen.h"
 
 namespace engine {
 
@@ -22,10 +24,22 @@ Graphic* EventSystem::Raycast(Vec2 p) const {
     return nullptr;
 }
 
-Selectable* EventSystem::ControlAt(Vec2 p) const {
-    Graphic* g = Raycast(p);
+Selectable* EventSystem::ControlOf(Graphic* g) {
     Selectable* s = g ? g->gameObject()->GetComponentInParent<Selectable>() : nullptr;
     return s && s->enabled() ? s : nullptr;
+}
+
+ScrollView* EventSystem::ScrollViewOf(Graphic* g) {
+    ScrollView* v = g ? g->gameObject()->GetComponentInParent<ScrollView>() : nullptr;
+    return v && v->isActiveAndEnabled() ? v : nullptr;
+}
+
+Selectable* EventSystem::ControlAt(Vec2 p) const { return ControlOf(Raycast(p)); }
+
+void EventSystem::Reset() {
+    for (Pointer& p : _pointers)
+        if (ScrollView* v = p.scroll.get(); v && p.dragging) v->CancelDrag();
+    _pointers.clear();
 }
 
 Selectable* EventSystem::currentSelected() const {
@@ -43,10 +57,22 @@ PointerEvent EventSystem::EventOf(const Pointer& p, Vec2 delta) { return {p.id, 
 
 void EventSystem::PointerDown(int id, Vec2 pos) {
     if (Pointer* old = Find(id)) PointerUp(id, old->position, true);
-    Selectable* s = ControlAt(pos);
+    Graphic* g = Raycast(pos);
+    Selectable* s = ControlOf(g);
     if (s && !s->IsInteractable()) s = nullptr;  // a disabled control still catches the pointer, and ignores it
-    _pointers.push_back({id, pos, pos, s});
+    ScrollView* view = s && s->DragsItself() ? nullptr : ScrollViewOf(g);
+    if (view && view->Catch()) s = nullptr;  // a touch that stops a flung list clicks nothing
+    _pointers.push_back({id, pos, pos, s, view});
     if (s) s->OnPointerDown(EventOf(_pointers.back(), {}));
+}
+
+void EventSystem::BeginDrag(Pointer& p) {
+    p.dragging = true;
+    if (Selectable* s = p.pressed.get()) {
+        p.pressed.Reset();
+        s->OnPointerUp(EventOf(p, {}));
+    }
+    p.scroll->OnBeginDrag(EventOf(p, {}));
 }
 
 void EventSystem::PointerMove(int id, Vec2 pos) {
@@ -54,6 +80,11 @@ void EventSystem::PointerMove(int id, Vec2 pos) {
     if (!p) return;
     Vec2 delta = pos - p->position;
     p->position = pos;
+    if (ScrollView* view = p->scroll.get()) {
+        const float threshold = dragThreshold * UIScreen::scaleFactor();
+        if (!p->dragging && !view->dragging() && Vec2::Distance(pos, p->press) >= threshold) BeginDrag(*p);
+        if (p->dragging) return view->OnDrag(EventOf(*p, delta));
+    }
     Selectable* s = p->pressed.get();
     if (!s) return;
     s->SetPointerInside(ControlAt(pos) == s);
@@ -66,6 +97,7 @@ void EventSystem::PointerUp(int id, Vec2 pos, bool canceled) {
     p->position = pos;
     Pointer released = *p;
     std::erase_if(_pointers, [id](const Pointer& q) { return q.id == id; });
+    if (ScrollView* view = released.scroll.get(); view && released.dragging) view->OnEndDrag(EventOf(released, {}));
     Selectable* s = released.pressed.get();
     if (!s) return;
     PointerEvent e = EventOf(released, {});
@@ -84,6 +116,8 @@ void EventSystem::ProcessInput() {
             case TouchPhase::Stationary: break;
         }
     }
+    if (const Vec2 wheel = Input::mouseWheel(); wheel != Vec2{})
+        if (ScrollView* view = ScrollViewOf(Raycast(Input::mousePosition()))) view->OnScroll(wheel);
     // A pointer whose touch vanished without ending (input reset) must not hold the focus for ever.
     for (size_t k = _pointers.size(); k-- > 0;) {
         bool live = false;

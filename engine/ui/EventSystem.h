@@ -8,16 +8,21 @@
 
 namespace engine {
 
+class ScrollView;
 class UICanvas;
 
 // Routes pointers to the interface. At every input frame it turns the touches into pointer down, drag
 // and up on the controls under them: a control pressed by a pointer holds the input focus
-// (currentSelected) until that pointer lifts, and is clicked if the pointer lifts over it.
+// (currentSelected) until that pointer lifts, and is clicked if the pointer lifts over it. Over a scroll
+// view, a pointer that moves `dragThreshold` from where it went down lets go of its control unclicked and
+// drags the view instead; the mouse wheel turns the view under the mouse.
 // It also answers the input layer's questions (is a point over the interface, does a control hold
 // the focus); UISystem registers it with the input layer.
 class EventSystem {
 public:
     static EventSystem& Get();
+
+    float dragThreshold = 10;  // reference pixels
 
     // The topmost raycast target under the point over every canvas, or nullptr. Lays the canvases out
     // first, so elements made or moved this frame count.
@@ -32,8 +37,8 @@ public:
     void PointerUp(int pointerId, Vec2 screenPos, bool canceled = false);
     // Dispatches the input layer's touches of this frame.
     void ProcessInput();
-    // Forgets every pointer without calling anything (tests, scene resets).
-    void Reset() { _pointers.clear(); }
+    // Forgets every pointer without calling any control (tests, scene resets); a view being dragged lets go.
+    void Reset();
 
 private:
     EventSystem() = default;
@@ -41,9 +46,15 @@ private:
         int id;
         Vec2 press, position;
         Handle<Selectable> pressed;
+        Handle<ScrollView> scroll;  // the view it may drag
+        bool dragging = false;
     };
     Pointer* Find(int id);
     Selectable* ControlAt(Vec2 screenPos) const;
+    static Selectable* ControlOf(Graphic* g);
+    static ScrollView* ScrollViewOf(Graphic* g);
+    // Past the threshold: the pointer lets go of its control and drags its view.
+    void BeginDrag(Pointer& p);
     static PointerEvent EventOf(const Pointer& p, Vec2 delta);
 
     std::vector<Pointer> _pointers;

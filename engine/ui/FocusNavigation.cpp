@@ -9,6 +9,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIScreen.h"
 
@@ -22,7 +23,7 @@ constexpr float kFramePad = 6;        // reference pixels between the control an
 constexpr float kPulsePerSecond = 3;
 constexpr float kRoundShare = 0.15f;  // sides closer than this share of the longer one: a round control
 
-const Rect* RectOf(const Selectable& s) {
+const Rect* RectOf(const Component& s) {
     auto* rt = s.GetComponent<RectTransform>();
     return rt ? &rt->rect() : nullptr;
 }
@@ -53,6 +54,14 @@ FocusNavigation& FocusNavigation::Get() {
     return navigation;
 }
 
+bool FocusNavigation::TopmostAt(Vec2 p, const GameObject& s) {
+    if (!UIScreen::screenRect().Contains(p)) return false;
+    const Graphic* top = EventSystem::Get().Raycast(p);
+    for (const Transform* t = top ? &top->gameObject()->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == &s) return true;
+    return false;
+}
+
 bool FocusNavigation::IsReachable(const Selectable& s) const {
     if (!s.navigable || !s.IsInteractable()) return false;
     const Rect* r = RectOf(s);
@@ -66,7 +75,18 @@ bool FocusNavigation::IsReachable(const Selectable& s) const {
         Graphic* top = EventSystem::Get().Raycast(p);
         if (top && top->gameObject()->GetComponentInParent<Selectable>() == &s) return true;
     }
-    return false;
+    // Scrolled out of a list's view: as reachable as the list's middle.
+    const ScrollView* view = s.gameObject()->GetComponentInParent<ScrollView>();
+    const Rect* viewRect = view && view->isActiveAndEnabled() ? RectOf(*view) : nullptr;
+    return viewRect && TopmostAt({viewRect->x + viewRect->w / 2, viewRect->y + viewRect->h / 2}, *view->gameObject());
+}
+
+void FocusNavigation::Select(Selectable* control) {
+    _selected = control;
+    if (!control) return;
+    auto* item = control->GetComponent<RectTransform>();
+    for (const Transform* t = control->transform().parent(); t && item; t = t->parent())
+        if (auto* view = t->gameObject()->GetComponent<ScrollView>()) view->ScrollIntoView(*item);
 }
 
 std::vector<Selectable*> FocusNavigation::Reachable() const {

@@ -63,10 +63,15 @@ void Image::DrawIcon(Canvas& canvas, const Rect& r, Color fill) {
     if (!sprite.icon) return;
     bool cut = type == Type::Filled && fillAmount < 1;
     if (cut && (fillAmount <= 0 || fillMethod == FillMethod::Radial360)) return;  // a radial cut needs a shape
-    // A linear cut of an icon is a clip rectangle (bars drawn by code).
-    if (cut) canvas.SetClip(FillGeometry::LinearClip(r, fillMethod, fillOrigin, fillAmount));
+    // A linear cut of an icon is a clip rectangle (bars drawn by code), inside any clip of a scrolled list.
+    const Rect outer = canvas.clip();
+    if (cut) {
+        const Rect inner = outer.Intersection(FillGeometry::LinearClip(r, fillMethod, fillOrigin, fillAmount));
+        if (inner.w <= 0 || inner.h <= 0) return;
+        canvas.SetClip(inner);
+    }
     sprite.icon(canvas, r, fill);
-    if (cut) canvas.ClearClip();
+    if (cut) canvas.SetClip(outer);
 }
 
 }  // namespace engine

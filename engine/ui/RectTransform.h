@@ -20,6 +20,8 @@ public:
     Vec2 sizeDelta{100, 100};
     // A child of a canvas that covers the whole screen rather than the safe area (backdrops, dimmers).
     bool ignoreSafeArea = false;
+    // A viewport: the elements below draw and catch pointers only inside this rectangle (a scrolled list).
+    bool clipsChildren = false;
 
     void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min, anchorMax = max; }
     // Corners relative to the anchors: bottom-left and top-right, y up.

@@ -45,6 +45,8 @@ public:
     // An arrow or the pad's direction on the focused control (screen axes, y down); true when the control
     // used it itself (a slider moving its value), false to move the focus on.
     virtual bool OnNavigate(Vec2) { return false; }
+    // A control that follows a dragging pointer itself (a slider): a list around it does not scroll then.
+    virtual bool DragsItself() const { return false; }
     void SetPointerInside(bool inside) { _inside = inside; }
 
     void OnEnable() override;

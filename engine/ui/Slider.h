@@ -39,6 +39,7 @@ public:
     // release would.
     void OnSubmit() override {}
     bool OnNavigate(Vec2 direction) override;
+    bool DragsItself() const override { return true; }
     void OnEnable() override;
 
     // Places the fill and the handle for the current value.

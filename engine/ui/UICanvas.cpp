@@ -33,11 +33,26 @@ void LayoutTree(GameObject* go, const Rect& parent, Vec2 scale) {
 struct Walk {
     Rect rect;
     Vec2 scale;
+    bool clips = false;  // a viewport: its children show and take pointers only inside `rect`
 };
 
 Walk Placement(const GameObject* go, const Walk& parent) {
     auto* rt = go->GetComponent<RectTransform>();
-    return rt ? Walk{rt->rect(), rt->scale()} : parent;
+    return rt ? Walk{rt->rect(), rt->scale(), rt->clipsChildren} : Walk{parent.rect, parent.scale};
+}
+
+void DrawTree(GameObject* go, const Walk& parent, UIDrawContext context);
+
+// The children of a viewport draw inside it (and inside any viewport above); the clip in force is put back after.
+void DrawClippedChildren(GameObject* go, const Walk& here, const UIDrawContext& context) {
+    Canvas& canvas = *context.canvas;
+    const Rect outer = canvas.clip();
+    const Rect inner = outer.Intersection(here.rect);
+    if (inner.w <= 0 || inner.h <= 0) return;  // nothing shows (and an empty clip would clip nothing)
+    canvas.SetClip(inner);
+    for (Transform* child : go->transform().children())
+        if (child->gameObject()->activeSelf()) DrawTree(child->gameObject(), here, context);
+    canvas.SetClip(outer);
 }
 
 void DrawTree(GameObject* go, const Walk& parent, UIDrawContext context) {
@@ -52,6 +67,7 @@ void DrawTree(GameObject* go, const Walk& parent, UIDrawContext context) {
     if (context.alpha <= 0.f) return;
     for (auto& c : go->components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) g->Draw(context, here.rect, here.scale);
+    if (here.clips) return DrawClippedChildren(go, here, context);
     for (Transform* child : go->transform().children())
         if (child->gameObject()->activeSelf()) DrawTree(child->gameObject(), here, context);
 }
@@ -59,8 +75,9 @@ void DrawTree(GameObject* go, const Walk& parent, UIDrawContext context) {
 Graphic* HitTree(GameObject* go, Vec2 p, const Walk& parent) {
     if (auto* group = go->GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) return nullptr;
     Walk here = Placement(go, parent);
+    const bool clippedAway = here.clips && !here.rect.Contains(p);  // what lies outside takes no pointer
     const auto& children = go->transform().children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
+    for (auto it = children.rbegin(); it != children.rend() && !clippedAway; ++it)
         if ((*it)->gameObject()->activeSelf())
             if (Graphic* g = HitTree((*it)->gameObject(), p, here)) return g;
     const auto& components = go->components();
@@ -92,6 +109,26 @@ void UICanvas::Layout() {
         if (!go->activeSelf()) continue;
         auto* rt = go->GetComponent<RectTransform>();
         LayoutTree(go, rt && rt->ignoreSafeArea ? screen : safe, s);
+    }
+}
+
+void UICanvas::LayoutBranch(RectTransform& element) {
+    static std::vector<RectTransform*> chain;  // kept, so a frame's measuring does not allocate
+    chain.clear();
+    const Transform* top = nullptr;
+    const Transform* t = &element.transform();
+    for (; t && !t->gameObject()->GetComponent<UICanvas>(); t = t->parent()) {
+        if (auto* rt = t->gameObject()->GetComponent<RectTransform>()) chain.push_back(rt);
+        top = t;
+    }
+    if (!t || !top) return;
+    Vec2 scale{UIScreen::scaleFactor(), UIScreen::scaleFactor()};
+    if (auto* rt = t->gameObject()->GetComponent<RectTransform>()) rt->SetLaidOut(UIScreen::screenRect(), scale);
+    auto* topRect = top->gameObject()->GetComponent<RectTransform>();
+    Rect parent = topRect && topRect->ignoreSafeArea ? UIScreen::screenRect() : UIScreen::safeRect();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        scale = (*it)->Layout(parent, scale);
+        parent = (*it)->rect();
     }
 }
 

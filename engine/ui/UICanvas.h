@@ -8,6 +8,7 @@ namespace engine {
 
 class Canvas;
 class GameObject;
+class RectTransform;
 
 // The root of a tree of interface elements, drawn over the world. Canvases draw in increasing
 // `sortOrder` (equal orders in the order they were enabled), so the highest one is on top and is hit
@@ -24,6 +25,9 @@ public:
 
     // Lays out every active element below from the current screen (UIScreen).
     void Layout();
+    // Lays out `element` and the elements above it from their canvas, leaving the rest as they were: a scroll
+    // view measures itself and its content between the frames' layouts.
+    static void LayoutBranch(RectTransform& element);
     void Draw(Canvas& canvas);
     // The topmost raycast target under the point, or nullptr; uses the last layout.
     Graphic* Raycast(Vec2 screenPos) const;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UICanvas.h"
@@ -148,6 +149,17 @@ Slider* UIFactory::CreateSlider(Transform* parent, Vec2 size, std::string name) 
     slider->handleRect = handleRect;
     slider->UpdateVisuals();
     return slider;
+}
+
+ScrollView* UIFactory::CreateScrollView(Transform* parent, Vec2 size, std::string name) {
+    RectTransform* viewport = CreateElement(std::move(name), parent, size);
+    viewport->clipsChildren = true;
+    AddImage(viewport->gameObject(), VectorSprite::Rectangle(), Color::Clear(), Image::Type::Simple);  // the gaps drag too
+    RectTransform* content = CreateElement("Content", &viewport->transform());
+    content->Stretch();
+    auto* view = viewport->gameObject()->AddComponent<ScrollView>();
+    view->SetContent(content);
+    return view;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollView;
 class Slider;
 class Toggle;
 class Transform;
@@ -36,6 +37,9 @@ public:
     static Toggle* CreateToggle(Transform* parent, std::string label, Vec2 size = {280, 44}, std::string name = "Toggle");
     // A horizontal track with a fill and a round handle, 0..1.
     static Slider* CreateSlider(Transform* parent, Vec2 size = {320, 44}, std::string name = "Slider");
+    // A clipping viewport that catches pointers over all of it, scrolling vertically; its content (the child
+    // named "Content") fills it, and what is placed below or beside that scrolls into view.
+    static ScrollView* CreateScrollView(Transform* parent, Vec2 size, std::string name = "ScrollView");
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "game/enemies/BossLilithSkill1.h"
 
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PoolObjectManager.h"
 #include "game/player/BaseCharacterTakeDamage.h"
@@ -24,13 +24,13 @@ void BossLilithSkill1::Start() {
 
 void BossLilithSkill1::OnEnable() {
     BossSkillProjectile::OnEnable();
-    gameObject()->layer = engine::Layer::Projectile;
+    gameObject()->layer = game::Layer::Projectile;
 }
 
 void BossLilithSkill1::KnockBack() {
     InverseSpeed();
     // Flying back it is the hero's shot: it meets enemies, the boss among them, and no longer the hero.
-    gameObject()->layer = engine::Layer::PlayerProjectile;
+    gameObject()->layer = game::Layer::PlayerProjectile;
 }
 
 void BossLilithSkill1::Update() {
@@ -59,15 +59,15 @@ float BossLilithSkill1::HorizontalSpeed() const {
 void BossLilithSkill1::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& struck = *other.gameObject();
     const float vx = HorizontalSpeed();
-    if (!MovesRight(vx) && struck.layer == engine::Layer::Player) {
+    if (!MovesRight(vx) && struck.layer == game::Layer::Player) {
         SpawnContactEffect();
         if (auto* hero = struck.GetComponent<BaseCharacterTakeDamage>()) hero->TakeDamage(static_cast<float>(damage));
         Despawn();
-    } else if (MovesRight(vx) && struck.layer == engine::Layer::Enemy) {
+    } else if (MovesRight(vx) && struck.layer == game::Layer::Enemy) {
         SpawnContactEffect();
         if (auto* enemy = struck.GetComponent<EnemyDamageReceiver>()) enemy->TakenDamage(damage);
         Despawn();
-    } else if (struck.layer == engine::Layer::Deflector) {
+    } else if (struck.layer == game::Layer::Deflector) {
         const engine::Rigidbody2D* pusher = other.attachedRigidbody();
         if (MovesRight(pusher ? pusher->velocity().x : 0.f) != MovesRight(vx)) KnockBack();
     }

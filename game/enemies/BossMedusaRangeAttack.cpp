@@ -5,14 +5,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/player/BaseCharacterTakeDamage.h"
 
 namespace GameScripts {
 
 namespace {
 constexpr engine::Vec2 kAhead{-1, 0};  // the hero comes from the left
-constexpr uint32_t kHeroMask = 1u << engine::Layer::Player;
+constexpr uint32_t kHeroMask = 1u << game::Layer::Player;
 
 engine::Vec2 Origin(const engine::Handle<engine::LineRenderer>& beam) {
     const engine::LineRenderer* line = beam.get();

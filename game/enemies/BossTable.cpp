@@ -111,11 +111,7 @@ std::optional<BossTable::Boss> ReadBoss(const Node& n) {
     return b;
 }
 
-std::optional<BossTable::Shot> ReadShot(const Node& n) {
-    std::optional<PoolKey> key = ReadKey(n["key"]);
-    if (!key) return std::nullopt;
-    BossTable::Shot s;
-    s.key = *key;
+void ReadShot(const Node& n, BossTable::Shot& s) {
     s.rig = n["rig"].String();
     const std::string move = n["move"].String("Straight");
     if (move == "StraightTarget") s.move = BossTable::MoveKind::StraightTarget;
@@ -133,20 +129,14 @@ std::optional<BossTable::Shot> ReadShot(const Node& n) {
     s.cullOffsetX = std::max(0.f, n.Float("cullOffsetX", s.cullOffsetX));
     s.contactEffect = ReadOptionalKey(n["contactEffect"]);
     s.body = ReadBox(n["body"]);
-    return s;
 }
 
-std::optional<BossTable::Effect> ReadEffect(const Node& n) {
-    std::optional<PoolKey> key = ReadKey(n["key"]);
-    if (!key) return std::nullopt;
-    BossTable::Effect e;
-    e.key = *key;
+void ReadEffect(const Node& n, BossTable::Effect& e) {
     EnemyTable::ReadColours(n["colours"], e.colourA, e.colourB);
     e.count = ReadAtLeast(n, "count", 1, e.count);
     e.lifetime = ReadPositive(n, "lifetime", e.lifetime);
     e.speed = ReadPositive(n, "speed", e.speed);
     e.radius = std::max(0.f, n.Float("radius", e.radius));
-    return e;
 }
 
 }  // namespace
@@ -160,8 +150,8 @@ BossTable BossTable::Parse(engine::ContentFile& file) {
     BossTable table;
     Node root = file.Root();
     EnemyTable::ReadList(root["bosses"], table.bosses, ReadBoss);
-    EnemyTable::ReadList(root["shots"], table.shots, ReadShot);
-    EnemyTable::ReadList(root["effects"], table.effects, ReadEffect);
+    EnemyTable::ReadKeyedList(root["shots"], table.shots, ReadShot);
+    EnemyTable::ReadKeyedList(root["effects"], table.effects, ReadEffect);
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/core/PhysicsLayers.h"
 
 namespace GameScripts {
 
@@ -11,7 +12,7 @@ void EnemyMeleTypeTriggerAttack::FindTarget() {
     if (_currentDelayCheckTargetTime > 0) return;
     _currentDelayCheckTargetTime = _delayCheckTargetTime;
     _colHit = engine::Physics2D::OverlapBox(transform().position() + detectOffset, detectSize, 0,
-                                            engine::LayerMask::Of(engine::Layer::Player));
+                                            engine::LayerMask::Of(game::Layer::Player));
     _isTargetingPlayer = _colHit.get() != nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PoolObjectManager.h"
 
@@ -16,7 +17,7 @@ void EnemyRangeTypeTriggerAttack::FindTarget() {
     _currentDelayCheckTargetTime -= engine::Time::deltaTime;
     if (_currentDelayCheckTargetTime > 0) return;
     _currentDelayCheckTargetTime = _delayCheckTargetTime;
-    hit = engine::Physics2D::Raycast(ShotPoint(), {-1, 0}, detectRange, engine::LayerMask::Of(engine::Layer::Player));
+    hit = engine::Physics2D::Raycast(ShotPoint(), {-1, 0}, detectRange, engine::LayerMask::Of(game::Layer::Player));
     _isTargetingPlayer = static_cast<bool>(hit);
 }
 

@@ -54,11 +54,7 @@ EnemyTable::DeathEffect ReadDeath(const Node& n) {
     return d;
 }
 
-std::optional<EnemyTable::Enemy> ReadEnemy(const Node& n) {
-    std::optional<PoolKey> key = ReadKey(n["key"]);
-    if (!key) return std::nullopt;
-    EnemyTable::Enemy e;
-    e.key = *key;
+void ReadEnemy(const Node& n, EnemyTable::Enemy& e) {
     std::string kind = n["kind"].String("melee");
     if (kind == "ranged") e.kind = EnemyTable::Kind::Ranged;
     else if (kind != "melee") n["kind"].Fail("expected melee or ranged; read as melee");
@@ -73,7 +69,7 @@ std::optional<EnemyTable::Enemy> ReadEnemy(const Node& n) {
         e.detectSize = ReadSize(n["detectSize"], e.detectSize);
         if (n.Has("detectOffset")) e.detectOffset = n["detectOffset"].Vector2();
         e.hitBox = ReadBox(n["hitBox"]);
-        return e;
+        return;
     }
     e.detectRange = n.Float("detectRange", e.detectRange);
     if (n.Has("shotPoint")) e.shotPoint = n["shotPoint"].Vector2();
@@ -81,14 +77,9 @@ std::optional<EnemyTable::Enemy> ReadEnemy(const Node& n) {
         e.shotPool = ReadPool(n["shot"]["pool"], e.shotPool);
         if (std::optional<PoolKey> shot = ReadKey(n["shot"]["key"])) e.shotKey = *shot;
     }
-    return e;
 }
 
-std::optional<EnemyTable::Trap> ReadTrap(const Node& n) {
-    std::optional<PoolKey> key = ReadKey(n["key"]);
-    if (!key) return std::nullopt;
-    EnemyTable::Trap t;
-    t.key = *key;
+void ReadTrap(const Node& n, EnemyTable::Trap& t) {
     t.rig = n["rig"].String();
     t.health = ReadAtLeast(n, "health", 1, t.health);
     t.damage = ReadAtLeast(n, "damage", 0, t.damage);
@@ -96,21 +87,15 @@ std::optional<EnemyTable::Trap> ReadTrap(const Node& n) {
     t.body = ReadBox(n["body"]);
     t.sounds = ReadNames(n["sounds"]);
     t.death = ReadDeath(n["death"]);
-    return t;
 }
 
-std::optional<EnemyTable::Projectile> ReadProjectile(const Node& n) {
-    std::optional<PoolKey> key = ReadKey(n["key"]);
-    if (!key) return std::nullopt;
-    EnemyTable::Projectile p;
-    p.key = *key;
+void ReadProjectile(const Node& n, EnemyTable::Projectile& p) {
     p.rig = n["rig"].String();
     p.pool = ReadPool(n["pool"], p.pool);
     if (n.Has("velocity")) p.velocity = n["velocity"].Vector2(p.velocity);
     p.damage = ReadAtLeast(n, "damage", 0, p.damage);
     p.cullOffsetX = n.Float("cullOffsetX", p.cullOffsetX);
     p.body = ReadBox(n["body"]);
-    return p;
 }
 
 template <typename T>
@@ -165,9 +150,9 @@ EnemyTable EnemyTable::Parse(engine::ContentFile& file) {
         table.hitFlash.burstMin = ReadAtLeast(h, "burstMin", 0, table.hitFlash.burstMin);
         table.hitFlash.burstMax = ReadAtLeast(h, "burstMax", table.hitFlash.burstMin, table.hitFlash.burstMax);
     }
-    EnemyTable::ReadList(root["enemies"], table.enemies, ReadEnemy);
-    EnemyTable::ReadList(root["traps"], table.traps, ReadTrap);
-    EnemyTable::ReadList(root["projectiles"], table.projectiles, ReadProjectile);
+    EnemyTable::ReadKeyedList(root["enemies"], table.enemies, ReadEnemy);
+    EnemyTable::ReadKeyedList(root["traps"], table.traps, ReadTrap);
+    EnemyTable::ReadKeyedList(root["projectiles"], table.projectiles, ReadProjectile);
     return table;
 }
 

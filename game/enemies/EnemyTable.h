@@ -91,6 +91,20 @@ struct EnemyTable {
             if (auto item = read(list[i])) out.push_back(std::move(*item));
     }
 
+    // Each keyed entry of `list`: an entry without a valid pool key is reported and left out; the others are
+    // filled by `fill(node, entry)`.
+    template <typename T, typename Fill>
+    static void ReadKeyedList(const engine::ContentFile::Node& list, std::vector<T>& out, Fill fill) {
+        ReadList(list, out, [&fill](const engine::ContentFile::Node& n) -> std::optional<T> {
+            std::optional<CustomPool::PoolKey> key = ReadKey(n["key"]);
+            if (!key) return std::nullopt;
+            T entry;
+            entry.key = *key;
+            fill(n, entry);
+            return entry;
+        });
+    }
+
     const Enemy* FindEnemy(CustomPool::PoolKey key) const;
     const Trap* FindTrap(CustomPool::PoolKey key) const;
     const Projectile* FindProjectile(CustomPool::PoolKey key) const;

@@ -1,7 +1,7 @@
 #include "game/enemies/Trap.h"
 
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/player/BaseCharacterTakeDamage.h"
 #include "game/progress/QuestManager.h"
 #include "game/run/GameController.h"
@@ -11,7 +11,7 @@ namespace GameScripts {
 void Trap::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& target = *other.gameObject();
     // A destroyed trap is gone: it neither hurts nor breaks a second time.
-    if (target.layer != engine::Layer::Player || (health && health->isDead())) return;
+    if (target.layer != game::Layer::Player || (health && health->isDead())) return;
     if (auto* character = target.GetComponent<BaseCharacterTakeDamage>()) character->TakeDamage(static_cast<float>(damage));
     if (!despawnOnTrigger) return;
     if (health) health->Kill();

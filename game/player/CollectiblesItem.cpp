@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PoolObjectManager.h"
 #include "game/player/BaseItemCollect.h"
@@ -21,7 +21,7 @@ void CollectiblesItem::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& toucher = *other.gameObject();
     auto* collector = toucher.GetComponent<BaseItemCollect>();
     // The hero, or a helper figure that collects for him (the shadow clone); other helpers pass through.
-    bool collects = toucher.layer == engine::Layer::Player || (toucher.layer == engine::Layer::Ally && collector);
+    bool collects = toucher.layer == game::Layer::Player || (toucher.layer == game::Layer::Ally && collector);
     if (!collects) return;
     if (collector) collector->CollectItem(itemType);
     SpawnCollectEffect();

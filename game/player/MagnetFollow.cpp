@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/MessageManager.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/player/RunSpeed.h"
 
 namespace GameScripts {
@@ -29,7 +29,7 @@ void MagnetFollow::OnGameSpeedChange(float factor, bool /*baseSpeed*/) {
 }
 
 void MagnetFollow::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (_isMagnet || other.gameObject()->layer != engine::Layer::Magnet) return;
+    if (_isMagnet || other.gameObject()->layer != game::Layer::Magnet) return;
     _isMagnet = true;
     target = other.gameObject();
     _moveSpeed = CurrentGameSpeed() * scaleSpeedFollow;

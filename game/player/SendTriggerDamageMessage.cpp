@@ -2,14 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "game/core/PhysicsLayers.h"
 
 namespace GameScripts {
 
 void SendTriggerDamageMessage::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& target = *other.gameObject();
     const int wanted =
-        messageName == DamageMessageType::EnemyTakenDamage ? engine::Layer::Enemy : engine::Layer::Player;
+        messageName == DamageMessageType::EnemyTakenDamage ? game::Layer::Enemy : game::Layer::Player;
     if (target.layer == wanted) Deliver(messageName, target);
 }
 

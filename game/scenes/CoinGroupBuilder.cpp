@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/core/PoolName.h"
+#include "game/core/SortingLayers.h"
 #include "game/run/GroupCoinItem.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/StageSceneryBuilder.h"
@@ -104,7 +105,7 @@ std::vector<CoinGroupLayout> CoinGroupLayout::Read(ContentFile& file, bool maySh
 GameObject* CoinGroupBuilder::BuildCoinLook(engine::Transform* parent) {
     GameObject* go = GameObject::Create("Coin", parent);
     auto* renderer = go->AddComponent<engine::ShapeRenderer>();
-    renderer->SetSortingLayer("items");
+    game::SortingLayers::Set(*renderer, "items");
     engine::Color gold = Palette::Get("coin");
     engine::Shape face = engine::Shape::Ellipse({}, {kCoinRadius, kCoinRadius}, gold);
     engine::Shape inner =

@@ -4,13 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/core/CullPoolObject.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/core/PoolKey.h"
 #include "game/core/PoolName.h"
+#include "game/core/SortingLayers.h"
 #include "game/enemies/SoulMove.h"
 #include "game/scenes/Palette.h"
 
@@ -34,7 +35,7 @@ ParticleSystem* Burst(GameObject* go, int count, float lifetime) {
     p->rateOverTime = 0;
     p->bursts = {{0, count, 1, 0.1f}};
     p->startLifetime = {lifetime * 0.6f, lifetime};
-    p->SetSortingLayer("effects");
+    game::SortingLayers::Set(*p, "effects");
     return p;
 }
 
@@ -57,7 +58,7 @@ void EffectTemplates::RegisterPooled(CustomPool::PoolKey key, float lifetime, Vi
     std::string name = CustomPool::ToString(key);
     engine::Resources::Register("Efx/" + name, [name, key, lifetime, visual](engine::Transform* parent) {
         GameObject* go = GameObject::Create(name, parent);
-        go->layer = engine::Layer::Effect;
+        go->layer = game::Layer::Effect;
         visual(go);
         auto* cull = go->AddComponent<CullPoolObject>();
         cull->cullType = CullObject::DespawnByTime;
@@ -132,7 +133,7 @@ ParticleSystem* EffectTemplates::AddRunDust(GameObject* go) {
     p->startColorMin = kDust;
     p->startColorMax = kDust.Shade(1.1f);
     p->simulationSpace = engine::SimulationSpace::World;
-    p->SetSortingLayer("effects");
+    game::SortingLayers::Set(*p, "effects");
     FadeOut(p, 1.6f);
     return p;
 }
@@ -160,7 +161,7 @@ void EffectTemplates::AddSoulWisp(GameObject* go) {
     glow->AddShape(engine::Shape::Ellipse({0, 0.02f}, {0.06f, 0.08f}, Color::White()));
     for (auto& s : glow->EditShapes()) s.outline = s.rim = false;
     glow->blendMode = engine::BlendMode::Additive;
-    glow->SetSortingLayer("effects");
+    game::SortingLayers::Set(*glow, "effects");
     GameObject* tail = GameObject::Create("Trail", &go->transform());
     auto* trail = tail->AddComponent<engine::TrailRenderer>();
     trail->time = 0.35f;
@@ -168,7 +169,7 @@ void EffectTemplates::AddSoulWisp(GameObject* go) {
     trail->startColor = kSoul.WithAlpha(0.8f);
     trail->endColor = kSoul.WithAlpha(0);
     trail->blendMode = engine::BlendMode::Additive;
-    trail->SetSortingLayer("effects");
+    game::SortingLayers::Set(*trail, "effects");
 }
 
 ParticleSystem* EffectTemplates::AddSoulBoxBreak(GameObject* go) {
@@ -198,7 +199,7 @@ void EffectTemplates::Register() {
     const std::string soul = CustomPool::ToString(PoolKey::Efx_SoulHealthFly);
     engine::Resources::Register("Efx/" + soul, [soul](engine::Transform* parent) {
         GameObject* go = GameObject::Create(soul, parent);
-        go->layer = engine::Layer::Effect;
+        go->layer = game::Layer::Effect;
         AddSoulWisp(go);
         go->AddComponent<GameScripts::SoulMove>();
         return go;

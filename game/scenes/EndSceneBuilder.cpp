@@ -8,6 +8,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/audio/MusicPlay.h"
 #include "game/audio/SoundSets.h"
+#include "game/core/SortingLayers.h"
 #include "game/core/Texts.h"
 #include "game/run/EndGame.h"
 #include "game/scenes/Palette.h"
@@ -62,7 +63,7 @@ void BuildBackdrop(const std::vector<engine::Shape>& sky) {
     cam->gameObject()->tag = "MainCamera";
     cam->backgroundColor = Palette::Get("panelOpaque");
     auto* shapes = GameObject::Create("Backdrop")->AddComponent<engine::ShapeRenderer>();
-    shapes->SetSortingLayer("sky");
+    game::SortingLayers::Set(*shapes, "sky");
     shapes->SetShapes(sky);
     auto* music = GameObject::Create("Music")->AddComponent<MusicPlay>();
     music->listAudio = SoundSets::Clips("MusicMenu");

@@ -9,12 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/audio/SoundPlay.h"
 #include "game/core/CullPoolObject.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/enemies/AttackWarningMark.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/EnemyMeleTypeTriggerAttack.h"
@@ -53,7 +54,7 @@ void AddAttackWarning(GameObject* go, GameScripts::EnemyTypeTriggerAttack* fight
                       const EnemyTable::Box& body) {
     constexpr float kSide = 0.62f, kEdge = 0.07f, kAbove = 0.5f;
     const Vec2 at = body.offset + Vec2{0, body.size.y / 2 + kAbove};
-    GameObject* mark = TemplateParts::Child(go, "AttackWarning", at, engine::Layer::Effect);
+    GameObject* mark = TemplateParts::Child(go, "AttackWarning", at, game::Layer::Effect);
     const GameScripts::ComfortLook& look = GameScripts::ComfortLook::Current();
     auto triangle = [](float half, engine::Color c) {
         engine::Shape s =
@@ -67,7 +68,7 @@ void AddAttackWarning(GameObject* go, GameScripts::EnemyTypeTriggerAttack* fight
     auto* shapes = mark->AddComponent<engine::ShapeRenderer>();
     shapes->SetShapes(
         {triangle(kSide / 2 + kEdge, look.markEdge), triangle(kSide / 2, look.markFill), bar, dot});
-    shapes->SetSortingLayer("effects");
+    game::SortingLayers::Set(*shapes, "effects");
     mark->SetActive(false);
     auto* warning = go->AddComponent<GameScripts::AttackWarningMark>();
     warning->enemy = fighter;
@@ -89,7 +90,7 @@ ParticleSystem* SparkBurst(GameObject* go, int capacity, float lifetime) {
     p->startLifetime = {lifetime * 0.6f, lifetime};
     p->simulationSpace = engine::SimulationSpace::World;
     p->colorOverLifetime.keys = {{0, engine::Color::White()}, {1, engine::Color::White().WithAlpha(0)}};
-    p->SetSortingLayer("effects");
+    game::SortingLayers::Set(*p, "effects");
     return p;
 }
 
@@ -123,7 +124,7 @@ GameScripts::EnemyHealth* AddHealth(GameObject* go, int health) {
 }
 
 GameObject* AddHitBox(GameObject* go, const EnemyTable::Enemy& e) {
-    GameObject* box = TemplateParts::Child(go, "HitBox", {}, engine::Layer::Projectile);
+    GameObject* box = TemplateParts::Child(go, "HitBox", {}, game::Layer::Projectile);
     AddTrigger(box, e.hitBox);
     auto* damage = box->AddComponent<GameScripts::SendTriggerDamageMessage>();
     damage->messageName = GameScripts::DamageMessageType::PlayerTakenDamage;
@@ -142,7 +143,7 @@ GameScripts::EnemyTypeTriggerAttack* AddFighter(GameObject* go, const EnemyTable
     }
     auto* ranged = go->AddComponent<GameScripts::EnemyRangeTypeTriggerAttack>();
     ranged->detectRange = e.detectRange;
-    ranged->spawnDameObjectPoint = TemplateParts::Child(go, "ShotPoint", e.shotPoint, engine::Layer::Default);
+    ranged->spawnDameObjectPoint = TemplateParts::Child(go, "ShotPoint", e.shotPoint, game::Layer::Default);
     ranged->poolName = e.shotPool;
     ranged->poolKeySpawnDamageObject = e.shotKey;
     return ranged;
@@ -159,14 +160,14 @@ engine::anim::SkeletonAnimation* EnemyTemplates::AddRig(GameObject* go, const st
     if (engine::anim::AnimationState* state = anim->AnimationState()) state->SetAnimation(0, "idle", true);
     auto* renderer = go->AddComponent<engine::anim::SkeletonRenderer>();
     renderer->localBounds = {-1.4f, -0.3f, 2.8f, 2.6f};
-    renderer->SetSortingLayer(sortingLayer);
+    game::SortingLayers::Set(*renderer, sortingLayer);
     return anim;
 }
 
 GameScripts::HitFlash* EnemyTemplates::AddHitFlash(GameObject* go, GameScripts::EnemyHealth* health,
                                                    engine::anim::SkeletonAnimation* rig, const EnemyTable::Box& body,
                                                    const Hit& hit) {
-    GameObject* sparks = TemplateParts::Child(go, "HitSparks", body.offset, engine::Layer::Effect);
+    GameObject* sparks = TemplateParts::Child(go, "HitSparks", body.offset, game::Layer::Effect);
     ParticleSystem* p = SparkBurst(sparks, hit.burstMax + 4, kSparkLifetime);
     p->shape = engine::EmitShape::Circle;
     p->radial = true;
@@ -189,7 +190,7 @@ GameScripts::HitFlash* EnemyTemplates::AddHitFlash(GameObject* go, GameScripts::
 GameObject* EnemyTemplates::BuildEnemy(const EnemyTable::Enemy& e, const Hit& hit,
                                        engine::Transform* parent) {
     GameObject* go = GameObject::Create(CustomPool::ToString(e.key), parent);
-    go->layer = engine::Layer::Enemy;
+    go->layer = game::Layer::Enemy;
     AddTrigger(go, e.body);
     GameScripts::EnemyHealth* health = AddHealth(go, e.health);
     SoundPlay* sound = AddSounds(go, e.sounds);
@@ -200,7 +201,7 @@ GameObject* EnemyTemplates::BuildEnemy(const EnemyTable::Enemy& e, const Hit& hi
     fighter->skeletonAnimation = rig;
     fighter->delayAttack = e.delayAttack;
     fighter->listPtsDeadEfx = {
-        AddDeathEffect(TemplateParts::Child(go, "DeathEfx", e.body.offset, engine::Layer::Effect), e.death)};
+        AddDeathEffect(TemplateParts::Child(go, "DeathEfx", e.body.offset, game::Layer::Effect), e.death)};
     health->baseEnemy = fighter;
     AddHitFlash(go, health, rig, e.body, hit);
     AddAttackWarning(go, fighter, e.body);
@@ -209,10 +210,10 @@ GameObject* EnemyTemplates::BuildEnemy(const EnemyTable::Enemy& e, const Hit& hi
 
 GameObject* EnemyTemplates::BuildTrap(const EnemyTable::Trap& t, const Hit& hit, engine::Transform* parent) {
     GameObject* go = GameObject::Create(CustomPool::ToString(t.key), parent);
-    go->layer = engine::Layer::Enemy;
+    go->layer = game::Layer::Enemy;
     AddTrigger(go, t.body);
     GameScripts::EnemyHealth* health = AddHealth(go, t.health);
-    GameObject* sprite = TemplateParts::Child(go, "Sprite", {}, engine::Layer::Enemy);
+    GameObject* sprite = TemplateParts::Child(go, "Sprite", {}, game::Layer::Enemy);
     engine::anim::SkeletonAnimation* rig = AddRig(sprite, t.rig, "enemies", true);
     auto* trap = go->AddComponent<GameScripts::Trap>();
     trap->health = health;
@@ -221,7 +222,7 @@ GameObject* EnemyTemplates::BuildTrap(const EnemyTable::Trap& t, const Hit& hit,
     trap->damage = t.damage;
     trap->despawnOnTrigger = t.despawnOnTrigger;
     trap->listPtsDeadEfx = {
-        AddDeathEffect(TemplateParts::Child(go, "DeathEfx", t.body.offset, engine::Layer::Effect), t.death)};
+        AddDeathEffect(TemplateParts::Child(go, "DeathEfx", t.body.offset, game::Layer::Effect), t.death)};
     health->baseEnemy = trap;
     AddHitFlash(go, health, rig, t.body, hit);
     return go;
@@ -229,7 +230,7 @@ GameObject* EnemyTemplates::BuildTrap(const EnemyTable::Trap& t, const Hit& hit,
 
 GameObject* EnemyTemplates::BuildProjectile(const EnemyTable::Projectile& p, engine::Transform* parent) {
     GameObject* go = GameObject::Create(CustomPool::ToString(p.key), parent);
-    go->layer = engine::Layer::Projectile;
+    go->layer = game::Layer::Projectile;
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     AddTrigger(go, p.body);

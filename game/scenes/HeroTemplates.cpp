@@ -10,10 +10,11 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/audio/PlayerSound.h"
 #include "game/audio/SoundSets.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/skills/PlayerBaseAttackMessage.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
@@ -76,7 +77,7 @@ engine::anim::SkeletonAnimation* AddRig(GameObject* go, const HeroDefinition& h)
         engine::Log::Error("Hero {}: rig '{}' could not be loaded", h.name, h.rig);
     auto* renderer = go->AddComponent<engine::anim::SkeletonRenderer>();
     renderer->localBounds = {-1.6f, -0.3f, 3.4f, 2.6f};
-    renderer->SetSortingLayer("hero");
+    game::SortingLayers::Set(*renderer, "hero");
     return anim;
 }
 
@@ -89,12 +90,12 @@ PlayerSound* AddSound(GameObject* go, const HeroDefinition& h) {
 
 PlayerStatusEffect* AddStatus(GameObject* go, const HeroDefinition& h) {
     auto* status = go->AddComponent<PlayerStatusEffect>();
-    GameObject* magnet = TemplateParts::Child(go, "MagnetTrigger", kBodyCentre, engine::Layer::Magnet);
+    GameObject* magnet = TemplateParts::Child(go, "MagnetTrigger", kBodyCentre, game::Layer::Magnet);
     auto* area = magnet->AddComponent<engine::CircleCollider2D>();
     area->SetRadius(h.magnetRadius);
     area->SetIsTrigger(true);
     magnet->SetActive(false);
-    GameObject* shield = TemplateParts::Child(go, "ShieldEfx", kBodyCentre, engine::Layer::Effect);
+    GameObject* shield = TemplateParts::Child(go, "ShieldEfx", kBodyCentre, game::Layer::Effect);
     ItemTemplates::AddShieldVisual(shield);
     shield->SetActive(false);
     status->gojMagetTrigger = magnet;
@@ -103,13 +104,13 @@ PlayerStatusEffect* AddStatus(GameObject* go, const HeroDefinition& h) {
 }
 
 GameObject* AddAttackBox(GameObject* go) {
-    GameObject* box = TemplateParts::Child(go, "BaseAttack", kAttackBoxAt, engine::Layer::PlayerAttack);
+    GameObject* box = TemplateParts::Child(go, "BaseAttack", kAttackBoxAt, game::Layer::PlayerAttack);
     auto* collider = box->AddComponent<engine::BoxCollider2D>();
     collider->SetSize(kAttackBoxSize);
     collider->SetIsTrigger(true);
     box->AddComponent<PlayerBaseAttackMessage>();
     // The swing also knocks the final boss's orbs back at her: a hero who only fights up close can win.
-    GameObject* deflector = TemplateParts::Child(box, "Deflector", {}, engine::Layer::Deflector);
+    GameObject* deflector = TemplateParts::Child(box, "Deflector", {}, game::Layer::Deflector);
     auto* face = deflector->AddComponent<engine::BoxCollider2D>();
     face->SetSize(kAttackBoxSize);
     face->SetIsTrigger(true);
@@ -131,7 +132,7 @@ std::vector<HeroDefinition> HeroTemplates::Load(const std::string& path) {
 
 GameObject* HeroTemplates::Build(const HeroDefinition& h, engine::Transform* parent) {
     GameObject* go = GameObject::Create(fmt::format("Player_{}", h.index), parent);
-    go->layer = engine::Layer::Player;
+    go->layer = game::Layer::Player;
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(h.gravityScale);
     body->SetFixedRotation(true);
@@ -144,9 +145,9 @@ GameObject* HeroTemplates::Build(const HeroDefinition& h, engine::Transform* par
     controller->skeletonAnimation = AddRig(go, h);
     controller->playerSound = AddSound(go, h);
     controller->ptcDustRun =
-        EffectTemplates::AddRunDust(TemplateParts::Child(go, "DustRun", kRunDustAt, engine::Layer::Effect));
-    controller->groundLayerMask = engine::LayerMask::Of(engine::Layer::Ground).value |
-                                  engine::LayerMask::Of(engine::Layer::Platform).value;
+        EffectTemplates::AddRunDust(TemplateParts::Child(go, "DustRun", kRunDustAt, game::Layer::Effect));
+    controller->groundLayerMask = engine::LayerMask::Of(game::Layer::Ground).value |
+                                  engine::LayerMask::Of(game::Layer::Platform).value;
     controller->jumpVelocity = h.jumpVelocity;
     controller->doubleJumpVelocity = h.doubleJumpVelocity;
     controller->baseAttackAnimationName = h.baseAttackAnimations;
@@ -158,15 +159,15 @@ GameObject* HeroTemplates::Build(const HeroDefinition& h, engine::Transform* par
     health->playerController = controller;
     health->playerStatus = status;
     health->ptcsHurtBlood = EffectTemplates::AddBlood(
-        TemplateParts::Child(go, "HurtBlood", kBodyCentre, engine::Layer::Effect), kHurtBlood);
+        TemplateParts::Child(go, "HurtBlood", kBodyCentre, game::Layer::Effect), kHurtBlood);
     health->ptcsDeadBlood = EffectTemplates::AddBlood(
-        TemplateParts::Child(go, "DeadBlood", kBodyCentre, engine::Layer::Effect), kDeadBlood);
+        TemplateParts::Child(go, "DeadBlood", kBodyCentre, game::Layer::Effect), kDeadBlood);
     auto* collect = go->AddComponent<PlayerItemCollect>();
     collect->playerStatusEffect = status;
     collect->playerHealth = health;
     collect->playerSound = controller->playerSound;
     collect->ptcCollect = EffectTemplates::AddCollectSparkle(
-        TemplateParts::Child(go, "CollectSparkle", {0.3f, 1}, engine::Layer::Effect));
+        TemplateParts::Child(go, "CollectSparkle", {0.3f, 1}, game::Layer::Effect));
 
     SkillSystem* skills = SkillKits::Build(go, static_cast<PlayerName>(h.index));
     skills->skillData = HeroSkillLibrary::Data(static_cast<PlayerName>(h.index));

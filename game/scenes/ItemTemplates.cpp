@@ -6,10 +6,11 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/core/PoolKey.h"
 #include "game/core/PoolName.h"
+#include "game/core/SortingLayers.h"
 #include "game/enemies/SoulBox.h"
 #include "game/player/CollectiblesItem.h"
 #include "game/player/MagnetFollow.h"
@@ -42,7 +43,7 @@ struct PickUp {
 // A trigger that items are collected through, on a kinematic body the magnet can pull.
 GameObject* BuildPickUp(const PickUp& p, engine::Transform* parent) {
     GameObject* go = GameObject::Create(p.path + 6, parent);
-    go->layer = engine::Layer::Item;
+    go->layer = game::Layer::Item;
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto* trigger = go->AddComponent<engine::CircleCollider2D>();
@@ -72,7 +73,7 @@ GameObject* ItemTemplates::AddRigVisual(GameObject* go, const std::string& rig, 
     if (anim->SetSkeletonData(rig)) anim->AnimationState()->SetAnimation(0, "idle", true);
     auto* renderer = art->AddComponent<engine::anim::SkeletonRenderer>();
     renderer->localBounds = {-1.1f, -1.1f, 2.2f, 2.2f};
-    renderer->SetSortingLayer(sortingLayer);
+    game::SortingLayers::Set(*renderer, sortingLayer);
     return art;
 }
 
@@ -110,7 +111,7 @@ void ItemTemplates::Register() {
     // The hero breaks the box by running into it: the box heals him and sends its soul to the health display.
     engine::Resources::Register("Items/SoulBox", [](engine::Transform* parent) {
         GameObject* go = GameObject::Create("SoulBox", parent);
-        go->layer = engine::Layer::SoulBox;
+        go->layer = game::Layer::SoulBox;
         auto* area = go->AddComponent<engine::BoxCollider2D>();
         area->SetSize(kSoulBoxSize);
         area->SetOffset(kSoulBoxCentre);
@@ -118,8 +119,8 @@ void ItemTemplates::Register() {
         auto* box = go->AddComponent<GameScripts::SoulBox>();
         box->gojSoulBox = AddSoulBoxVisual(go);
         box->particle = EffectTemplates::AddSoulBoxBreak(
-            TemplateParts::Child(go, "BreakEfx", kSoulBoxCentre, engine::Layer::Effect));
-        box->spawnSoulPos = TemplateParts::Child(go, "SoulStart", kSoulStart, engine::Layer::Default);
+            TemplateParts::Child(go, "BreakEfx", kSoulBoxCentre, game::Layer::Effect));
+        box->spawnSoulPos = TemplateParts::Child(go, "SoulStart", kSoulStart, game::Layer::Default);
         TemplateParts::ReturnWhenBehindView(go, CustomPool::PoolName::PoolItem, CustomPool::PoolKey::SoulBox,
                                             kSoulBoxSize.x);
         return go;

@@ -5,8 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/render/ShapeRenderer.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/run/Bounds2D.h"
 #include "game/run/PlatformController.h"
 #include "game/run/SpawnEnemyOnPlatform.h"
@@ -226,7 +227,7 @@ void GrassLip(const PlatformSet::Ledge& l, const PlatformSet::Look& look, std::v
 GameObject* BuildLedge(const PlatformSet::Ledge& ledge, const PlatformSet::Look& look,
                        engine::Transform* parent, size_t index) {
     GameObject* go = GameObject::Create("Ledge_" + std::to_string(index), parent);
-    go->layer = engine::Layer::Platform;
+    go->layer = game::Layer::Platform;
     std::vector<Shape> shapes;
     switch (ledge.style) {
         case PlatformSet::Style::Stone: StoneSlab(ledge, look, shapes); break;
@@ -237,7 +238,7 @@ GameObject* BuildLedge(const PlatformSet::Ledge& ledge, const PlatformSet::Look&
     }
     GrassLip(ledge, look, shapes);
     auto* renderer = go->AddComponent<engine::ShapeRenderer>();
-    renderer->SetSortingLayer("platforms");
+    game::SortingLayers::Set(*renderer, "platforms");
     renderer->SetShapes(std::move(shapes));
     auto* box = go->AddComponent<engine::BoxCollider2D>();
     box->SetSize({ledge.width, PlatformBuilder::kSlabThickness});
@@ -250,7 +251,7 @@ void BuildProps(const PlatformSet::Layout& layout, GameObject* platform) {
     if (layout.props.empty()) return;
     GameObject* go = GameObject::Create("Props", &platform->transform());
     auto* renderer = go->AddComponent<engine::ShapeRenderer>();
-    renderer->SetSortingLayer("platforms");
+    game::SortingLayers::Set(*renderer, "platforms");
     renderer->sortingOrder = -1;
     renderer->SetShapes(layout.props);
 }

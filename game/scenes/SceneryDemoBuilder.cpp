@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/SortingLayers.h"
 #include "game/core/Texts.h"
 #include "game/scenes/StageSceneryBuilder.h"
 #include "game/visual/AnimateTree.h"
@@ -77,12 +78,12 @@ void BuildProp(const Node& n) {
     if (n.Has("tree")) {
         auto* r = go->AddComponent<engine::MeshRenderer>();
         r->mesh = TreeMesh(n["tree"]);
-        r->SetSortingLayer(layer);
+        game::SortingLayers::Set(*r, layer);
         go->AddComponent<AnimateTree>();
     } else {
         auto* r = go->AddComponent<engine::ShapeRenderer>();
         r->SetShapes(StageSceneryBuilder::ReadShapes(n["shapes"]));
-        r->SetSortingLayer(layer);
+        game::SortingLayers::Set(*r, layer);
     }
     AddMotion(go, n);
 }
@@ -95,7 +96,7 @@ void BuildActor(const Node& n) {
     const std::string rig = n["rig"].String();
     if (!anim->SetSkeletonData(rig)) return;  // the loader has said what is wrong with the rig
     anim->AnimationState()->SetAnimation(0, n["animation"].String("idle"), true);
-    go->AddComponent<engine::anim::SkeletonRenderer>()->SetSortingLayer("hero");
+    game::SortingLayers::Set(*go->AddComponent<engine::anim::SkeletonRenderer>(), "hero");
 }
 
 void BuildTitle(const Node& n, engine::Transform* camera) {
@@ -106,7 +107,7 @@ void BuildTitle(const Node& n, engine::Transform* camera) {
     text->characterSize = n["size"].Float(0.8f);
     text->textColor = n["colour"].Colour();
     text->outline = n.Float("outline", 0);
-    text->SetSortingLayer("overlay");
+    game::SortingLayers::Set(*text, "overlay");
 }
 
 }  // namespace

@@ -9,17 +9,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/audio/SoundPlay.h"
 #include "game/audio/SoundSets.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/player/TouchLayout.h"
 #include "game/run/Bounds2D.h"
 #include "game/run/CameraController.h"
@@ -252,7 +252,7 @@ StageSceneryData::Layer ReadLayer(const Node& n, const Looks& looks) {
     StageSceneryData::Layer layer;
     layer.name = n["name"].String("Layer");
     layer.sortingLayer = n["sortingLayer"].String("Default");
-    if (engine::SortingLayers::IndexOf(layer.sortingLayer) < 0) {
+    if (!game::SortingLayers::Has(layer.sortingLayer)) {
         n["sortingLayer"].Fail("no sorting layer \"" + layer.sortingLayer + "\"");
         layer.sortingLayer = "Default";
     }
@@ -304,7 +304,7 @@ GameObject* TileObject(const std::string& name, engine::Transform* parent, const
     go->AddComponent<GameScripts::Bounds2D>(Vec2{tile.width, height});
     if (!tile.shapes.empty()) {
         auto* shapes = go->AddComponent<engine::ShapeRenderer>();
-        shapes->SetSortingLayer(sortingLayer);
+        game::SortingLayers::Set(*shapes, sortingLayer);
         shapes->SetShapes(tile.shapes);
     }
     return go;
@@ -328,7 +328,7 @@ GameObject* BuildEffect(const StageSceneryData::Effect& e, engine::Transform* pa
     GameObject* go = GameObject::Create(e.name, parent);
     go->transform().SetLocalPosition(at);
     auto* ps = go->AddComponent<engine::ParticleSystem>(e.maxParticles);
-    ps->SetSortingLayer("effects");
+    game::SortingLayers::Set(*ps, "effects");
     ps->simulationSpace = engine::SimulationSpace::World;
     ps->shape = engine::EmitShape::Box;
     ps->boxSize = e.box;
@@ -374,7 +374,7 @@ GameScripts::GroundController* BuildGround(const StageSceneryData::Ground& data,
     for (size_t i = 0; i < data.pieces.size(); ++i) {
         GameObject* piece = TileObject("Ground_" + std::to_string(i), &root->transform(), data.pieces[i],
                                        "ground", data.depth);
-        piece->layer = engine::Layer::Ground;
+        piece->layer = game::Layer::Ground;
         auto* box = piece->AddComponent<engine::BoxCollider2D>();
         box->SetSize({data.pieces[i].width, data.depth});
         box->SetOffset({0, -data.depth / 2});
@@ -479,7 +479,7 @@ GameScripts::CameraController* StageSceneryBuilder::BuildCameraRig() {
     auto plain = std::make_shared<engine::Sprite>();
     plain->size = {64, 24};  // past the edges of any phone's view, shaking included
     overlayRenderer->sprite = plain;
-    overlayRenderer->SetSortingLayer("overlay");
+    game::SortingLayers::Set(*overlayRenderer, "overlay");
     overlayRenderer->color = Color::Black().WithAlpha(0);
     rig->sprRdOverlay = overlayRenderer;
 
@@ -487,7 +487,7 @@ GameScripts::CameraController* StageSceneryBuilder::BuildCameraRig() {
     GameObject* bonus = GameObject::Create("BonusBG", &cameraObject->transform());
     auto* bonusRenderer = bonus->AddComponent<engine::SpriteRenderer>();
     bonusRenderer->sprite = BonusBackgroundSprite();
-    bonusRenderer->SetSortingLayer("near");
+    game::SortingLayers::Set(*bonusRenderer, "near");
     bonusRenderer->sortingOrder = 1000;
     bonus->SetActive(false);
     rig->bonusBG = bonusRenderer;

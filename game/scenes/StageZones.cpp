@@ -5,9 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "game/audio/MusicPlay.h"
 #include "game/audio/SoundSets.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/run/EndBonusZonePortal.h"
 #include "game/run/EndTutorialZonePortal.h"
 #include "game/run/LevelPortal.h"
@@ -51,7 +52,7 @@ void AddCollider(GameObject* go, Vec2 size, Vec2 offset, bool trigger) {
 void AddShapes(GameObject* go, std::vector<engine::Shape> shapes, const char* sortingLayer) {
     if (shapes.empty()) return;
     auto* renderer = go->AddComponent<engine::ShapeRenderer>();
-    renderer->SetSortingLayer(sortingLayer);
+    game::SortingLayers::Set(*renderer, sortingLayer);
     renderer->SetShapes(std::move(shapes));
 }
 
@@ -145,7 +146,7 @@ GameObject* StageZones::BuildPortal(const std::string& name, const std::string& 
     Node root = file.Root();
     Vec2 size = root["size"].Vector2({1.4f, 7});
     GameObject* go = GameObject::Create(name);
-    go->layer = engine::Layer::Portal;
+    go->layer = game::Layer::Portal;
     go->transform().SetPosition(base);
     AddCollider(go, size, {0, size.y / 2}, true);
     AddShapes(go, StageSceneryBuilder::ReadShapes(root["looks"][look]), "effects");
@@ -155,7 +156,7 @@ GameObject* StageZones::BuildPortal(const std::string& name, const std::string& 
 GameObject* StageZones::BuildBonusZone(const StageZonesData::BonusZone& zone) {
     GameObject* root = GameObject::Create("BonusZone");
     GameObject* floor = GameObject::Create("Floor", &root->transform());
-    floor->layer = engine::Layer::Ground;
+    floor->layer = game::Layer::Ground;
     floor->transform().SetPosition({0, zone.groundY});
     AddCollider(floor, {zone.to - zone.from, zone.depth}, {(zone.from + zone.to) / 2, -zone.depth / 2}, false);
     AddShapes(floor, FloorShapes(zone), "ground");

@@ -9,10 +9,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/core/CullObject.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/enemies/BaseEnemy.h"
 #include "game/enemies/BossSkillProjectile.h"
 #include "game/enemies/BossTypeA.h"
@@ -37,7 +37,7 @@ namespace {
 using engine::Collider2D;
 using engine::Rect;
 using engine::Vec2;
-namespace Layer = engine::Layer;
+namespace Layer = game::Layer;
 
 // The colliders of the given layers inside the view, left to right.
 std::vector<Collider2D*> InView(const Rect& view, uint32_t layers) {

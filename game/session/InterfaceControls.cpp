@@ -29,32 +29,45 @@ bool PathMatches(const engine::GameObject* go, std::string_view name) {
     return true;
 }
 
-engine::Selectable* Search(engine::GameObject* go, std::string_view name) {
+// The element of that name drawn last, and so on top, for which `takes` holds.
+template <typename T, typename Takes>
+T* Search(engine::GameObject* go, std::string_view name, Takes takes) {
     const auto& children = go->transform().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if ((*it)->gameObject()->activeSelf())
-            if (auto* found = Search((*it)->gameObject(), name)) return found;
-    auto* s = go->GetComponent<engine::Selectable>();
-    return s && s->IsInteractable() && !go->destroyRequested() && PathMatches(go, name) ? s : nullptr;
+            if (auto* found = Search<T>((*it)->gameObject(), name, takes)) return found;
+    auto* c = go->GetComponent<T>();
+    return c && takes(*c) && !go->destroyRequested() && PathMatches(go, name) ? c : nullptr;
+}
+
+template <typename T, typename Takes>
+T* SearchCanvases(const std::string& name, Takes takes) {
+    std::vector<engine::UICanvas*> canvases = engine::UICanvas::Sorted();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (auto* found = Search<T>((*it)->gameObject(), name, takes)) return found;
+    return nullptr;
+}
+
+std::optional<engine::Vec2> MiddleOf(const engine::RectTransform* rt) {
+    if (!rt) return std::nullopt;
+    for (engine::UICanvas* canvas : engine::UICanvas::Sorted()) canvas->Layout();
+    const engine::Rect& r = rt->rect();
+    return engine::Vec2{r.x + r.w / 2, r.y + r.h / 2};
 }
 
 }  // namespace
 
 engine::Selectable* InterfaceControls::Find(const std::string& name) {
-    std::vector<engine::UICanvas*> canvases = engine::UICanvas::Sorted();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (auto* found = Search((*it)->gameObject(), name)) return found;
-    return nullptr;
+    return SearchCanvases<engine::Selectable>(name, [](const engine::Selectable& s) { return s.IsInteractable(); });
 }
 
 std::optional<engine::Vec2> InterfaceControls::PressPoint(const std::string& name) {
     engine::Selectable* control = Find(name);
-    if (!control) return std::nullopt;
-    for (engine::UICanvas* canvas : engine::UICanvas::Sorted()) canvas->Layout();
-    auto* rt = control->GetComponent<engine::RectTransform>();
-    if (!rt) return std::nullopt;
-    const engine::Rect& r = rt->rect();
-    return engine::Vec2{r.x + r.w / 2, r.y + r.h / 2};
+    return control ? MiddleOf(control->GetComponent<engine::RectTransform>()) : std::nullopt;
+}
+
+std::optional<engine::Vec2> InterfaceControls::ElementPoint(const std::string& name) {
+    return MiddleOf(SearchCanvases<engine::RectTransform>(name, [](const engine::RectTransform&) { return true; }));
 }
 
 }  // namespace game

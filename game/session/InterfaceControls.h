@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class RectTransform;
 class Selectable;
 }
 
@@ -18,6 +19,8 @@ public:
     static engine::Selectable* Find(const std::string& name);
     // Where a finger lands to press it: the middle of its rectangle, laid out as a touch would lay it out.
     static std::optional<engine::Vec2> PressPoint(const std::string& name);
+    // The middle of any active interface element of that name, a control or not (a list to drag).
+    static std::optional<engine::Vec2> ElementPoint(const std::string& name);
 };
 
 }  // namespace game

@@ -18,9 +18,9 @@ namespace {
 using nlohmann::json;
 using DeviceKind = engine::InputEvent::Kind;
 
-constexpr std::array<std::string_view, 11> kDeviceNames = {
-    "TouchDown", "TouchMove", "TouchUp",   "TouchCancel", "KeyDown", "KeyUp",
-    "ButtonDown", "ButtonUp", "MouseDown", "MouseUp",     "MouseMove"};
+constexpr std::array<std::string_view, 12> kDeviceNames = {
+    "TouchDown", "TouchMove", "TouchUp",   "TouchCancel", "KeyDown",  "KeyUp",
+    "ButtonDown", "ButtonUp", "MouseDown", "MouseUp",     "MouseMove", "MouseWheel"};
 constexpr int kMaxFinger = 64;
 
 std::optional<DeviceKind> DeviceKindFromName(std::string_view name) {
@@ -38,7 +38,8 @@ int CodeLimit(DeviceKind kind) {
         case DeviceKind::ButtonUp: return static_cast<int>(engine::GamepadButton::Count);
         case DeviceKind::MouseDown:
         case DeviceKind::MouseUp:
-        case DeviceKind::MouseMove: return static_cast<int>(engine::MouseButton::Count);
+        case DeviceKind::MouseMove:
+        case DeviceKind::MouseWheel: return static_cast<int>(engine::MouseButton::Count);
         default: return kMaxFinger;
     }
 }

@@ -52,11 +52,20 @@ void ScenarioRunner::StartStep() {
             Touch(s.position.x < 0 ? engine::Vec2{640, 360} : s.position);
             break;
         case Kind::Press:
-            if (auto at = InterfaceControls::PressPoint(s.state)) {
-                Touch(*at);
-            } else {
-                engine::Log::Warning("Scenario: no control {} to press", s.state);
-                _missedPresses.push_back(s.state);
+            if (auto at = PointOf(s)) Touch(*at);
+            break;
+        case Kind::Drag:
+            if (auto at = PointOf(s)) {
+                engine::Input::InjectTouchBegin(kTapFinger, *at);
+                _drag = Drag{*at, s.by, s.frames};
+                _framesLeft = s.frames + 1;  // down, then a move a frame
+            }
+            break;
+        case Kind::Wheel:
+            if (auto at = PointOf(s)) {
+                engine::Input::InjectMouseMove(*at);
+                engine::Input::InjectMouseWheel({0, s.notches});
+                _framesLeft = 1;
             }
             break;
         case Kind::Clock:
@@ -90,6 +99,27 @@ void ScenarioRunner::StartStep() {
     }
 }
 
+std::optional<engine::Vec2> ScenarioRunner::PointOf(const ScenarioStep& s) {
+    auto at = s.kind == ScenarioStep::Kind::Press ? InterfaceControls::PressPoint(s.state)
+                                                  : InterfaceControls::ElementPoint(s.state);
+    if (!at) {
+        engine::Log::Warning("Scenario: no control {} to press", s.state);
+        _missedPresses.push_back(s.state);
+    }
+    return at;
+}
+
+void ScenarioRunner::AdvanceDrag() {
+    if (!_drag) return;
+    Drag& d = *_drag;
+    ++d.done;
+    const engine::Vec2 at = d.from + d.by * (static_cast<float>(d.done) / static_cast<float>(d.frames));
+    engine::Input::InjectTouchMove(kTapFinger, at);
+    if (d.done < d.frames) return;
+    _releaseTouches.emplace_back(kTapFinger, at);  // lifted in the frame after the last move
+    _drag.reset();
+}
+
 void ScenarioRunner::Touch(engine::Vec2 at) {
     engine::Input::InjectTouchBegin(kTapFinger, at);
     _releaseTouches.emplace_back(kTapFinger, at);
@@ -97,7 +127,7 @@ void ScenarioRunner::Touch(engine::Vec2 at) {
 }
 
 bool ScenarioRunner::Touches(const ScenarioStep& s) {
-    return s.kind == ScenarioStep::Kind::Tap || s.kind == ScenarioStep::Kind::Press;
+    return s.kind == ScenarioStep::Kind::Tap || s.kind == ScenarioStep::Kind::Press || s.kind == ScenarioStep::Kind::Drag;
 }
 
 // Whether the step's wait is over: its frames have run out, or what it waits for has come.
@@ -115,6 +145,7 @@ bool ScenarioRunner::BeforeFrame() {
     _releaseTouches.clear();
     _releaseKeys.clear();
     _releasePads.clear();
+    AdvanceDrag();
     while (_step < _script.steps.size()) {
         // The finger that lifted this frame goes down again on the next, or the two would meet in one frame.
         if (!_stepStarted && lifted && Touches(_script.steps[_step])) break;

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ private:
     static void OnGameStateChange(GameScripts::GameState state);
     void StartStep();
     void Touch(engine::Vec2 at);
+    // The point of the step's control or element, or nothing (noted as a missed press).
+    std::optional<engine::Vec2> PointOf(const ScenarioStep& s);
+    void AdvanceDrag();
     bool Reached(const ScenarioStep& s) const;
     static bool Touches(const ScenarioStep& s);
     bool SawState(const std::string& name, size_t since) const;
@@ -50,6 +54,11 @@ private:
     std::vector<std::string> _missedPresses;  // controls a press step found nowhere
     std::vector<engine::KeyCode> _releaseKeys;
     std::vector<engine::GamepadButton> _releasePads;
+    struct Drag {
+        engine::Vec2 from, by;
+        int frames = 0, done = 0;
+    };
+    std::optional<Drag> _drag;  // a finger on its way
     static inline ScenarioRunner* _current = nullptr;
 };
 

@@ -61,6 +61,22 @@ bool ParseStep(const engine::ContentFile::Node& n, ScenarioStep& step) {
         if (step.state.empty()) n["press"].Fail("expected the name of an interface control");
         return !step.state.empty();
     }
+    if (n.Has("drag")) {
+        step.kind = Kind::Drag;
+        step.state = n["drag"].String();
+        step.by = n["by"].Vector2({0, 0});
+        step.frames = n.Int("frames", 10);
+        if (step.state.empty()) n["drag"].Fail("expected the name of an interface element");
+        if (step.frames < 1) n["frames"].Fail("expected at least 1 frame");
+        return !step.state.empty() && step.frames >= 1;
+    }
+    if (n.Has("wheel")) {
+        step.kind = Kind::Wheel;
+        step.notches = n["wheel"].Float(0);
+        step.state = n.String("at", "");
+        if (step.state.empty()) n.Fail("expected the name of an interface element in at");
+        return !step.state.empty();
+    }
     if (n.Has("clock")) {
         step.kind = Kind::Clock;
         step.seconds = n["clock"].Float(0);
@@ -72,7 +88,7 @@ bool ParseStep(const engine::ContentFile::Node& n, ScenarioStep& step) {
         if (!IsGameStateName(step.state)) n["broadcast"].Fail("expected a game state");
         return IsGameStateName(step.state);
     }
-    n.Fail("expected one of run, tap, key, button, restart, until, press, clock, broadcast");
+    n.Fail("expected one of run, tap, key, button, restart, until, press, drag, wheel, clock, broadcast");
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "game/core/SortingLayers.h"
 
 namespace GameScripts {
 
@@ -51,7 +52,7 @@ engine::ParticleSystem* BurstLook::AddTo(engine::GameObject* go) const {
     p->look = engine::ParticleLook::Streak;
     p->sizeOverLifetime.keys = {{0, 1}, {1, 0.4f}};
     p->colorOverLifetime.keys = {{0, engine::Color::White()}, {1, engine::Color::White().WithAlpha(0)}};
-    p->SetSortingLayer("effects");
+    game::SortingLayers::Set(*p, "effects");
     return p;
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "game/core/PhysicsLayers.h"
 
 namespace GameScripts {
 
 void HitSpark::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!sparks || other.gameObject()->layer != engine::Layer::Enemy) return;
+    if (!sparks || other.gameObject()->layer != game::Layer::Enemy) return;
     // Between the attack and the enemy, so a wide hit box still sparks on the body it struck.
     const engine::Rect box = other.bounds();
     const engine::Vec2 enemy{box.x + box.w / 2, box.y + box.h / 2};

@@ -1,8 +1,8 @@
 #include "game/skills/KitParts.h"
 
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "game/audio/SoundSets.h"
+#include "game/core/PhysicsLayers.h"
 
 namespace GameScripts {
 
@@ -37,7 +37,7 @@ engine::ParticleSystem* KitParts::AddStream(engine::GameObject* go, const BurstL
 }
 
 game::SoundPlay* KitParts::AddSound(engine::GameObject* owner, const char* set) {
-    engine::GameObject* go = Child(owner, "SkillSound", {}, engine::Layer::Default);
+    engine::GameObject* go = Child(owner, "SkillSound", {}, game::Layer::Default);
     auto* sound = go->AddComponent<game::SoundPlay>();
     sound->listAudio = game::SoundSets::Clips(set);
     return sound;

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/skills/SkillSystem.h"
 
 namespace GameScripts {
@@ -12,7 +12,7 @@ void PlayerBaseAttackMessage::Awake() {
 }
 
 void PlayerBaseAttackMessage::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject()->layer != engine::Layer::Enemy) return;
+    if (other.gameObject()->layer != game::Layer::Enemy) return;
     if (Deliver(DamageMessageType::EnemyTakenDamage, *other.gameObject()) && skillSystem) skillSystem->BaseAttackHit();
 }
 

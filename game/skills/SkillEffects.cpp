@@ -5,8 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/ContentFile.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/render/LineRenderer.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/skills/BurstLook.h"
 
 namespace GameScripts {
@@ -49,14 +50,14 @@ const Looks& Read() {
 
 engine::GameObject* BuildRing(engine::Transform* parent, engine::Color color, float radius, float width) {
     engine::GameObject* go = engine::GameObject::Create("EndSkillEfx", parent);
-    go->layer = engine::Layer::Effect;
+    go->layer = game::Layer::Effect;
     auto* line = go->AddComponent<engine::LineRenderer>();
     line->useWorldSpace = false;
     line->loop = true;
     line->startWidth = line->endWidth = width;
     line->startColor = line->endColor = color;
     line->blendMode = engine::BlendMode::Additive;
-    line->SetSortingLayer("effects");
+    game::SortingLayers::Set(*line, "effects");
     std::vector<engine::Vec2> points;
     for (int i = 0; i < kRingPoints; ++i) {
         const float a = 2 * engine::Mathf::PI * static_cast<float>(i) / kRingPoints;
@@ -84,7 +85,7 @@ HitSpark* SkillEffects::AddHitSparks(engine::GameObject* go) { return AddHitSpar
 
 HitSpark* SkillEffects::AddHitSparks(engine::GameObject* go, const BurstLook& look) {
     engine::GameObject* holder = engine::GameObject::Create("HitSparks", &go->transform());
-    holder->layer = engine::Layer::Effect;
+    holder->layer = game::Layer::Effect;
     auto* spark = go->AddComponent<HitSpark>();
     spark->sparks = look.AddTo(holder);
     spark->count = look.count;

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/core/SortingLayers.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ constexpr const char* kMainTex = "_MainTex";
 void OffsetScroller::Start() {
     if (!targetRenderer) targetRenderer = GetComponent<engine::Renderer>();
     if (!targetRenderer) return;
-    targetRenderer->SetSortingLayer(sortingLayerName);
+    game::SortingLayers::Set(*targetRenderer, sortingLayerName);
     if (auto& m = targetRenderer->sharedMaterial()) savedOffset = m->GetTextureOffset(kMainTex);
 }
 

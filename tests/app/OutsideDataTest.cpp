@@ -70,6 +70,14 @@ TEST_F(OutsideDataTest, MalformedCommandLinesStopBeforeAnythingRunsAndNameTheOpt
     EXPECT_FALSE(fs::exists(dir / "no-folder"));
 }
 
+// A start that fails after the window is open closes the window before the video system, and says why.
+TEST_F(OutsideDataTest, AScriptThatCannotBeReadStopsAWindowedStartCleanly) {
+    const fs::path missing = dir / "missing.json";
+    Played p = Play("--frames 5 --script " + missing.string() + Data());
+    EXPECT_EQ(p.code, 1) << "not a crash\n" << p.err;
+    EXPECT_NE(p.err.find(missing.string() + ": cannot be read"), std::string::npos) << p.err;
+}
+
 TEST_F(OutsideDataTest, EveryOptionTakesItsValueAfterAnEqualsSignToo) {
     fs::path dump = dir / "run.json";
     Played p = Play("--headless --frames=30 --seed=3 --hero=3 --ads=unavailable --log-level=warning --dump=" +

@@ -6,13 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/BossSound.h"
 #include "game/audio/SoundSets.h"
 #include "game/core/CullPoolObject.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/enemies/BossHorseMan.h"
 #include "game/enemies/BossLilith.h"
 #include "game/enemies/BossLilithSkill1.h"
@@ -65,7 +66,7 @@ BossSound* AddSounds(GameObject* go, const std::string& set) {
 
 // The soul leaving the dying boss: a slow stream of wisps rising from its body.
 ParticleSystem* AddSoulEscape(GameObject* go, const BossTable::Boss& b) {
-    GameObject* holder = TemplateParts::Child(go, "SoulEscape", b.body.offset, engine::Layer::Effect);
+    GameObject* holder = TemplateParts::Child(go, "SoulEscape", b.body.offset, game::Layer::Effect);
     auto* p = holder->AddComponent<ParticleSystem>(60);
     p->playOnAwake = false;
     p->looping = true;
@@ -81,7 +82,7 @@ ParticleSystem* AddSoulEscape(GameObject* go, const BossTable::Boss& b) {
     p->blendMode = engine::BlendMode::Additive;
     p->simulationSpace = engine::SimulationSpace::World;
     p->colorOverLifetime.keys = {{0, engine::Color::White()}, {1, engine::Color::White().WithAlpha(0)}};
-    p->SetSortingLayer("effects");
+    game::SortingLayers::Set(*p, "effects");
     return p;
 }
 
@@ -94,7 +95,7 @@ void BuildCommon(GameObject* go, GameScripts::BaseBoss& boss, const BossTable::B
     boss.meleAttackOffsetX = b.meleAttackOffset.x;
     boss.meleAttackOffsetY = b.meleAttackOffset.y;
     boss.moveSpeed = b.moveSpeed;
-    GameObject* blood = TemplateParts::Child(go, "Blood", b.body.offset, engine::Layer::Effect);
+    GameObject* blood = TemplateParts::Child(go, "Blood", b.body.offset, game::Layer::Effect);
     ParticleSystem* drops = EffectTemplates::AddBlood(blood, 14);
     drops->startColorMin = b.blood;
     drops->startColorMax = b.blood.Shade(1.3f);
@@ -102,7 +103,7 @@ void BuildCommon(GameObject* go, GameScripts::BaseBoss& boss, const BossTable::B
 }
 
 void BuildTypeA(GameObject* go, GameScripts::BossTypeA& boss, const BossTable::Boss& b) {
-    GameObject* box = TemplateParts::Child(go, "MeleHitBox", {}, engine::Layer::Projectile);
+    GameObject* box = TemplateParts::Child(go, "MeleHitBox", {}, game::Layer::Projectile);
     AddTrigger(box, b.meleHitBox);
     auto* damage = box->AddComponent<GameScripts::SendTriggerDamageMessage>();
     damage->messageName = GameScripts::DamageMessageType::PlayerTakenDamage;
@@ -110,18 +111,18 @@ void BuildTypeA(GameObject* go, GameScripts::BossTypeA& boss, const BossTable::B
     boss.gojMeleAttackCollider = box;
     boss.meleAttackDuration = b.meleAttackDuration;
     boss.offsetRangeAttackPosY = b.offsetRangeAttackPosY;
-    boss.damageObjectSpawnPoint = TemplateParts::Child(go, "ShotPoint", b.shotPoint, engine::Layer::Default);
+    boss.damageObjectSpawnPoint = TemplateParts::Child(go, "ShotPoint", b.shotPoint, game::Layer::Default);
     boss.ptsSoulEscape = AddSoulEscape(go, b);
     boss.deathEffectKey = b.deathEffect;
     boss.deathEffectLift = b.deathEffectLift;
 }
 
 engine::LineRenderer* AddBeam(GameObject* go, const char* name, Vec2 at, engine::Color colour) {
-    auto* line = TemplateParts::Child(go, name, at, engine::Layer::Effect)->AddComponent<engine::LineRenderer>();
+    auto* line = TemplateParts::Child(go, name, at, game::Layer::Effect)->AddComponent<engine::LineRenderer>();
     line->SetPositionCount(2);
     line->colorGradient.keys = {{0, colour.Shade(1.4f)}, {0.7f, colour}, {1, colour.WithAlpha(0.3f)}};
     line->blendMode = engine::BlendMode::Additive;
-    line->SetSortingLayer(kBeamLayer);
+    game::SortingLayers::Set(*line, kBeamLayer);
     return line;
 }
 
@@ -132,7 +133,7 @@ void BuildMedusa(GameObject* go, GameScripts::BossMedusa& boss, const BossTable:
     boss.rangeAttackTime = b.rangeAttackTime;
     boss.rangeAttackDelayDmg = b.rangeAttackDelayDmg;
     boss.rangeAttackDmg = b.rangeAttackDmg;
-    GameObject* spark = TemplateParts::Child(go, "BeamHit", b.beamPoints[0], engine::Layer::Effect);
+    GameObject* spark = TemplateParts::Child(go, "BeamHit", b.beamPoints[0], game::Layer::Effect);
     ParticleSystem* p = EffectTemplates::AddCollectSparkle(spark);
     p->playOnAwake = false;
     p->looping = true;
@@ -147,7 +148,7 @@ void BuildKind(GameObject* go, GameScripts::BaseBoss& boss, const BossTable::Bos
     if (auto* medusa = dynamic_cast<GameScripts::BossMedusa*>(&boss)) BuildMedusa(go, *medusa, b);
     if (auto* slender = dynamic_cast<GameScripts::BossSlender*>(&boss)) slender->numberRangeAttack = b.numberRangeAttack;
     if (auto* lilith = dynamic_cast<GameScripts::BossLilith*>(&boss)) {
-        lilith->damageObjectSpawnPoint = TemplateParts::Child(go, "ShotPoint", b.shotPoint, engine::Layer::Default);
+        lilith->damageObjectSpawnPoint = TemplateParts::Child(go, "ShotPoint", b.shotPoint, game::Layer::Default);
         lilith->listRangeOffsetXAttackSkill1 = b.listRangeOffsetXAttackSkill1;
     }
 }
@@ -171,7 +172,7 @@ ParticleSystem* AddBurst(GameObject* go, const BossTable::Effect& e) {
     p->simulationSpace = engine::SimulationSpace::World;
     p->sizeOverLifetime.keys = {{0, 1}, {1, 0.3f}};
     p->colorOverLifetime.keys = {{0, engine::Color::White()}, {1, engine::Color::White().WithAlpha(0)}};
-    p->SetSortingLayer("effects");
+    game::SortingLayers::Set(*p, "effects");
     return p;
 }
 
@@ -200,7 +201,7 @@ void AddHeroDamage(GameObject* go, const BossTable::Shot& s) {
 
 GameObject* BossTemplates::BuildBoss(const BossTable::Boss& b, engine::Transform* parent) {
     GameObject* go = GameObject::Create(b.name, parent);
-    go->layer = engine::Layer::Enemy;
+    go->layer = game::Layer::Enemy;
     AddTrigger(go, b.body);
     auto* health = go->AddComponent<GameScripts::EnemyHealth>();
     health->health = b.health;
@@ -220,7 +221,7 @@ GameObject* BossTemplates::BuildBoss(const BossTable::Boss& b, engine::Transform
 
 GameObject* BossTemplates::BuildShot(const BossTable::Shot& s, engine::Transform* parent) {
     GameObject* go = GameObject::Create(CustomPool::ToString(s.key), parent);
-    go->layer = engine::Layer::Projectile;
+    go->layer = game::Layer::Projectile;
     go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     AddTrigger(go, s.body);
     GameScripts::BossSkillProjectile* shot = nullptr;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "game/core/PhysicsLayers.h"
 
 namespace GameScripts {
 
@@ -13,7 +13,7 @@ void Char1Skill1::Update() {
 
 bool Char1Skill1::Hit(engine::Collider2D& other) {
     engine::GameObject& target = *other.gameObject();
-    return target.layer == engine::Layer::Enemy && Deliver(DamageMessageType::EnemyTakenDamage, target);
+    return target.layer == game::Layer::Enemy && Deliver(DamageMessageType::EnemyTakenDamage, target);
 }
 
 void Char1Skill1::OnTriggerEnter2D(engine::Collider2D& other) { Hit(other); }

@@ -5,10 +5,11 @@
 #include "engine/core/ContentFile.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/skills/BurstLook.h"
 #include "game/skills/KitParts.h"
 #include "game/skills/SkillEffects.h"
@@ -78,7 +79,7 @@ const Looks& Read() {
 }
 
 GameObject* AddAura(GameObject* hero, const Looks& l) {
-    GameObject* go = KitParts::Child(hero, "FuryAura", l.auraCentre, engine::Layer::PlayerAttack);
+    GameObject* go = KitParts::Child(hero, "FuryAura", l.auraCentre, game::Layer::PlayerAttack);
     auto* ring = go->AddComponent<engine::CircleCollider2D>();
     ring->SetRadius(l.auraRadius);
     ring->SetIsTrigger(true);
@@ -111,20 +112,20 @@ void AddBladeLook(GameObject* go, const Looks& l, Char1Skill2& blade) {
     trail->startColor = l.trailColor;
     trail->endColor = l.trailColor.WithAlpha(0);
     trail->blendMode = engine::BlendMode::Additive;
-    trail->SetSortingLayer(l.trailLayer);
+    game::SortingLayers::Set(*trail, l.trailLayer);
     trail->sortingOrder = -1;  // behind the blade it follows
     auto* shape = go->AddComponent<engine::ShapeRenderer>();
     shape->SetShapes(BladeShapes(l));
-    shape->SetSortingLayer(l.trailLayer);
+    game::SortingLayers::Set(*shape, l.trailLayer);
     blade.trail = trail;
-    GameObject* blast = KitParts::Child(go, "Blast", {0, 0.1f}, engine::Layer::Effect);
+    GameObject* blast = KitParts::Child(go, "Blast", {0, 0.1f}, game::Layer::Effect);
     blade.ptcsExplosion = l.blast.AddTo(blast);
 }
 
 // A hit area of the blade on a child, off until the blade needs it; the blade's damage sender hears it.
 template <typename TCollider>
 TCollider* HitArea(GameObject* blade, const char* name, Vec2 at) {
-    GameObject* go = KitParts::Child(blade, name, at, engine::Layer::PlayerProjectile);
+    GameObject* go = KitParts::Child(blade, name, at, game::Layer::PlayerProjectile);
     auto* area = go->AddComponent<TCollider>();
     area->SetIsTrigger(true);
     go->SetActive(false);
@@ -134,7 +135,7 @@ TCollider* HitArea(GameObject* blade, const char* name, Vec2 at) {
 GameObject* BuildBlade(engine::Transform* parent) {
     const Looks& l = Read();
     GameObject* go = GameObject::Create("EdgerBlade", parent);
-    go->layer = engine::Layer::Ally;  // a helper figure: its hit areas meet enemies, it picks nothing up
+    go->layer = game::Layer::Ally;  // a helper figure: its hit areas meet enemies, it picks nothing up
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     body->SetGravityScale(0);

@@ -8,10 +8,11 @@
 #include "engine/core/ContentFile.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/player/PlayerController.h"
 #include "game/player/SendTriggerDamageMessage.h"
 #include "game/skills/BurstLook.h"
@@ -119,7 +120,7 @@ void AddShadowRig(const PlayerController& hero, DominoSkill1& clone, const Looks
         anim->SetColor(l.shadowLight.WithAlpha(l.cloneAlpha));
     }
     auto* renderer = go->AddComponent<engine::anim::SkeletonRenderer>();
-    renderer->SetSortingLayer("hero");
+    game::SortingLayers::Set(*renderer, "hero");
     renderer->sortingOrder = -1;  // behind the hero
     if (const auto* heroRenderer = hero.GetComponent<engine::anim::SkeletonRenderer>())
         renderer->localBounds = heroRenderer->localBounds;
@@ -140,7 +141,7 @@ void CopyMotion(const PlayerController& hero, DominoSkill1& clone) {
 
 void AddCloneHitBox(DominoSkill1& clone, const Looks& l) {
     GameObject* box =
-        KitParts::Child(clone.gameObject(), "CloneAttack", l.cloneHitBoxOffset, engine::Layer::PlayerAttack);
+        KitParts::Child(clone.gameObject(), "CloneAttack", l.cloneHitBoxOffset, game::Layer::PlayerAttack);
     auto* area = box->AddComponent<engine::BoxCollider2D>();
     area->SetSize(l.cloneHitBoxSize);
     area->SetIsTrigger(true);
@@ -155,13 +156,13 @@ GameObject* BuildClone(const engine::Handle<PlayerController>& heroHandle, const
                        engine::Transform* parent) {
     const Looks& l = Read();
     GameObject* go = GameObject::Create("KenshinClone", parent);
-    go->layer = engine::Layer::Ally;  // runs beside the hero and picks items up for him, nothing else
+    go->layer = game::Layer::Ally;  // runs beside the hero and picks items up for him, nothing else
     auto* clone = go->AddComponent<DominoSkill1>();
     clone->itemCollect = go->AddComponent<HelpPlayerItemCollect>();
     clone->animationAttackSkill2 = l.cloneThrow;
     clone->skill2Template = shuriken;
-    clone->spawnSkill2Point = KitParts::Child(go, "ThrowPoint", l.cloneThrowPoint, engine::Layer::Default);
-    clone->efxAppear = l.cloneAppear.AddTo(KitParts::Child(go, "AppearEfx", {0, 0.85f}, engine::Layer::Effect));
+    clone->spawnSkill2Point = KitParts::Child(go, "ThrowPoint", l.cloneThrowPoint, game::Layer::Default);
+    clone->efxAppear = l.cloneAppear.AddTo(KitParts::Child(go, "AppearEfx", {0, 0.85f}, game::Layer::Effect));
     AddCloneHitBox(*clone, l);
     if (const PlayerController* hero = heroHandle.get()) {
         CopyBody(*hero, go);
@@ -186,7 +187,7 @@ std::vector<Vec2> FourPointStar(float outer, float inner) {
 GameObject* BuildShuriken(engine::Transform* parent) {
     const Looks& l = Read();
     GameObject* go = GameObject::Create("Shuriken", parent);
-    go->layer = engine::Layer::PlayerProjectile;
+    go->layer = game::Layer::PlayerProjectile;
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     body->SetGravityScale(0);
@@ -202,11 +203,11 @@ GameObject* BuildShuriken(engine::Transform* parent) {
     trail->startWidth = l.trailWidth;
     trail->startColor = l.trailColor;
     trail->endColor = l.trailColor.WithAlpha(0);
-    trail->SetSortingLayer(l.trailLayer);
+    game::SortingLayers::Set(*trail, l.trailLayer);
     auto* star = go->AddComponent<engine::ShapeRenderer>();
     star->SetShapes({engine::Shape::Polygon(FourPointStar(l.starRadius, l.starRadius * 0.3f), l.blade),
                      engine::Shape::Ellipse({}, {l.starRadius * 0.22f, l.starRadius * 0.22f}, l.core)});
-    star->SetSortingLayer("projectiles");
+    game::SortingLayers::Set(*star, "projectiles");
 
     auto* shuriken = go->AddComponent<DominoSkill2>();
     shuriken->moveSpeed = l.moveSpeed;
@@ -238,7 +239,7 @@ DominoSkillSystem* KenshinKit::Build(GameObject* hero) {
     kit->animationAttackSkill2 = l.heroThrow;
     kit->eventAttackSkill2 = l.heroThrowEvent;
     kit->playerItemCollect = hero->GetComponent<PlayerItemCollect>();
-    kit->spawnSkill2Point = KitParts::Child(hero, "ThrowPoint", l.heroThrowPoint, engine::Layer::Default);
+    kit->spawnSkill2Point = KitParts::Child(hero, "ThrowPoint", l.heroThrowPoint, game::Layer::Default);
     kit->skill1Template = CloneTemplate(hero->GetComponent<PlayerController>());
     kit->skill2Template = ShurikenTemplate();
     return kit;

@@ -4,8 +4,9 @@
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/player/SendTriggerDamageMessage.h"
 #include "game/skills/KitParts.h"
 #include "game/skills/SkillEffects.h"
@@ -86,7 +87,7 @@ void AddShipRig(GameObject* go, RavenSkill2& ship, const RavenLooks& l) {
     if (!anim->SetSkeletonData(l.shipRig)) engine::Log::Error("{}: ship rig '{}' could not be loaded", RavenKit::kPath, l.shipRig);
     anim->SetAlpha(l.shipAlpha);
     auto* renderer = go->AddComponent<engine::anim::SkeletonRenderer>();
-    renderer->SetSortingLayer("hero");
+    game::SortingLayers::Set(*renderer, "hero");
     renderer->sortingOrder = -2;  // behind the hero and his allies
     renderer->localBounds = {-2.4f, -0.4f, 5.6f, 4.2f};
     ship.skeletonAnimation = anim;
@@ -98,7 +99,7 @@ GameObject* BuildShip(engine::Transform* parent) {
     const RavenLooks& l = ReadRavenLooks();
     GameObject* go = GameObject::Create("GhostShip", parent);
     // The hero's attack layer: it meets enemies only, never items, portals, zones or enemy shots.
-    go->layer = engine::Layer::PlayerAttack;
+    go->layer = game::Layer::PlayerAttack;
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     body->SetGravityScale(0);
@@ -115,14 +116,14 @@ GameObject* BuildShip(engine::Transform* parent) {
     area->SetOffset(l.shipBox.offset);
     area->SetIsTrigger(true);
     SkillEffects::AddHitSparks(go, l.hitSpark);
-    ship->ptcsEfxSpawn = l.shipSpawn.AddTo(KitParts::Child(go, "SpawnEfx", {0, 1.4f}, engine::Layer::Effect));
+    ship->ptcsEfxSpawn = l.shipSpawn.AddTo(KitParts::Child(go, "SpawnEfx", {0, 1.4f}, game::Layer::Effect));
     ship->ptcsEfxMoveDust =
-        KitParts::AddStream(KitParts::Child(go, "Wake", l.wakeAt, engine::Layer::Effect), l.shipWake, l.wakePerSecond);
+        KitParts::AddStream(KitParts::Child(go, "Wake", l.wakeAt, game::Layer::Effect), l.shipWake, l.wakePerSecond);
     return go;
 }
 
 GameObject* AddTideHitBox(GameObject* hero, const RavenLooks& l) {
-    GameObject* box = KitParts::TriggerBox(hero, "TideAttack", l.tideBox, engine::Layer::PlayerAttack);
+    GameObject* box = KitParts::TriggerBox(hero, "TideAttack", l.tideBox, game::Layer::PlayerAttack);
     // A plain damage sender: tide strikes pay no mana.
     box->AddComponent<SendTriggerDamageMessage>()->messageName = DamageMessageType::EnemyTakenDamage;
     SkillEffects::AddHitSparks(box, l.hitSpark);
@@ -143,7 +144,7 @@ RavenSkillSystem* RavenKit::Build(GameObject* hero) {
     kit->animationBuffSkill1 = l.buffSkill1;
     kit->animationAttackSkill2 = l.attackSkill2;
     kit->gojTideAttackCollider = AddTideHitBox(hero, l);
-    kit->tideSpray = l.tideSpray.AddTo(KitParts::Child(hero, "TideSpray", l.tideSprayAt, engine::Layer::Effect));
+    kit->tideSpray = l.tideSpray.AddTo(KitParts::Child(hero, "TideSpray", l.tideSprayAt, game::Layer::Effect));
     kit->offsetSpawnSkill2 = l.offsetSpawnSkill2;
     kit->projectileSkill2 = ShipTemplate();
     kit->skillSound = KitParts::AddSound(hero, kSoundSet);

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/render/Camera.h"
 #include "game/core/MessageManager.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/player/RunSpeed.h"
 
 namespace GameScripts {
@@ -115,7 +115,7 @@ bool RavenSkill2::PastTheView() const {
 
 void RavenSkill2::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject* enemy = other.gameObject();
-    if (!enemy || enemy->layer != engine::Layer::Enemy || enemy == currentEnemyDamaged.get()) return;
+    if (!enemy || enemy->layer != game::Layer::Enemy || enemy == currentEnemyDamaged.get()) return;
     currentEnemyDamaged = enemy;
     Deliver(DamageMessageType::EnemyTakenDamage, *enemy);
 }

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/player/EnemyDamageReceiver.h"
 
 namespace GameScripts {
@@ -21,7 +21,7 @@ int StrikeTargets::Find(engine::Vec2 center, engine::Vec2 size, std::span<engine
                         const engine::GameObject* except) {
     std::array<engine::Collider2D*, kSearchRoom> found{};
     const int hits = engine::Physics2D::OverlapBoxNonAlloc(center, size, 0, found,
-                                                           engine::LayerMask::Of(engine::Layer::Enemy));
+                                                           engine::LayerMask::Of(game::Layer::Enemy));
     int n = 0;
     for (int i = 0; i < hits && n < static_cast<int>(out.size()); ++i) {
         engine::GameObject* enemy = found[static_cast<size_t>(i)] ? found[static_cast<size_t>(i)]->gameObject() : nullptr;

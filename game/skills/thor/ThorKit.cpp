@@ -7,8 +7,9 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/render/ShapeRenderer.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/skills/KitParts.h"
 
 namespace GameScripts {
@@ -122,7 +123,7 @@ engine::LightningBolt* AddBolt(GameObject* go, const BoltLook& b) {
     bolt->widthOverTime.curve = b.width;
     bolt->widthOverTime.duration = b.widthTime;
     bolt->blendMode = engine::BlendMode::Additive;
-    bolt->SetSortingLayer(b.sortingLayer);
+    game::SortingLayers::Set(*bolt, b.sortingLayer);
     return bolt;
 }
 
@@ -138,23 +139,23 @@ std::vector<Vec2> Star(float outer, float inner, int points) {
 
 StrikeSpark MakeSpark(engine::Transform* parent, const SparkLook& s) {
     GameObject* go = GameObject::Create("StrikeSpark", parent);
-    go->layer = engine::Layer::Effect;
+    go->layer = game::Layer::Effect;
     auto* shape = go->AddComponent<engine::ShapeRenderer>();
     shape->SetShapes({engine::Shape::Ellipse({}, {s.radius * 1.4f, s.radius * 1.4f}, s.color.WithAlpha(s.color.a * 0.35f)),
                       engine::Shape::Polygon(Star(s.radius, s.radius * 0.3f, 6), s.color),
                       engine::Shape::Ellipse({}, {s.radius * 0.3f, s.radius * 0.3f}, Color::White())});
     shape->blendMode = engine::BlendMode::Additive;
-    shape->SetSortingLayer("effects");
+    game::SortingLayers::Set(*shape, "effects");
     StrikeSpark spark{go, s.burst.AddTo(go)};
     spark.Hide();
     return spark;
 }
 
 Char2Skill1* AddChain(GameObject* hero, const ThorLooks& l, engine::Handle<game::SoundPlay> sound) {
-    GameObject* go = KitParts::Child(hero, "ChainLightning", {}, engine::Layer::Effect);
+    GameObject* go = KitParts::Child(hero, "ChainLightning", {}, game::Layer::Effect);
     auto* chain = go->AddComponent<Char2Skill1>();
     chain->lightninngBolt = AddBolt(go, l.chainBolt);
-    chain->tfStartLightningPoint = KitParts::Child(hero, "ChainStart", l.chainStart, engine::Layer::Default);
+    chain->tfStartLightningPoint = KitParts::Child(hero, "ChainStart", l.chainStart, game::Layer::Default);
     chain->detectSize = l.chainSize;
     chain->detectOffet = l.chainOffset;
     chain->strikeOffset = l.strikeOffset;
@@ -168,19 +169,19 @@ Char2Skill1* AddChain(GameObject* hero, const ThorLooks& l, engine::Handle<game:
 GameObject* BuildCloud(engine::Transform* parent, const engine::Handle<game::SoundPlay>& sound) {
     const ThorLooks& l = ReadThorLooks();
     GameObject* go = GameObject::Create("StormCloud", parent);
-    go->layer = engine::Layer::Ally;  // a helper figure; a picture and a search, with no body to touch anything
+    go->layer = game::Layer::Ally;  // a helper figure; a picture and a search, with no body to touch anything
     auto* storm = go->AddComponent<Char2Skill2>();
-    GameObject* picture = KitParts::Child(go, "Cloud", {}, engine::Layer::Effect);
+    GameObject* picture = KitParts::Child(go, "Cloud", {}, game::Layer::Effect);
     auto* anim = picture->AddComponent<engine::anim::SkeletonAnimation>();
     if (anim->SetSkeletonData(l.cloudRig)) anim->AnimationState()->SetAnimation(0, "idle", true);
     else engine::Log::Error("{}: cloud rig '{}' could not be loaded", ThorKit::kPath, l.cloudRig);
     auto* renderer = picture->AddComponent<engine::anim::SkeletonRenderer>();
-    renderer->SetSortingLayer("effects");
+    game::SortingLayers::Set(*renderer, "effects");
     renderer->localBounds = {-2.8f, -1.2f, 5.6f, 2.8f};
     picture->SetActive(false);
     storm->tfCloud1 = picture;
-    storm->tfStartLightningPoint = KitParts::Child(picture, "BoltStart", l.cloudBoltStart, engine::Layer::Effect);
-    storm->lightingBolt = AddBolt(KitParts::Child(go, "Bolt", {}, engine::Layer::Effect), l.cloudBolt);
+    storm->tfStartLightningPoint = KitParts::Child(picture, "BoltStart", l.cloudBoltStart, game::Layer::Effect);
+    storm->lightingBolt = AddBolt(KitParts::Child(go, "Bolt", {}, game::Layer::Effect), l.cloudBolt);
     storm->spark = MakeSpark(parent, l.spark);
     storm->detectSize = l.cloudSize;
     storm->detectOffset = l.cloudOffset;
@@ -205,7 +206,7 @@ Char2SkillSystem* ThorKit::Build(GameObject* hero) {
     kit->skill1 = AddChain(hero, l, sound);
     kit->skill2Template = CloudTemplate(sound);
     kit->ptcsEfxSkill2 =
-        KitParts::AddStream(KitParts::Child(hero, "ChainAura", {0, 0.85f}, engine::Layer::Effect), l.aura, l.auraPerSecond);
+        KitParts::AddStream(KitParts::Child(hero, "ChainAura", {0, 0.85f}, game::Layer::Effect), l.aura, l.auraPerSecond);
     return kit;
 }
 

@@ -2,14 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/skills/worgen/WorgenSkill2.h"
 
 namespace GameScripts {
 
 void FeastBite::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& target = *other.gameObject();
-    if (target.layer != engine::Layer::Enemy || !wolf || !wolf->isOut()) return;
+    if (target.layer != game::Layer::Enemy || !wolf || !wolf->isOut()) return;
     if (Deliver(DamageMessageType::EnemyTakenDamage, target)) wolf->Despawn();
 }
 

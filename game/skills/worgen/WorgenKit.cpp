@@ -5,8 +5,9 @@
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/player/PlayerController.h"
 #include "game/player/SendTriggerDamageMessage.h"
 #include "game/skills/BurstLook.h"
@@ -75,7 +76,7 @@ engine::anim::SkeletonAnimation* AddFigure(GameObject* go, const std::string& ri
     if (!anim->SetSkeletonData(rig)) engine::Log::Error("{}: rig '{}' could not be loaded", go->name(), rig);
     auto* renderer = go->AddComponent<engine::anim::SkeletonRenderer>();
     renderer->localBounds = {-1.8f, -0.3f, 3.8f, 3.0f};
-    renderer->SetSortingLayer("hero");
+    game::SortingLayers::Set(*renderer, "hero");
     renderer->sortingOrder = order;
     return anim;
 }
@@ -91,7 +92,7 @@ void CopyMotion(const PlayerController& hero, WorgenSkill1& form) {
 }
 
 WorgenSkill1* AddWerewolf(GameObject* hero, const Looks& l) {
-    GameObject* figure = KitParts::Child(hero, "Werewolf", {}, engine::Layer::Default);
+    GameObject* figure = KitParts::Child(hero, "Werewolf", {}, game::Layer::Default);
     auto* form = hero->AddComponent<WorgenSkill1>();
     form->skeletonAnimation = AddFigure(figure, l.werewolfRig, 0);
     form->figure = figure;
@@ -107,7 +108,7 @@ WorgenSkill1* AddWerewolf(GameObject* hero, const Looks& l) {
 }
 
 GameObject* AddClaws(GameObject* hero, const Looks& l) {
-    GameObject* go = KitParts::TriggerBox(hero, "Claws", l.claws, engine::Layer::PlayerAttack);
+    GameObject* go = KitParts::TriggerBox(hero, "Claws", l.claws, game::Layer::PlayerAttack);
     // A plain damage sender: the claws pay no mana.
     go->AddComponent<SendTriggerDamageMessage>()->messageName = DamageMessageType::EnemyTakenDamage;
     SkillEffects::AddHitSparks(go);
@@ -120,7 +121,7 @@ GameObject* AddClaws(GameObject* hero, const Looks& l) {
 engine::Template VanishTemplate(const BurstLook& look) {
     auto builder = [look](engine::Transform* parent) {
         GameObject* go = GameObject::Create("WolfVanish", parent);
-        go->layer = engine::Layer::Effect;
+        go->layer = game::Layer::Effect;
         look.AddTo(go);
         return go;
     };
@@ -130,7 +131,7 @@ engine::Template VanishTemplate(const BurstLook& look) {
 GameObject* BuildWolf(engine::Transform* parent) {
     const Looks& l = Read();
     GameObject* go = GameObject::Create("FeastWolf", parent);
-    go->layer = engine::Layer::Ally;  // runs on the ground with the hero; nothing hurts it, it picks nothing up
+    go->layer = game::Layer::Ally;  // runs on the ground with the hero; nothing hurts it, it picks nothing up
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     body->SetFixedRotation(true);
     body->SetGravityScale(l.gravityScale);
@@ -140,15 +141,15 @@ GameObject* BuildWolf(engine::Transform* parent) {
     auto* wolf = go->AddComponent<WorgenSkill2>();
     wolf->m_Body = body;
     wolf->skeletonAnimation = AddFigure(go, l.wolfRig, -1);
-    wolf->groundLayerMask = engine::LayerMask::Of(engine::Layer::Ground).value |
-                            engine::LayerMask::Of(engine::Layer::Platform).value;
+    wolf->groundLayerMask = engine::LayerMask::Of(game::Layer::Ground).value |
+                            engine::LayerMask::Of(game::Layer::Platform).value;
     wolf->jumpVelocity = l.jumpVelocity;
     wolf->doubleJumpVelocity = l.doubleJumpVelocity;
     wolf->frontOffsetX = l.frontOffsetX;
     wolf->backOffsetX = l.backOffsetX;
     wolf->vanishTemplate = VanishTemplate(l.vanish);
 
-    GameObject* jaws = KitParts::TriggerBox(go, "Bite", l.wolfBite, engine::Layer::PlayerAttack);
+    GameObject* jaws = KitParts::TriggerBox(go, "Bite", l.wolfBite, game::Layer::PlayerAttack);
     auto* bite = jaws->AddComponent<FeastBite>();
     bite->wolf = wolf;
     SkillEffects::AddHitSparks(jaws);
@@ -169,7 +170,7 @@ WorgenSkillSystem* WorgenKit::Build(GameObject* hero) {
     kit->skill1 = worgen_kit::AddWerewolf(hero, l);
     kit->gojSkill1AttackCollider = worgen_kit::AddClaws(hero, l);
     kit->ptcsEfxSkillSpawnAndDespawn =
-        l.transformation.AddTo(KitParts::Child(hero, "RageEfx", {0, 0.9f}, engine::Layer::Effect));
+        l.transformation.AddTo(KitParts::Child(hero, "RageEfx", {0, 0.9f}, game::Layer::Effect));
     kit->skill2Template = WolfTemplate();
     kit->skillSound = KitParts::AddSound(hero, l.soundSet.c_str());
     return kit;

@@ -11,7 +11,6 @@ void FreeCoinBox::Start() {
     if (!Content || !rowTemplate) return;
     const auto ownPackage = engine::Platform::config().applicationId;
     for (const AppInfo& app : PromotedApps::Candidates(DataManager::GetCachedAds(), ownPackage)) {
-        if (rows.size() == maxRows) break;
         if (DataManager::GetAppState(app.PackageName) == AppInstallSate::Removed) continue;
         GameElement* row = rowTemplate(&Content->transform(), rows.size());
         if (!row) continue;

@@ -10,7 +10,7 @@
 namespace GameScripts {
 
 // The free-coins list: one row under Content for every promoted app the player has not dismissed, in list
-// order, as many as the page holds.
+// order; the page scrolls when they are more than it holds.
 class FreeCoinBox : public engine::Component {
 public:
     // Builds the row for the `index`-th app under `content`.
@@ -18,7 +18,6 @@ public:
 
     engine::Handle<engine::RectTransform> Content;
     RowTemplate rowTemplate;
-    size_t maxRows = 4;
     std::vector<engine::Handle<GameElement>> rows;
 
     void Start() override;

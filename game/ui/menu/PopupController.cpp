@@ -99,14 +99,17 @@ void PopupController::ShowToast(std::string content, ToastPost pos) {
     auto* rt = text->GetComponent<engine::RectTransform>();
     if (auto* a = anchor.get()) {
         rt->SetAnchors(a->anchorMin, a->anchorMax);
-        rt->anchoredPosition = a->anchoredPosition;
+        rt->anchoredPosition = {a->anchoredPosition.x, c.ToastStart(pos, a->anchoredPosition.y, rt->sizeDelta.y)};
     }
+    c._toasts.push_back({text, pos});
     text->gameObject()->transform().SetAsLastSibling();
     engine::Tween::KillTweensOf(text);
     engine::Tween::KillTweensOf(rt);
     const float endY = rt->anchoredPosition.y + kToastRise;
+    // At an even pace, so that toasts stacked a line apart stay apart as they rise.
     engine::Tween::To([rt] { return rt->anchoredPosition.y; }, [rt](float y) { rt->anchoredPosition.y = y; }, endY,
                       kToastRiseTime)
+        .SetEase(engine::Ease::Linear)
         .SetTarget(rt)
         .SetUpdate(true);
     engine::Handle<engine::Text> handle(text);
@@ -114,8 +117,18 @@ void PopupController::ShowToast(std::string content, ToastPost pos) {
         .SetDelay(kToastFadeDelay)
         .SetUpdate(true)
         .OnComplete([handle] {
-            if (handle && instance) instance->textPooling.Despawn(handle.get());
+            if (!handle || !instance) return;
+            instance->textPooling.Despawn(handle.get());
+            std::erase_if(instance->_toasts, [&handle](const LiveToast& t) { return t.text == handle.get(); });
         });
+}
+
+float PopupController::ToastStart(ToastPost pos, float anchorY, float line) {
+    std::erase_if(_toasts, [](const LiveToast& t) { return !t.text; });
+    float y = anchorY;
+    for (const LiveToast& t : _toasts)
+        if (t.pos == pos) y = std::min(y, t.text->GetComponent<engine::RectTransform>()->anchoredPosition.y - line);
+    return y;
 }
 
 }  // namespace GameScripts

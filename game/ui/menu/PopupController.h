@@ -47,6 +47,8 @@ public:
     static void ShowPopup(std::string content, OnYes yes, OnNo no, PopupTitle title = {});
     static void ShowPopupQuitGame();
     static void ShowPopupRateGame();
+    // A message that rises and fades at `pos`; one shown while another there is still in view starts a line
+    // below it, so that they never cover each other.
     static void ShowToast(std::string content, ToastPost pos);
     // Missing coins for gems (`coinNeed` is the exact deficit); ignored while the buy-coin popup shows.
     static void ShowBuyCoinPopup(int coinNeed, PopupAction onBuySuccess = {}, PopupAction onNotEnoughtGem = {},
@@ -63,7 +65,14 @@ public:
 
 private:
     static void Renumber();
+    // Where a new toast at `pos` starts: at its anchor, or a line below the lowest toast there still in view.
+    float ToastStart(ToastPost pos, float anchorY, float line);
     static inline std::vector<engine::Handle<PanelPopupBase>> _stack;
+    struct LiveToast {
+        engine::Handle<engine::Text> text;
+        ToastPost pos;
+    };
+    std::vector<LiveToast> _toasts;
 };
 
 }  // namespace GameScripts

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
@@ -103,11 +104,11 @@ MoreGamePanel* PromotionLayout::BuildStrip(Transform* mainScreen) {
 
 FreeCoinBox* PromotionLayout::BuildFreeCoins(Transform* page) {
     auto* box = page->gameObject()->AddComponent<FreeCoinBox>();
-    RectTransform* content = UIFactory::CreateElement("Content", page, {0, 0});
-    content->Stretch();
-    box->Content = content;
+    engine::ScrollView* list = UIFactory::CreateScrollView(page, {0, 0}, "List");
+    list->GetComponent<RectTransform>()->Stretch();
+    list->snapToItems = true;  // comes to rest with a whole row at the top
+    box->Content = list->content();
     box->rowTemplate = Row;
-    box->maxRows = 4;
     return box;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -53,7 +54,7 @@ engine::VectorSprite SkipIcon() {
 }
 
 engine::Button* Offer(Transform* page, const MenuSettings::GemToCoinExchange& offer, int i, PanelShop& shop) {
-    const float x = (static_cast<float>(i % 4) - 1.5f) * 210.f;
+    const float x = (static_cast<float>(i) - 1.5f) * 210.f;  // four across the page; more scroll in from the right
     engine::Image* card = UIFactory::CreatePanel(page, {190, 240}, "Offer" + std::to_string(i));
     W::Place(card, kMiddle, {x, 0});
     engine::Image* coin = UIFactory::CreateImage(&card->transform(), HudIcons::Coin(), Color::White(), {86, 86}, "Icon");
@@ -91,11 +92,14 @@ PanelShop* ShopLayout::BuildShop(Transform* screen, engine::Button* addMoney) {
     engine::Toggle* freeCoins = Tab(screen, "tgTabFreeCoins", Texts::Get("shop.tab_free_coins"), 260, group);
     shop->arrTgShopTab = {coins, gems, freeCoins};
 
-    RectTransform* coinPage = UIFactory::CreateElement("PageCoins", screen, {900, 300});
+    engine::ScrollView* coinPage = UIFactory::CreateScrollView(screen, {900, 300}, "PageCoins");
     W::Place(coinPage, kMiddle, {0, -70});
+    coinPage->horizontal = true;
+    coinPage->vertical = false;
+    coinPage->snapToItems = true;
     const auto& offers = MenuSettings::Current().listGemToCoinExchange;
-    for (size_t i = 0; i < offers.size() && i < 4; ++i)
-        shop->listBtExCoin.emplace_back(Offer(&coinPage->transform(), offers[i], static_cast<int>(i), *shop));
+    for (size_t i = 0; i < offers.size(); ++i)
+        shop->listBtExCoin.emplace_back(Offer(&coinPage->content()->transform(), offers[i], static_cast<int>(i), *shop));
 
     RectTransform* gemPage = UIFactory::CreateElement("PageFreeGems", screen, {600, 300});
     W::Place(gemPage, kMiddle, {0, -70});

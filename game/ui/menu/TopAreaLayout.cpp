@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -131,10 +132,16 @@ void BuildCredit(PanelTopMenu& top, Transform* area) {
     auto* credit = page->gameObject()->AddComponent<PanelCredit>();
     credit->pnlTopMenu = &top;
     credit->btBack = back;
+    // The lines under the title, scrolled when they are more than the page holds.
+    constexpr float kListTop = 110, kListBottom = 20, kLine = 44;
+    engine::ScrollView* list = UIFactory::CreateScrollView(&page->transform(), {680, page->sizeDelta.y - kListTop - kListBottom},
+                                                           "Lines");
+    W::Place(list, kTop, {0, -kListTop}, {0.5f, 1});
+    Transform* content = &list->content()->transform();
     const auto& lines = MenuSettings::Current().credits;
-    for (size_t i = 0; i < lines.size() && i < 8; ++i)
-        W::Label(&page->transform(), Texts::Get(lines[i]), i == 0 ? Role::Button : Role::Body, {640, 40},
-                 kTop, {0, -140 - 44.f * static_cast<float>(i)}, "txtLine");
+    for (size_t i = 0; i < lines.size(); ++i)
+        W::Label(content, Texts::Get(lines[i]), i == 0 ? Role::Button : Role::Body, {640, 40}, kTop,
+                 {0, -(140 - kListTop) - kLine * static_cast<float>(i)}, "txtLine");
 }
 
 void BuildIntroduce(Transform* area) {

@@ -110,4 +110,41 @@ TEST_F(GeometryTest, ShapesWithoutOutlineOrRimDrawOnlyTheFill) {
     EXPECT_EQ(batch.indices.size(), s.Slots()[0].Attachment()->triangles.size());
 }
 
+// The canvas fills each part from its edges: they must be the part's triangles' own edges, each as its triangle
+// runs, less those met both ways round, and the parts must hold every triangle once, in order. A concave outline
+// (notches fold its ring) with a rim, straight and mirrored, and the plain square.
+TEST_F(GeometryTest, EveryPartCarriesTheEdgesRoundItsTriangles) {
+    auto notched = SkeletonLoader::Parse(R"({ "bones": [ { "name": "r" }, { "name": "b", "parent": "r", "rotation": 20 } ],
+        "slots": [ { "name": "s", "bone": "b", "attachment": "p", "attachments": { "p": { "type": "polygon",
+          "vertices": [-0.5, -0.3, 0.5, -0.3, 0.5, 0.4, 0.2, 0.4, 0.19, 0.05, 0.0, 0.42, -0.2, 0.05, -0.21, 0.4, -0.5, 0.4] } } },
+          { "name": "t", "bone": "r", "attachment": "q", "attachments": { "q": { "type": "rectangle", "width": 0.3, "height": 0.2 } } } ] })",
+                                          "notched.json");
+    ASSERT_TRUE(notched.data) << notched.error;
+    Skeleton rig(notched.data);
+    for (const auto& [skel, flip] : {std::pair{&skeleton, false}, {&skeleton, true}, {&rig, false}, {&rig, true}}) {
+        skel->flipX = flip;
+        skel->UpdateWorldTransform(Affine::TRS({1, 2}, 10, {1.5f, 1.5f}));
+        geometry.Build(*skel, batch);
+        int next = 0;
+        ASSERT_FALSE(batch.parts.empty());
+        for (const DrawPart& part : batch.parts) {
+            EXPECT_EQ(part.firstIndex, next);
+            next = part.firstIndex + part.indexCount;
+            std::map<std::pair<int, int>, int> net;  // +1 per edge met as (lower, higher), -1 the other way
+            for (int k = part.firstIndex; k < next; k += 3)
+                for (int i = 0; i < 3; ++i) {
+                    int a = batch.indices[static_cast<size_t>(k + i)], b = batch.indices[static_cast<size_t>(k + (i + 1) % 3)];
+                    net[{std::min(a, b), std::max(a, b)}] += a < b ? 1 : -1;
+                    EXPECT_TRUE(batch.vertices[static_cast<size_t>(a)].color == part.color);
+                }
+            for (int e = part.firstEdge; e < part.firstEdge + part.edgeCount; e += 2) {
+                int a = batch.edges[static_cast<size_t>(e)], b = batch.edges[static_cast<size_t>(e + 1)];
+                net[{std::min(a, b), std::max(a, b)}] -= a < b ? 1 : -1;
+            }
+            for (auto [edge, left] : net) EXPECT_EQ(left, 0) << "edge " << edge.first << "-" << edge.second;
+        }
+        EXPECT_EQ(static_cast<size_t>(next), batch.indices.size());
+    }
+}
+
 }  // namespace

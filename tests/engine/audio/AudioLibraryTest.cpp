@@ -1,5 +1,7 @@
 #include "engine/audio/AudioLibrary.h"
 
+#include <SDL_mixer.h>
+
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -104,4 +106,46 @@ TEST_F(AudioLibraryTest, MixerSettingsAreReadAndBadOnesDefaulted) {
     EXPECT_EQ(s.headroomDb, 0.f);
     ASSERT_EQ(s.groups.size(), 1u);
     EXPECT_EQ(s.groups[0].parameter, "VolumeMusicBG");
+}
+
+// Background clips are synthesised on their threads while the game starts; a clip asked for early waits for its
+// own, and each comes out as the immediate one. Ready clips play their own samples, not a copy.
+TEST_F(AudioLibraryTest, BackgroundClipsComeOutAsTheImmediateOnesAndPlayTheirOwnSamples) {
+    dir.Write("effects/beep.json", kBeep);
+    dir.Write("effects/chirp.json", R"({"tones": [{"wave": "sine", "freq": "C6", "duration": 0.05}]})");
+    dir.Write("loops/tune.json", kTune);
+    ASSERT_EQ(AudioLibrary::Load(dir.path, engine::AudioSettings{}), 3u);
+    std::vector<engine::AudioClip::Pcm> now;
+    for (const auto& name : AudioLibrary::Names()) now.push_back(AudioLibrary::Find(name)->pcm());
+    AudioLibrary::Clear();
+
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_TRUE(engine::AudioDevice::Open(engine::AudioSettings{}));
+    ASSERT_EQ(AudioLibrary::Load(dir.path, engine::AudioSettings{}, AudioLibrary::Mode::Background), 3u);
+    const auto* tune = AudioLibrary::Find("tune");
+    EXPECT_EQ(tune->pcm().size(), static_cast<size_t>(22050)) << "a clip asked for waits for its synthesis";
+    EXPECT_TRUE(audiotest::WaitFor([] { return AudioLibrary::PrepareReady() == 0; }));
+    EXPECT_EQ(AudioLibrary::PendingCount(), 0u);
+    std::vector<engine::AudioClip::Pcm> later;
+    for (const auto& name : AudioLibrary::Names()) {
+        const auto* clip = AudioLibrary::Find(name);
+        later.push_back(clip->pcm());
+        ASSERT_NE(clip->Chunk(), nullptr) << name;
+        EXPECT_EQ(clip->Chunk()->abuf, reinterpret_cast<const Uint8*>(clip->pcm().data())) << name;
+    }
+    EXPECT_EQ(later, now);
+}
+
+// A clip at another rate than the device's is converted once for the mixer and keeps its own samples.
+TEST_F(AudioLibraryTest, AClipAtAnotherRateIsConvertedForTheDevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_TRUE(engine::AudioDevice::Open(engine::AudioSettings{}));
+    const std::vector<float> half(11025, 0.25f);
+    const auto* clip = AudioLibrary::Add(std::make_unique<engine::AudioClip>("slow", half, 22050));
+    Mix_Chunk* chunk = clip->Chunk();
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_NE(chunk->abuf, reinterpret_cast<const Uint8*>(clip->pcm().data()));
+    EXPECT_NEAR(static_cast<double>(chunk->alen), 44100.0, 64.0) << "half a second at 44100 Hz, mono 16-bit";
+    EXPECT_EQ(clip->pcm(), engine::AudioClip::ToPcm(half));
+    EXPECT_NEAR(clip->length(), 0.5f, 1e-6f);
 }

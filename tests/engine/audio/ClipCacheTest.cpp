@@ -1,13 +1,13 @@
 #include "engine/audio/ClipCache.h"
 
 #include <fstream>
-#include <limits>
 
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
 
 using engine::ClipCache;
+using Pcm = engine::AudioClip::Pcm;
 
 namespace {
 
@@ -21,7 +21,7 @@ protected:
         engine::AudioSystem::Shutdown();
     }
     // A rendering that counts how often it really runs.
-    engine::AudioClip::Rendering Counted(std::vector<float> samples) {
+    engine::AudioClip::Rendering Counted(Pcm samples) {
         return [this, samples] {
             ++renders;
             return samples;
@@ -37,11 +37,11 @@ protected:
 };
 
 TEST_F(ClipCacheTest, ALaterLaunchHearsTheStoredRenderingAndAChangedClipIsRenderedAgain) {
-    const std::vector<float> tone{0.1f, -0.5f, 0.8f};
+    const Pcm tone{3277, -16384, 26214};
     EXPECT_EQ(ClipCache::Wrap("tone", 7, Counted(tone))(), tone);
     EXPECT_EQ(ClipCache::Wrap("tone", 7, Counted(tone))(), tone);
     EXPECT_EQ(renders, 1) << "the second launch reads what the first stored";
-    const std::vector<float> changed{0.2f};
+    const Pcm changed{6553};
     EXPECT_EQ(ClipCache::Wrap("tone", 8, Counted(changed))(), changed);
     EXPECT_EQ(renders, 2) << "another key is another clip";
     EXPECT_EQ(ClipCache::Wrap("tone", 8, Counted(changed))(), changed);
@@ -49,7 +49,7 @@ TEST_F(ClipCacheTest, ALaterLaunchHearsTheStoredRenderingAndAChangedClipIsRender
 }
 
 TEST_F(ClipCacheTest, ADamagedOrForeignFileIsRenderedAnewAndReplaced) {
-    const std::vector<float> tone{0.25f, 0.5f};
+    const Pcm tone{8192, 16384};
     ClipCache::Wrap("tone", 3, Counted(tone))();
     const fs::path file = CachedFile("tone");
     ASSERT_FALSE(file.empty());
@@ -58,9 +58,10 @@ TEST_F(ClipCacheTest, ADamagedOrForeignFileIsRenderedAnewAndReplaced) {
         std::ifstream in(file, std::ios::binary);
         good.assign(std::istreambuf_iterator<char>(in), {});
     }
-    std::string nan = good;
-    const float bad = std::numeric_limits<float>::quiet_NaN();
-    std::memcpy(nan.data() + nan.size() - sizeof bad, &bad, sizeof bad);
+    std::string otherKey = good;
+    otherKey[8] = static_cast<char>(otherKey[8] ^ 0x5a);  // the key follows the 8-byte format tag
+    std::string older = good;
+    older[7] = '1';  // the tag of an older build's float samples
     const struct {
         const char* what;
         std::string bytes;
@@ -69,7 +70,8 @@ TEST_F(ClipCacheTest, ADamagedOrForeignFileIsRenderedAnewAndReplaced) {
         {"cut short", good.substr(0, good.size() - 2)},
         {"a longer tail than its count", good + "abcd"},
         {"another format", "RIFF" + good.substr(4)},
-        {"a sample no clip can hold", nan},
+        {"another clip's key", otherKey},
+        {"an older build's format", older},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,7 +87,7 @@ TEST_F(ClipCacheTest, ADamagedOrForeignFileIsRenderedAnewAndReplaced) {
 TEST_F(ClipCacheTest, WithoutAWritableFolderOrWhenOffEveryLaunchRendersAndNothingElseChanges) {
     std::ofstream(dir.path / "file") << "not a folder";
     ClipCache::Configure(dir.path / "file", false);
-    const std::vector<float> tone{0.5f};
+    const Pcm tone{16384};
     EXPECT_EQ(ClipCache::Wrap("tone", 1, Counted(tone))(), tone);
     EXPECT_EQ(ClipCache::Wrap("tone", 1, Counted(tone))(), tone);
     EXPECT_EQ(renders, 2);
@@ -106,17 +108,17 @@ TEST_F(ClipCacheTest, AnotherBuildsFolderIsPrunedOnlyWhenAsked) {
 TEST_F(ClipCacheTest, TheLibrarySynthesisesAClipOnceAcrossLaunchesAndItSoundsTheSame) {
     dir.Write("audio/effects/beep.json", R"({"tones": [{"wave": "square", "freq": "A5", "duration": 0.1}]})");
     ASSERT_EQ(engine::AudioLibrary::Load(dir.path / "audio", engine::AudioSettings{}), 1u);
-    const std::vector<float> first = engine::AudioLibrary::Find("beep")->samples();
+    const Pcm first = engine::AudioLibrary::Find("beep")->pcm();
     ASSERT_FALSE(CachedFile("beep").empty());
     engine::AudioLibrary::Clear();
     const auto stored = fs::last_write_time(CachedFile("beep"));
     ASSERT_EQ(engine::AudioLibrary::Load(dir.path / "audio", engine::AudioSettings{}), 1u);
-    EXPECT_EQ(engine::AudioLibrary::Find("beep")->samples(), first);
+    EXPECT_EQ(engine::AudioLibrary::Find("beep")->pcm(), first);
     EXPECT_EQ(fs::last_write_time(CachedFile("beep")), stored) << "read, not written again";
     engine::AudioLibrary::Clear();
     dir.Write("audio/effects/beep.json", R"({"tones": [{"wave": "sine", "freq": "A4", "duration": 0.1}]})");
     ASSERT_EQ(engine::AudioLibrary::Load(dir.path / "audio", engine::AudioSettings{}), 1u);
-    EXPECT_NE(engine::AudioLibrary::Find("beep")->samples(), first) << "an edited clip is synthesised anew";
+    EXPECT_NE(engine::AudioLibrary::Find("beep")->pcm(), first) << "an edited clip is synthesised anew";
 }
 
 }  // namespace

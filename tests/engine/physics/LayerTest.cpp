@@ -5,33 +5,19 @@
 using engine::LayerMask;
 using engine::Physics2D;
 using engine::RigidbodyType2D;
-namespace Layer = engine::Layer;
 
 namespace {
 
 class LayerTest : public PhysicsTest {};
 
-TEST_F(LayerTest, NamesAndNumbersOfTheLayerTable) {
-    struct Row {
-        int layer;
-        const char* name;
-    };
-    for (Row row : {Row{0, "Default"}, Row{2, "Ally"}, Row{3, "Ground"}, Row{9, "Enemy"},
-                    Row{10, "Player"}, Row{13, "Deflector"}, Row{15, "Magnet"}}) {
-        EXPECT_EQ(LayerMask::NameToLayer(row.name), row.layer);
-        EXPECT_EQ(LayerMask::LayerToName(row.layer), row.name);
-    }
-    EXPECT_EQ(Layer::Enemy, 9);
-    EXPECT_EQ(Layer::Player, 10);
-    EXPECT_EQ(Layer::Magnet, 15);
-    EXPECT_EQ(LayerMask::NameToLayer("enemy"), -1) << "names are exact";
-    EXPECT_EQ(LayerMask::LayerToName(16), "");
-    EXPECT_EQ(LayerMask::LayerToName(-1), "");
-    EXPECT_EQ(LayerMask::GetMask({"Enemy"}).value, 512u);
-    EXPECT_EQ(LayerMask::GetMask({"Player", "Nowhere"}).value, 1024u);
-    EXPECT_TRUE(LayerMask(1024).Contains(Layer::Player));
-    EXPECT_FALSE(LayerMask(1024).Contains(Layer::Enemy));
-    EXPECT_FALSE(Physics2D::DefaultRaycastLayers & (1u << Layer::Ally));
+TEST_F(LayerTest, MasksHoldOneBitPerLayer) {
+    EXPECT_EQ(LayerMask::Of(9).value, 512u);
+    EXPECT_EQ(LayerMask::Of(Layer::Count).value, 0u) << "no bit for a layer outside 0..15";
+    EXPECT_EQ(LayerMask::Of(-1).value, 0u);
+    EXPECT_TRUE(LayerMask(1024).Contains(10));
+    EXPECT_FALSE(LayerMask(1024).Contains(9));
+    EXPECT_EQ(LayerMask::All, 0xFFFFu);
+    EXPECT_EQ(Physics2D::DefaultRaycastLayers, LayerMask::All) << "the engine leaves no layer out of queries";
 }
 
 TEST_F(LayerTest, IgnoredLayerPairsNeitherTouchNorCollide) {

@@ -12,7 +12,22 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
+
+// Layer numbers for these tests; the engine gives layers no names.
+namespace Layer {
+inline constexpr int Default = engine::PhysicsLayers::Default;
+inline constexpr int Ally = 2;
+inline constexpr int Ground = 3;
+inline constexpr int Platform = 4;
+inline constexpr int Item = 5;
+inline constexpr int PlayerAttack = 8;
+inline constexpr int Enemy = 9;
+inline constexpr int Player = 10;
+inline constexpr int Magnet = 15;
+inline constexpr int Count = engine::PhysicsLayers::Count;
+}  // namespace Layer
 
 // Writes every contact callback its object gets as "<kind> <other object>", e.g. "trigger-enter coin".
 class ContactLog : public engine::Component {

@@ -9,7 +9,6 @@ using engine::LayerMask;
 using engine::Physics2D;
 using engine::RaycastHit2D;
 using engine::Vec2;
-namespace Layer = engine::Layer;
 
 namespace {
 

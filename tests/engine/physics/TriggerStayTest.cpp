@@ -69,7 +69,7 @@ TEST_F(TriggerStayTest, SolidPairsHearNoStay) {
 }
 
 TEST_F(TriggerStayTest, AChildTriggerOnABodyTellsTheBodysObjectToo) {
-    auto* hero = Box("hero", {0, 0}, {1, 2}, engine::Layer::Player);
+    auto* hero = Box("hero", {0, 0}, {1, 2}, Layer::Player);
     Body(hero, RigidbodyType2D::Kinematic);
     GameObject* aura = GameObject::Create("aura", &hero->transform());
     auto* ring = aura->AddComponent<engine::CircleCollider2D>();
@@ -77,7 +77,7 @@ TEST_F(TriggerStayTest, AChildTriggerOnABodyTellsTheBodysObjectToo) {
     ring->SetIsTrigger(true);
     StayCounter* auraSide = aura->AddComponent<StayCounter>();
     StayCounter* heroSide = Counter(hero);
-    Box("enemy", {1.5f, 0}, {1, 1}, engine::Layer::Enemy);
+    Box("enemy", {1.5f, 0}, {1, 1}, Layer::Enemy);
     Step(3);
     EXPECT_EQ(auraSide->stays, 2);
     EXPECT_EQ(heroSide->stays, 2) << "the aura's pair, heard on the body's object";

@@ -215,15 +215,15 @@ TEST_F(TriggerTest, ChildTriggerRidesItsParentsBodyAndTellsBothObjects) {
     // The hero's magnet: a trigger on a child object, carried by the hero's dynamic body, meeting a static
     // coin.
     engine::Physics2D::SetGravity({0, 0});
-    auto* hero = Box("hero", {-10, 0}, {1, 2}, engine::Layer::Player);
+    auto* hero = Box("hero", {-10, 0}, {1, 2}, Layer::Player);
     auto* heroBody = Body(hero, RigidbodyType2D::Dynamic);
     GameObject* magnet = GameObject::Create("magnet", &hero->transform());
-    magnet->layer = engine::Layer::Magnet;
+    magnet->layer = Layer::Magnet;
     auto* field = magnet->AddComponent<engine::CircleCollider2D>();
     field->SetRadius(3);
     field->SetIsTrigger(true);
     EXPECT_EQ(field->attachedRigidbody(), heroBody);
-    auto* coin = Box("coin", {0, 0}, {0.5f, 0.5f}, engine::Layer::Item, true);
+    auto* coin = Box("coin", {0, 0}, {0.5f, 0.5f}, Layer::Item, true);
     ContactLog* heroLog = Log(hero);
     ContactLog* magnetLog = magnet->AddComponent<ContactLog>();
     ContactLog* coinLog = Log(coin);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "AllocCounter.h"
 #include "RenderFixture.h"
 #include "engine/render/Canvas.h"
@@ -170,6 +174,76 @@ TEST_F(CanvasTest, MeasuringScalesWithTheView) {
     canvas().SetPixelView();
     Vec2 pixels = canvas().MeasureText("abc", {20, FontStyle::Regular});
     EXPECT_NEAR(world.x * 20, pixels.x, 0.5f);
+}
+
+// The edges left of a mesh's triangles (each as its triangle runs) once those met both ways round cancel.
+std::vector<int> MeshBoundary(const std::vector<int>& triangles) {
+    std::vector<int> out;
+    for (size_t k = 0; k + 2 < triangles.size(); k += 3)
+        for (size_t i = 0; i < 3; ++i) {
+            int a = triangles[k + i], b = triangles[k + (i + 1) % 3];
+            size_t e = 0;
+            while (e < out.size() && !(out[e] == b && out[e + 1] == a)) e += 2;
+            if (e < out.size()) out.erase(out.begin() + static_cast<long>(e), out.begin() + static_cast<long>(e) + 2);
+            else out.insert(out.end(), {a, b});
+        }
+    return out;
+}
+
+// A rig part drawn as a mesh shows the pixels its triangles show one by one: opaque (filled from its boundary),
+// see-through and additive (triangle by triangle, overlaps blending twice as before), and with triangles turned
+// both ways or flat (a folded outline ring: those on their own). The drawing is read back and compared pixel for
+// pixel.
+TEST_F(CanvasTest, MeshShowsWhatItsTrianglesShowOneByOne) {
+    // A wobbly ring of 9 quads round (0.3, 0.2) with one spike folding its outer side over.
+    std::vector<Vec2> pts;
+    const int n = 9;
+    for (int i = 0; i < n; ++i) {
+        float a = 6.2831853f * static_cast<float>(i) / n, r = i == 4 ? 0.6f : 1.5f + 0.3f * static_cast<float>(i % 2);
+        Vec2 p{0.3f + r * std::cos(a), 0.2f + r * std::sin(a) * 0.8f};
+        pts.push_back(p);
+        pts.push_back(p + Vec2{std::cos(a), std::sin(a)} * (i == 4 ? -1.2f : 0.45f));
+    }
+    std::vector<int> plain, folded;
+    for (int i = 0; i < n; ++i) {
+        int a = 2 * i, b = 2 * ((i + 1) % n);
+        folded.insert(folded.end(), {a, a + 1, b + 1, a, b + 1, b});
+        if (i != 3 && i != 4) plain.insert(plain.end(), {a, a + 1, b + 1, a, b + 1, b});
+    }
+    // A triangle with no area on screen: it too goes on its own.
+    pts.push_back(pts[0] * 0.5f);
+    pts.push_back(pts[0] * 0.25f);
+    folded.insert(folded.end(), {0, static_cast<int>(pts.size()) - 2, static_cast<int>(pts.size()) - 1});
+    struct Case {
+        const std::vector<int>& triangles;
+        Color color;
+        BlendMode blend;
+    };
+    const Case cases[] = {{plain, kRed, BlendMode::Alpha},
+                          {plain, {0.2f, 0.9f, 0.4f, 0.5f}, BlendMode::Alpha},
+                          {plain, {0.3f, 0.2f, 0.1f, 1}, BlendMode::Additive},
+                          {folded, kBlue, BlendMode::Alpha}};
+    auto begin = [&] {
+        target->BeginFrame({0.1f, 0.1f, 0.1f, 1});
+        canvas().SetWorldView({0.05f, 0.02f}, 2.1f, 7);
+        canvas().FillRect({-1, -1, 2, 2}, {0.5f, 0.5f, 0.5f, 1});
+    };
+    std::vector<uint8_t> background;
+    begin();
+    ASSERT_TRUE(target->ReadPixels(background));
+    for (const Case& c : cases) {
+        std::vector<uint8_t> mesh, single;
+        for (bool asMesh : {true, false}) {
+            begin();
+            canvas().SetBlendMode(c.blend);
+            if (asMesh) canvas().FillMesh(pts, c.triangles, MeshBoundary(c.triangles), c.color);
+            for (size_t k = 0; !asMesh && k < c.triangles.size(); k += 3)
+                canvas().FillTriangle(pts[c.triangles[k]], pts[c.triangles[k + 1]], pts[c.triangles[k + 2]], c.color);
+            ASSERT_TRUE(target->ReadPixels(asMesh ? mesh : single));
+        }
+        EXPECT_TRUE(mesh == single) << "colour " << Show(c.color) << ", " << c.triangles.size() / 3 << " triangles";
+        EXPECT_FALSE(mesh == background) << "the ring shows";
+    }
 }
 
 TEST_F(CanvasTest, SteadyFramesAllocateNothing) {

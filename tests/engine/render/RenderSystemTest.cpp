@@ -28,7 +28,7 @@ struct VisibilityProbe : Component {
 
 class RenderSystemTest : public test::RenderFixture {
 protected:
-    SpriteRenderer* MakeSquare(const char* name, Vec2 at, Color color, const char* layer = "Default", int order = 0) {
+    SpriteRenderer* MakeSquare(const char* name, Vec2 at, Color color, int layer = 0, int order = 0) {
         GameObject* go = GameObject::Create(name);
         go->transform().SetPosition(at);
         auto* sr = go->AddComponent<SpriteRenderer>();
@@ -36,7 +36,7 @@ protected:
         sprite->size = {1, 1};
         sr->sprite = sprite;
         sr->color = color;
-        sr->SetSortingLayer(layer);
+        sr->sortingLayer = layer;
         sr->sortingOrder = order;
         return sr;
     }
@@ -85,14 +85,15 @@ TEST_F(RenderSystemTest, NothingIsVisibleWithoutACamera) {
 TEST_F(RenderSystemTest, DrawsSortedByLayerThenOrderThenAge) {
     MakeCamera();
     AttachTarget(320, 180);
-    // All at the same place; what shows is what was drawn last.
-    auto* hero = MakeSquare("Hero", {0, 0}, {1, 0, 0, 1}, "hero", 0);
-    auto* skyHigh = MakeSquare("SkyHigh", {0, 0}, {0, 1, 0, 1}, "sky", 100);
-    auto* heroLow = MakeSquare("HeroLow", {0, 0}, {0, 0, 1, 1}, "hero", -5);
-    auto* heroTwin = MakeSquare("HeroTwin", {0, 0}, {1, 1, 0, 1}, "hero", 0);
-    auto* effects = MakeSquare("Effect", {2, 0}, {1, 1, 1, 1}, "effects", -100);
-    auto* unnamed = MakeSquare("Unnamed", {-2, 0}, {1, 1, 1, 1}, "Default", 50);  // above the backdrop
-    auto* ground = MakeSquare("Ground", {-2, 0}, {1, 1, 1, 1}, "ground", -50);
+    // All at the same place; what shows is what was drawn last. Layers are plain numbers, negative ones
+    // behind a renderer that sets none.
+    auto* hero = MakeSquare("Hero", {0, 0}, {1, 0, 0, 1}, 5, 0);
+    auto* skyHigh = MakeSquare("SkyHigh", {0, 0}, {0, 1, 0, 1}, -4, 100);
+    auto* heroLow = MakeSquare("HeroLow", {0, 0}, {0, 0, 1, 1}, 5, -5);
+    auto* heroTwin = MakeSquare("HeroTwin", {0, 0}, {1, 1, 0, 1}, 5, 0);
+    auto* effects = MakeSquare("Effect", {2, 0}, {1, 1, 1, 1}, 7, -100);
+    auto* unnamed = MakeSquare("Unnamed", {-2, 0}, {1, 1, 1, 1}, 0, 50);  // above the backdrop
+    auto* ground = MakeSquare("Ground", {-2, 0}, {1, 1, 1, 1}, 1, -50);
     Frames(1);
     std::vector<Renderer*> expected{skyHigh, unnamed, ground, heroLow, hero, heroTwin, effects};
     EXPECT_EQ(RenderSystem::Get().drawList(), expected);
@@ -100,7 +101,8 @@ TEST_F(RenderSystemTest, DrawsSortedByLayerThenOrderThenAge) {
     heroTwin->sortingOrder = -10;
     Frames(1);
     EXPECT_TRUE(Near(PixelAtWorld({0, 0}), {1, 0, 0, 1}));
-    EXPECT_EQ(MakeSquare("Bad", {0, 0}, {}, "nonsense")->sortingLayerName(), "Default");  // unknown names keep the layer
+    EXPECT_EQ(GameObject::Create("Fresh")->AddComponent<SpriteRenderer>()->sortingLayer, 0)
+        << "a renderer starts on layer 0";
 }
 
 TEST_F(RenderSystemTest, ShapesLandWhereTheCameraSays) {
@@ -140,7 +142,7 @@ TEST_F(RenderSystemTest, RimLightsTheSkySideOnly) {
 TEST_F(RenderSystemTest, OverlaysDrawAfterTheWorldByDepth) {
     MakeCamera();
     AttachTarget(320, 180);
-    MakeSquare("World", {0, 0}, {1, 0, 0, 1}, "overlay", 1000);
+    MakeSquare("World", {0, 0}, {1, 0, 0, 1}, 8, 1000);
     std::vector<int> order;
     auto& rs = RenderSystem::Get();
     int a = rs.AddOverlay(10, [&](Canvas& c) {

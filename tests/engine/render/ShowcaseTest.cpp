@@ -72,21 +72,21 @@ TEST_F(SceneShowcase, StageFrameThroughTheRenderSystem) {
     MakeCamera({0, 0}, {0, 0, 0, 1});
     AttachTarget(1280, 720);
     auto* sky = GameObject::Create("Sky")->AddComponent<ShapeRenderer>();
-    sky->SetSortingLayer("sky");
+    sky->sortingLayer = -4;  // "sky" in the game's order
     sky->AddShape(Shape::Gradient({0, 0}, {16, 9}, {0.95f, 0.55f, 0.22f, 1}, {0.17f, 0.11f, 0.29f, 1}));
     auto* hills = GameObject::Create("Hills")->AddComponent<ShapeRenderer>();
-    hills->SetSortingLayer("far");
+    hills->sortingLayer = -3;  // "far" in the game's order
     Shape ridge = Shape::Polygon({{-8, -4.5f}, {8, -4.5f}, {8, -1}, {5, 0.5f}, {3, -0.8f}, {0, 1}, {-3, -1.2f}, {-6, 0.3f}, {-8, -1}},
                                  {0.36f, 0.2f, 0.45f, 1});
     ridge.outline = ridge.rim = false;
     hills->AddShape(ridge);
     auto* ground = GameObject::Create("Ground")->AddComponent<ShapeRenderer>();
-    ground->SetSortingLayer("ground");
+    ground->sortingLayer = 1;  // "ground" in the game's order
     ground->AddShape(Shape::Box({0, -3.8f}, {16, 1.4f}, {0.36f, 0.23f, 0.14f, 1}));
     GameObject* hero = GameObject::Create("Hero");
     hero->transform().SetPosition({-4, -2.2f});
     auto* body = hero->AddComponent<ShapeRenderer>();
-    body->SetSortingLayer("hero");
+    body->sortingLayer = 5;  // "hero" in the game's order
     body->AddShape(Shape::Capsule({0, -0.2f}, {0, 0.5f}, 0.35f, {0.12f, 0.31f, 0.47f, 1}));
     body->AddShape(Shape::Ellipse({0, 1.15f}, {0.3f, 0.3f}, {0.91f, 0.76f, 0.62f, 1}));
     body->AddShape(Shape::Polygon({{-0.45f, 1.3f}, {0.45f, 1.3f}, {0.2f, 1.55f}, {0, 1.75f}, {-0.2f, 1.55f}}, {0.1f, 0.1f, 0.12f, 1}));
@@ -95,7 +95,7 @@ TEST_F(SceneShowcase, StageFrameThroughTheRenderSystem) {
     trail->endColor = {0.3f, 0.9f, 1, 0};
     auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>(120);
     sparks->transform().SetPosition({3, -2});
-    sparks->SetSortingLayer("effects");
+    sparks->sortingLayer = 7;  // "effects" in the game's order
     sparks->blendMode = BlendMode::Additive;
     sparks->startColorMin = {1, 0.6f, 0.1f, 1};
     sparks->startColorMax = {1, 0.9f, 0.3f, 1};
@@ -105,7 +105,7 @@ TEST_F(SceneShowcase, StageFrameThroughTheRenderSystem) {
     sparks->rateOverTime = 80;
     sparks->colorOverLifetime.keys = {{0, Color::White()}, {1, Color::White().WithAlpha(0)}};
     auto* bolt = GameObject::Create("Bolt")->AddComponent<LineRenderer>();
-    bolt->SetSortingLayer("projectiles");
+    bolt->sortingLayer = 6;  // "projectiles" in the game's order
     Vec2 zig[5] = {{0, 3}, {0.4f, 2.2f}, {-0.2f, 1.6f}, {0.5f, 0.8f}, {0.1f, 0}};
     bolt->SetPositions(zig);
     bolt->startWidth = 0.12f;

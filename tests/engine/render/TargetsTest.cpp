@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "RenderFixture.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/core/Log.h"
 #include "engine/render/WindowTarget.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -58,6 +61,34 @@ TEST(Targets, BadSizesAreRefused) {
     EXPECT_EQ(OffscreenTarget::Create(0, 100), nullptr);
     EXPECT_EQ(OffscreenTarget::Create(100, -1), nullptr);
     EXPECT_TRUE(log.Contains("refused"));
+}
+
+// A window shows its CPU-drawn canvas through GL only where a graphics device could run GL; asked for, or
+// named by the player in SDL_RENDER_DRIVER, the choice is theirs.
+TEST(Targets, TheSoftwareRendererIsTakenWhereNoGraphicsDeviceIsPresent) {
+    testing_support::TempDir devices;
+    ASSERT_FALSE(devices.Path().empty());
+    std::filesystem::create_directories(devices / "dri");
+    devices.Write("dri/card0", "");
+    EXPECT_FALSE(WindowTarget::GraphicsDevicePresent(devices.Path())) << "a display card alone has no render node";
+    WindowOptions options;
+#if defined(__linux__)
+    EXPECT_TRUE(WindowTarget::UsesSoftwareRenderer(options, devices.Path()));
+#endif
+    devices.Write("nvidia0", "");
+    EXPECT_TRUE(WindowTarget::GraphicsDevicePresent(devices.Path()));
+    std::filesystem::remove(devices / "nvidia0");
+    devices.Write("dri/renderD128", "");
+    EXPECT_TRUE(WindowTarget::GraphicsDevicePresent(devices.Path()));
+    EXPECT_FALSE(WindowTarget::UsesSoftwareRenderer(options, devices.Path()));
+    options.software = true;
+    EXPECT_TRUE(WindowTarget::UsesSoftwareRenderer(options, devices.Path()));
+
+    testing_support::TempDir bare;
+    options.software = false;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    EXPECT_FALSE(WindowTarget::UsesSoftwareRenderer(options, bare.Path())) << "the named renderer is honoured";
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
 }  // namespace

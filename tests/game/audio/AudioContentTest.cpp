@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/audio/AudioJson.h"
@@ -70,7 +71,8 @@ TEST_F(AudioContent, EverySoundSetResolvesAndTheHeroHasAllItsSlots) {
 }
 
 TEST_F(AudioContent, NoClipIsSilentOrAboveItsPeak) {
-    const float peak = engine::AudioSystem::settings().clipPeak;
+    // Clips are kept as 16-bit, as the device hears them: the peak is the step nearest the authored one.
+    const float peak = std::round(engine::AudioSystem::settings().clipPeak * 32767.f) / 32767.f;
     for (const auto& name : engine::AudioLibrary::Names()) {
         const auto* clip = engine::AudioLibrary::Find(name);
         EXPECT_GT(engine::Synth::Peak(clip->samples()), 0.3f) << name;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/enemies/BossSkillProjectile.h"
 #include "tests/game/enemies/ProjectileFixture.h"
 
@@ -14,7 +15,7 @@ namespace {
 class BossSkillProjectileTest : public ProjectileTest {
 protected:
     // A stand-in for the hero that the shots aim at.
-    engine::GameObject* Target(Vec2 at) { return Object("Target", at, engine::Layer::Default); }
+    engine::GameObject* Target(Vec2 at) { return Object("Target", at, game::Layer::Default); }
 };
 
 TEST_F(BossSkillProjectileTest, ItRidesWithTheCameraRigFromItsFirstStart) {

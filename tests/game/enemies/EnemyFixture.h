@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/core/PoolObjectManager.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/EnemyMeleTypeTriggerAttack.h"
@@ -86,7 +86,7 @@ protected:
 
     DamageRecorder* Dummy(engine::Vec2 at) {
         Build();
-        auto* go = Object("HeroDummy", at, engine::Layer::Player);
+        auto* go = Object("HeroDummy", at, game::Layer::Player);
         go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
         auto* box = go->AddComponent<engine::BoxCollider2D>();
         box->SetSize({0.6f, 1.2f});
@@ -98,7 +98,7 @@ protected:
 
     // The parts every enemy has: a body trigger on the enemy layer, its health and its rig.
     engine::GameObject* EnemyBody(const char* name, engine::Vec2 at, int health, engine::Transform* parent) {
-        auto* go = Object(name, at, engine::Layer::Enemy, parent);
+        auto* go = Object(name, at, game::Layer::Enemy, parent);
         Trigger(go, {0.6f, 1.2f}, {0, 0.6f});
         go->AddComponent<GameScripts::EnemyHealth>()->health = health;
         auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
@@ -115,7 +115,7 @@ protected:
         auto* melee = go->AddComponent<GameScripts::EnemyMeleTypeTriggerAttack>();
         melee->detectSize = {2, 1.5f};
         melee->detectOffset = {-1.2f, 0.75f};
-        auto* box = Object("HitBox", {}, engine::Layer::Projectile, &go->transform());
+        auto* box = Object("HitBox", {}, game::Layer::Projectile, &go->transform());
         Trigger(box, {2, 1.5f}, {-1.2f, 0.75f});
         auto* sender = box->AddComponent<GameScripts::SendTriggerDamageMessage>();
         sender->messageName = GameScripts::DamageMessageType::PlayerTakenDamage;
@@ -133,7 +133,7 @@ protected:
         auto* ranged = go->AddComponent<GameScripts::EnemyRangeTypeTriggerAttack>();
         ranged->detectRange = range;
         ranged->spawnDameObjectPoint =
-            Object("ShotPoint", {-0.5f, 1}, engine::Layer::Default, &go->transform());
+            Object("ShotPoint", {-0.5f, 1}, game::Layer::Default, &go->transform());
         ranged->poolName = CustomPool::PoolName::PoolEnemy;
         ranged->poolKeySpawnDamageObject = CustomPool::PoolKey::AntbowArrow;
         Done();
@@ -144,11 +144,11 @@ protected:
     GameScripts::Trap* MakeTrap(engine::Vec2 at, bool despawnOnTrigger, int damage = 1, int health = 1,
                                 engine::Transform* parent = nullptr) {
         Build();
-        auto* go = Object("Trap", at, engine::Layer::Enemy, parent);
+        auto* go = Object("Trap", at, game::Layer::Enemy, parent);
         Trigger(go, {1, 1}, {0, 0.5f});
         go->AddComponent<GameScripts::EnemyHealth>()->health = health;
         auto* trap = go->AddComponent<GameScripts::Trap>();
-        trap->m_Sprite = Object("Sprite", {}, engine::Layer::Enemy, &go->transform());
+        trap->m_Sprite = Object("Sprite", {}, game::Layer::Enemy, &go->transform());
         trap->despawnOnTrigger = despawnOnTrigger;
         trap->damage = damage;
         Done();
@@ -170,7 +170,7 @@ protected:
     // A base-attack hit box on the hero, off until Swing().
     engine::GameObject* GiveBaseAttack(const hero_test::Hero& h, int damage) {
         Build();
-        auto* box = Object("BaseAttack", {0.9f, 0.9f}, engine::Layer::PlayerAttack, &h.object->transform());
+        auto* box = Object("BaseAttack", {0.9f, 0.9f}, game::Layer::PlayerAttack, &h.object->transform());
         Trigger(box, {1.4f, 1.5f}, {});
         box->AddComponent<GameScripts::PlayerBaseAttackMessage>()->damage = damage;
         box->SetActive(false);

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "game/core/PhysicsLayers.h"
 #include "game/run/PlatformController.h"
 #include "game/ui/ingame/GamePlayUIController.h"
 #include "tests/game/enemies/EnemyFixture.h"
@@ -105,7 +106,7 @@ TEST_F(EnemyHealthTest, ABaseAttackThatKillsScoresTheKillAndTheCombo) {
 TEST_F(EnemyHealthTest, AKilledEnemyStaysDownUntilItsPlatformIsPlacedAgain) {
     StartRun();
     Build();
-    auto* platformObject = Object("Platform", {50, 0}, engine::Layer::Platform);
+    auto* platformObject = Object("Platform", {50, 0}, game::Layer::Platform);
     auto* platform = platformObject->AddComponent<PlatformController>();
     Done();
     auto* enemy = Melee({1, 0}, 2, 1, &platformObject->transform());

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/render/Camera.h"
+#include "game/core/PhysicsLayers.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
 namespace enemy_test {
@@ -19,7 +20,7 @@ protected:
 
     // A shot of component T at `at`, set up by `setUp` before it wakes.
     template <typename T, typename SetUp>
-    T* Shot(engine::Vec2 at, SetUp setUp, int layer = engine::Layer::Projectile) {
+    T* Shot(engine::Vec2 at, SetUp setUp, int layer = game::Layer::Projectile) {
         Build();
         auto* go = Object("Shot", at, layer);
         go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/enemies/SoulBox.h"
 #include "game/enemies/SoulMove.h"
 #include "tests/game/player/HeroFixture.h"
@@ -10,7 +11,7 @@ using engine::Vec2;
 using hero_test::Hero;
 using hero_test::HeroTest;
 using hero_test::QuestReport;
-namespace Layer = engine::Layer;
+namespace Layer = game::Layer;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "HeroFixture.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/player/CollectiblesItem.h"
 #include "game/player/HelpPlayerItemCollect.h"
 #include "game/player/MagnetFollow.h"
@@ -11,7 +12,7 @@ using engine::Vec2;
 using hero_test::Hero;
 using hero_test::HeroTest;
 using hero_test::QuestReport;
-namespace Layer = engine::Layer;
+namespace Layer = game::Layer;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "HeroFixture.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/player/EnemyDamageReceiver.h"
 #include "game/skills/PlayerBaseAttackMessage.h"
 #include "game/player/SendExplosionDamageMessage.h"
@@ -7,7 +8,7 @@
 
 using namespace GameScripts;
 using engine::GameObject;
-namespace Layer = engine::Layer;
+namespace Layer = game::Layer;
 using engine::Vec2;
 using hero_test::Hero;
 using hero_test::HeroTest;

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PoolObjectManager.h"
 #include "game/run/GameController.h"
@@ -125,6 +126,7 @@ protected:
 
     engine::GameObject* BuildHero(engine::Transform* parent) {
         using namespace engine;
+        namespace Layer = game::Layer;
         auto* go = GameObject::Create("Hero", parent);
         go->layer = Layer::Player;
         go->transform().SetLocalPosition(heroStart);

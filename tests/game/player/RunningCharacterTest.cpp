@@ -1,4 +1,5 @@
 #include "HeroFixture.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/player/CharacterController.h"
 
 using namespace GameScripts;
@@ -26,7 +27,7 @@ protected:
         ally = go->AddComponent<CharacterController>();
         ally->skeletonAnimation = skeleton;
         ally->playerSound = sound;
-        ally->groundLayerMask = engine::LayerMask::Of(engine::Layer::Ground);
+        ally->groundLayerMask = engine::LayerMask::Of(game::Layer::Ground);
         ally->jumpVelocity = kJumpVelocity;
         ally->doubleJumpVelocity = kDoubleJumpVelocity;
         engine::World::Get().EndHold();

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/enemies/BossHorseMan.h"
 #include "game/enemies/BossLilith.h"
 #include "game/enemies/BossLilithSkill1.h"
@@ -70,7 +70,7 @@ TEST_F(BossTemplatesTest, EveryBossRigHasEveryAnimationAndEventItsStatesWaitFor)
         ASSERT_TRUE(go);
         auto* boss = go->GetComponent<BaseBoss>();
         ASSERT_TRUE(boss);
-        EXPECT_EQ(go->layer, engine::Layer::Enemy);
+        EXPECT_EQ(go->layer, game::Layer::Enemy);
         ASSERT_TRUE(boss->skeletonAnimation && boss->skeletonAnimation->HasSkeleton());
         const engine::anim::SkeletonData& rig = boss->skeletonAnimation->AnimationState()->Data();
         for (const Wanted& w : WantedBy(*boss)) {
@@ -92,7 +92,7 @@ TEST_F(BossTemplatesTest, LilithsOrbsLiveLongEnoughToEnterTheViewAndTheOtherShot
         engine::Template t = engine::Resources::Load(std::string("Projectiles/") + key);
         ASSERT_TRUE(t);
         engine::GameObject* go = t.Instantiate();
-        EXPECT_EQ(go->layer, engine::Layer::Projectile);
+        EXPECT_EQ(go->layer, game::Layer::Projectile);
         EXPECT_TRUE(go->GetComponent<GameScripts::BossSkillProjectile>());
     }
     engine::GameObject* orb = engine::Resources::Load("Projectiles/LilithSkill1").Instantiate();

@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "game/core/MessageManager.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/run/Bounds2D.h"
 #include "game/run/LevelSettings.h"
 #include "game/run/PlatformController.h"
@@ -91,7 +91,7 @@ TEST_F(PlatformBuilderTest, BuildsHiddenNamedCopiesWithLedgesSlotsAndEnemies) {
     ASSERT_EQ(boxes.size(), 2u);
     for (size_t i = 0; i < boxes.size(); ++i) {
         const auto& ledge = layout.ledges[i];
-        EXPECT_EQ(boxes[i]->gameObject()->layer, engine::Layer::Platform);
+        EXPECT_EQ(boxes[i]->gameObject()->layer, game::Layer::Platform);
         EXPECT_FLOAT_EQ(boxes[i]->size().x, ledge.width);
         EXPECT_FLOAT_EQ(boxes[i]->offset().x, ledge.x + ledge.width / 2);
         EXPECT_FLOAT_EQ(boxes[i]->offset().y + boxes[i]->size().y / 2, ledge.height);  // the top is the ledge

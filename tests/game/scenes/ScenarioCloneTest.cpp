@@ -1,5 +1,5 @@
 // Kenshin's shadow clone in a real run: a helper that collects for the hero and is no shield for him.
-#include "engine/physics/PhysicsLayers.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/enemies/EnemyMeleTypeTriggerAttack.h"
 #include "game/skills/kenshin/DominoSkill1.h"
 #include "game/skills/kenshin/DominoSkillSystem.h"
@@ -34,8 +34,8 @@ protected:
 
 TEST_F(ScenarioCloneTest, TheCloneRunsOnItsOwnLayerThatTouchesOnlyGroundPlatformsAndItems) {
     ASSERT_TRUE(CloneOut());
-    EXPECT_EQ(clone()->gameObject()->layer, engine::Layer::Ally);
-    EXPECT_EQ(hero()->gameObject()->layer, engine::Layer::Player);
+    EXPECT_EQ(clone()->gameObject()->layer, game::Layer::Ally);
+    EXPECT_EQ(hero()->gameObject()->layer, game::Layer::Player);
     EXPECT_NEAR(clone()->transform().position().y, groundY(), 0.05f) << "it runs on the ground";
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/skills/edger/Char1SkillSystem.h"
 #include "tests/game/scenes/KitScenarioFixture.h"
 
@@ -205,7 +206,7 @@ TEST_F(ScenarioEdgerTest, ABladeLandingOnACoinLeavesItAndIsNoTargetForEnemyShots
     EXPECT_LT(health().currentHealth(), health0) << "it flew on to the hero";
     const auto colliders = CollidersOf(*blade->gameObject());
     ASSERT_FALSE(colliders.empty());
-    for (engine::Collider2D* c : colliders) EXPECT_NE(c->gameObject()->layer, engine::Layer::Player);
+    for (engine::Collider2D* c : colliders) EXPECT_NE(c->gameObject()->layer, game::Layer::Player);
 }
 
 // ---- both ----

@@ -8,6 +8,9 @@
 #include "engine/platform/Links.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Social.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UICanvas.h"
 #include "game/services/DataManager.h"
 #include "game/ui/menu/FreeCoinBox.h"
 #include "game/ui/menu/MoreGamePanel.h"
@@ -84,6 +87,15 @@ protected:
         return names;
     }
     void Press(GameElement* row) { Touch(row->installButton); Frame(2); }
+    static engine::ScrollView* list() { return box()->Content->gameObject()->GetComponentInParent<engine::ScrollView>(); }
+    // Whether a finger on the middle of the row's button would land on it.
+    static bool Pressable(GameElement* row) {
+        for (engine::UICanvas* canvas : engine::UICanvas::Sorted()) canvas->Layout();
+        auto* rt = row->installButton->GetComponent<engine::RectTransform>();
+        const engine::Rect& r = rt->rect();
+        engine::Graphic* top = engine::EventSystem::Get().Raycast({r.x + r.w / 2, r.y + r.h / 2});
+        return top && top->gameObject()->GetComponentInParent<engine::Selectable>() == row->installButton.get();
+    }
     static json App(const std::string& id, const std::string& package, const std::string& gold = "100") {
         return {{"id", id}, {"appId", package}, {"packageName", package}, {"name", "App " + id},
                 {"icon", "https://promo.fivefold.example/icons/tidewright.png"},
@@ -187,6 +199,37 @@ TEST_F(ScenarioPromotionTest, ABadEntryIsSkippedAndTheOwnEntryChoosesTheRest) {
     auto names = StripNames();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"App 2", "App 4"})) << "the third slot is hidden";
+}
+
+TEST_F(ScenarioPromotionTest, ALongListScrollsByDragAndWheelToTheRowsBelowThePage) {
+    std::vector<json> apps;
+    for (int i = 2; i <= 8; ++i) apps.push_back(App(std::to_string(i), "com.fivefold.app" + std::to_string(i)));
+    StoredList(List(apps));
+    ASSERT_TRUE(ToFreeCoins());
+    ASSERT_EQ(rows().size(), 7u) << "every promoted app has its row";
+    GameElement* last = Row("com.fivefold.app8");
+    EXPECT_TRUE(Pressable(Row("com.fivefold.app2")));
+    EXPECT_FALSE(Pressable(last)) << "below the page at first";
+    const size_t opened = engine::Links::opened().size();
+    Play(R"({"steps": [{"press": "GameElement6/installButton"}, {"run": 2}]})");
+    EXPECT_EQ(engine::Links::opened().size(), opened) << "a press where the hidden row lies reaches nothing";
+    EXPECT_EQ(DataManager::GetAppState("com.fivefold.app8"), AppInstallSate::NotInstall);
+
+    Play(R"({"steps": [{"drag": "FreeCoinBox", "by": [0, -300], "frames": 12}, {"run": 90}]})");
+    EXPECT_FALSE(list()->moving());
+    EXPECT_FLOAT_EQ(list()->offset().y, list()->maxOffset().y) << "dragged to the end, where it rests";
+    EXPECT_GT(list()->offset().y, 0);
+    ASSERT_TRUE(Pressable(last));
+    Play(R"({"steps": [{"press": "GameElement6/installButton"}, {"run": 2}]})");
+    ASSERT_EQ(engine::Links::opened().size(), opened + 1) << "the row scrolled into view takes the press";
+    EXPECT_EQ(engine::Links::opened().back(), "https://store.fivefold.example/8");
+    EXPECT_EQ(DataManager::GetAppState("com.fivefold.app8"), AppInstallSate::Installing);
+    EXPECT_FALSE(Pressable(Row("com.fivefold.app2"))) << "the first row went up out of the page";
+
+    Play(R"({"steps": [{"wheel": 3, "at": "FreeCoinBox"}, {"run": 60}]})");
+    EXPECT_FLOAT_EQ(list()->offset().y, 0) << "the wheel turned it back to the top";
+    EXPECT_TRUE(Pressable(Row("com.fivefold.app2")));
+    EXPECT_FALSE(Pressable(last));
 }
 
 TEST_F(ScenarioPromotionTest, WithNoStoredListTheStripHidesAndTheListStaysEmpty) {

@@ -1,7 +1,7 @@
 // Raven's kit in a real run, at the first and the top upgrade level: the tide strike and the ghost ship with
 // their authored durations and damage, the run speed while the ship sails, and what the ship must never do.
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/skills/raven/RavenSkillSystem.h"
 #include "tests/game/scenes/KitScenarioFixture.h"
@@ -164,9 +164,9 @@ TEST_F(ScenarioRavenShipTest, TheShipSailsAtItsOwnHeightPicksNothingUpAndMeetsOn
     EXPECT_EQ(run().coinCount, coins);
 
     const int shipLayer = ship().gameObject()->layer;
-    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(shipLayer, engine::Layer::Enemy));
-    for (int other : {engine::Layer::Item, engine::Layer::SoulBox, engine::Layer::Portal, engine::Layer::Zone,
-                      engine::Layer::Projectile, engine::Layer::Magnet})
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(shipLayer, game::Layer::Enemy));
+    for (int other : {game::Layer::Item, game::Layer::SoulBox, game::Layer::Portal, game::Layer::Zone,
+                      game::Layer::Projectile, game::Layer::Magnet})
         EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(shipLayer, other))
             << "the ship's layer meets layer " << other;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIScreen.h"
 #include "game/session/InterfaceControls.h"
@@ -93,6 +94,11 @@ TEST_F(ScenarioStepsTest, StepsParseIntoTheirKindsAndBadOnesAreRefused) {
         {R"({"steps": [{"broadcast": "NoSuchState"}]})", false, ScenarioStep::Kind::Run},
         {R"({"steps": [{"press": ""}]})", false, ScenarioStep::Kind::Run},
         {R"({"steps": [{"until": ""}]})", false, ScenarioStep::Kind::Run},
+        {R"({"steps": [{"drag": "List", "by": [0, -200], "frames": 5}]})", true, ScenarioStep::Kind::Drag},
+        {R"({"steps": [{"drag": "List", "frames": 0}]})", false, ScenarioStep::Kind::Run},
+        {R"({"steps": [{"drag": ""}]})", false, ScenarioStep::Kind::Run},
+        {R"({"steps": [{"wheel": -2, "at": "List"}]})", true, ScenarioStep::Kind::Wheel},
+        {R"({"steps": [{"wheel": -2}]})", false, ScenarioStep::Kind::Run},
     };
     for (const Case& c : cases) {
         bool parsed = false;
@@ -113,6 +119,26 @@ TEST_F(ScenarioStepsTest, PressClicksTheNamedControlByItsPathAndAMissIsReported)
     EXPECT_EQ(okClicks, 1) << "the path picks the popup's button";
     EXPECT_EQ(otherClicks, 1) << "a bare name picks the one drawn last: the canvas's own button";
     EXPECT_EQ(dump["missedPresses"], nlohmann::json::array({"btNowhere"}));
+}
+
+TEST_F(ScenarioStepsTest, DragMovesAFingerOverTheFramesAndWheelTurnsUnderTheNamedElement) {
+    auto* list = engine::UIFactory::CreateScrollView(ok->transform().parent()->parent(), {400, 200}, "List");
+    list->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 250};
+    engine::RectTransform* tall = engine::UIFactory::CreateElement("Tall", &list->content()->transform(), {400, 1000});
+    tall->SetAnchors({0.5f, 1}, {0.5f, 1});
+    tall->pivot = {0.5f, 1};
+    std::vector<float> seen;
+    list->onValueChanged.AddListener([&seen](engine::Vec2 o) { seen.push_back(o.y); });
+    const int frames = Play(R"({"steps": [{"drag": "List", "by": [0, -100], "frames": 4}]})");
+    EXPECT_EQ(frames, 5) << "down, then four moves; the lift comes with the next frame";
+    EXPECT_EQ(seen, (std::vector<float>{25, 50, 75, 100})) << "a step a frame";
+    EXPECT_EQ(okClicks + otherClicks, 0);
+    Play(R"({"steps": [{"run": 120}]})");
+    EXPECT_GT(list->offset().y, 100) << "the lift let it fling on";
+    Play(R"({"steps": [{"wheel": 20, "at": "List"}, {"run": 60}]})");
+    EXPECT_FLOAT_EQ(list->offset().y, 0) << "the wheel turned it back up";
+    Play(R"({"steps": [{"drag": "Nowhere", "by": [0, 10]}, {"wheel": 1, "at": "Nowhere"}]})");
+    EXPECT_EQ(dump["missedPresses"], nlohmann::json::array({"Nowhere", "Nowhere"}));
 }
 
 TEST_F(ScenarioStepsTest, PressSkipsControlsThatTakeNoPress) {

@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/session/Autoplay.h"
 #include "game/skills/worgen/WorgenSkillSystem.h"
 #include "tests/game/scenes/KitScenarioFixture.h"
@@ -256,7 +257,7 @@ TEST_F(ScenarioWorgenTest, WolvesLeaveCoinsTakeNoShotsAndAreNeverOnTheHerosLayer
     for (const auto& wolf : kit().wolves()) {
         const auto colliders = CollidersOf(*wolf->gameObject());
         ASSERT_FALSE(colliders.empty());
-        for (engine::Collider2D* c : colliders) EXPECT_NE(c->gameObject()->layer, engine::Layer::Player);
+        for (engine::Collider2D* c : colliders) EXPECT_NE(c->gameObject()->layer, game::Layer::Player);
     }
 }
 

@@ -13,7 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
@@ -21,7 +20,9 @@
 #include "engine/tween/Tween.h"
 #include "game/audio/SoundPlay.h"
 #include "game/core/MessageManager.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/core/PoolObjectManager.h"
+#include "game/core/SortingLayers.h"
 #include "game/run/Bounds2D.h"
 #include "game/run/CameraController.h"
 #include "game/run/GroundController.h"
@@ -133,7 +134,7 @@ TEST_F(StageSceneryBuilderTest, GroundPiecesAreFloorAndTheEffectsWaitToBePicked)
     Frames(1);
     ASSERT_EQ(built.ground->listGrounds.size(), 4u);
     for (auto& piece : built.ground->listGrounds) {
-        EXPECT_EQ(piece->gameObject()->layer, engine::Layer::Ground);
+        EXPECT_EQ(piece->gameObject()->layer, game::Layer::Ground);
         auto* box = piece->GetComponent<engine::BoxCollider2D>();
         ASSERT_NE(box, nullptr);
         EXPECT_FLOAT_EQ(box->size().x, piece->size.x);
@@ -151,7 +152,7 @@ TEST_F(StageSceneryBuilderTest, TheCameraRigHasItsCameraOverlayAndBonusBackgroun
     EXPECT_EQ(engine::Camera::main(), rig->camera());
     EXPECT_EQ(rig->camera()->transform().localPosition(), (Vec2{0, 0}));
     ASSERT_TRUE(rig->sprRdOverlay);
-    EXPECT_EQ(rig->sprRdOverlay->sortingLayerName(), "overlay");
+    EXPECT_EQ(game::SortingLayers::NameOf(rig->sprRdOverlay->sortingLayer), "overlay");
     EXPECT_EQ(rig->sprRdOverlay->color.a, 0);
     ASSERT_TRUE(rig->bonusBG);
     EXPECT_FALSE(rig->bonusBG->gameObject()->activeSelf());

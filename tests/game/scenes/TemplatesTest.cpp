@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/CullPoolObject.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/player/CollectiblesItem.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStatusEffect.h"
@@ -39,23 +39,23 @@ TEST_F(TemplatesTest, EveryHeroTemplateCarriesItsRigMotionAndKit) {
         ASSERT_TRUE(t);
         engine::GameObject* go = t.Instantiate();
         ASSERT_TRUE(go);
-        EXPECT_EQ(go->layer, engine::Layer::Player);
+        EXPECT_EQ(go->layer, game::Layer::Player);
         auto* controller = go->GetComponent<GameScripts::PlayerController>();
         ASSERT_TRUE(controller);
         EXPECT_EQ(controller->jumpVelocity, h.jumpVelocity);
         EXPECT_EQ(controller->baseAttackAnimationName, h.baseAttackAnimations);
-        EXPECT_TRUE(controller->groundLayerMask.Contains(engine::Layer::Ground));
-        EXPECT_TRUE(controller->groundLayerMask.Contains(engine::Layer::Platform));
+        EXPECT_TRUE(controller->groundLayerMask.Contains(game::Layer::Ground));
+        EXPECT_TRUE(controller->groundLayerMask.Contains(game::Layer::Platform));
         ASSERT_TRUE(controller->skeletonAnimation);
         EXPECT_TRUE(controller->skeletonAnimation->HasSkeleton());
         EXPECT_EQ(go->GetComponent<engine::Rigidbody2D>()->gravityScale(), h.gravityScale);
         auto* skills = go->GetComponent<GameScripts::SkillSystem>();
         ASSERT_TRUE(skills);
         ASSERT_TRUE(skills->baseAttackCollider);
-        EXPECT_EQ(skills->baseAttackCollider->layer, engine::Layer::PlayerAttack);
+        EXPECT_EQ(skills->baseAttackCollider->layer, game::Layer::PlayerAttack);
         auto* status = go->GetComponent<GameScripts::PlayerStatusEffect>();
         ASSERT_TRUE(status && status->gojMagetTrigger && status->gojItemProtectEfx);
-        EXPECT_EQ(status->gojMagetTrigger->layer, engine::Layer::Magnet);
+        EXPECT_EQ(status->gojMagetTrigger->layer, game::Layer::Magnet);
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(TemplatesTest, PickUpsAreCollectableItemsWithArt) {
         SCOPED_TRACE(c.path);
         engine::GameObject* go = engine::Resources::Load(c.path).Instantiate();
         ASSERT_TRUE(go);
-        EXPECT_EQ(go->layer, engine::Layer::Item);
+        EXPECT_EQ(go->layer, game::Layer::Item);
         auto* item = go->GetComponent<GameScripts::CollectiblesItem>();
         ASSERT_TRUE(item);
         EXPECT_EQ(item->itemType, c.type);

@@ -3,6 +3,7 @@
 #include "SkillsFixture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/skills/raven/RavenKit.h"
 #include "game/skills/thor/ThorKit.h"
@@ -56,7 +57,7 @@ TEST_F(HelperFiguresTest, TheCloudLandsItsPendingStrikeAtOnceWhenItLeaves) {
     Frame();
     // A real enemy's health: the cloud strikes only enemies that can still take a hit.
     auto* target = engine::GameObject::Create("Enemy");
-    target->layer = engine::Layer::Enemy;
+    target->layer = game::Layer::Enemy;
     target->transform().SetPosition(engine::Vec2{0, 2.5f} + cloud->detectOffset);
     target->AddComponent<engine::BoxCollider2D>()->SetSize({1, 2});
     auto* below = target->AddComponent<EnemyHealth>();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/player/EnemyDamageReceiver.h"
 #include "game/skills/PlayerBaseAttackMessage.h"
 #include "game/progress/PlayerPrefManager.h"
@@ -98,6 +99,7 @@ protected:
     // started by one frame.
     Hero MakeHero(const std::shared_ptr<GameScripts::SkillData>& data, const Kit& kit, bool onGround = false) {
         using namespace engine;
+        namespace Layer = game::Layer;
         World::Get().BeginHold();
         Hero h;
         auto* go = GameObject::Create("Hero");
@@ -171,7 +173,7 @@ protected:
     };
     static Enemy* MakeEnemy(engine::Vec2 at, engine::Vec2 size = {1, 2}) {
         auto* go = engine::GameObject::Create("Enemy");
-        go->layer = engine::Layer::Enemy;
+        go->layer = game::Layer::Enemy;
         go->transform().SetPosition(at);
         go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
         return go->AddComponent<Enemy>();

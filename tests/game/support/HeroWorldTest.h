@@ -15,10 +15,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tween.h"
 #include "game/core/MessageManager.h"
+#include "game/core/PhysicsLayers.h"
 #include "game/player/InputController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
@@ -82,7 +82,7 @@ protected:
 
     // ---- the world ----
 
-    static engine::GameObject* Ground(float fromX, float toX, float topY = 0, int layer = engine::Layer::Ground) {
+    static engine::GameObject* Ground(float fromX, float toX, float topY = 0, int layer = game::Layer::Ground) {
         auto* go = engine::GameObject::Create("Ground");
         go->layer = layer;
         go->transform().SetPosition({(fromX + toX) / 2, topY - 0.5f});

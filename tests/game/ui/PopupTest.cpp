@@ -2,6 +2,7 @@
 #include "engine/platform/Adverts.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
 #include "game/ui/menu/RewardedVideo.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/ui/menu/PanelDefaultPopup.h"
@@ -210,6 +211,45 @@ TEST_F(PopupTest, ToastsAreNoPopupsAndGoBackToThePoolOnceFaded) {
     const int before = popups().textPooling.Count();
     Run(3.2f);
     EXPECT_EQ(popups().textPooling.Count(), before + 2) << "both faded and returned";
+}
+
+TEST_F(PopupTest, AToastShownWhileAnotherIsInViewStartsALineBelowIt) {
+    using GameScripts::ToastPost;
+    auto live = [] {
+        std::vector<engine::Text*> all, texts;
+        engine::World::Get().FindObjectsOfType(all);
+        for (auto* t : all)
+            if (t->gameObject()->name() == "Toast" && t->color.a > 0) texts.push_back(t);
+        return texts;
+    };
+    auto y = [](engine::Text* t) { return t->GetComponent<engine::RectTransform>()->anchoredPosition.y; };
+    PopupController::ShowToast("Completed!", ToastPost::Center);
+    const float anchor = y(live().front());
+    Run(0.5f);
+    PopupController::ShowToast("Completed!", ToastPost::Center);
+    PopupController::ShowToast("elsewhere", ToastPost::Top);
+    auto shown = live();
+    ASSERT_EQ(shown.size(), 3u) << "every toast shows";
+    engine::Text* first = nullptr;
+    engine::Text* second = nullptr;
+    for (auto* t : shown) {
+        if (t->text != "Completed!") {
+            EXPECT_FLOAT_EQ(y(t), popups().topPos->anchoredPosition.y) << "another place is not pushed";
+            continue;
+        }
+        (first ? second : first) = t;
+    }
+    ASSERT_TRUE(first && second);
+    if (y(first) < y(second)) std::swap(first, second);
+    const float line = first->GetComponent<engine::RectTransform>()->sizeDelta.y;
+    EXPECT_GT(y(first), anchor) << "the first has risen";
+    EXPECT_NEAR(y(first) - y(second), line, 0.01f) << "the second right under it";
+    Run(1.f);
+    EXPECT_NEAR(y(first) - y(second), line, 0.01f) << "and they rise together, apart";
+    Run(3.f);
+    EXPECT_TRUE(live().empty());
+    PopupController::ShowToast("Completed!", ToastPost::Center);
+    EXPECT_FLOAT_EQ(y(live().front()), anchor) << "with none left in view, a toast starts at its place again";
 }
 
 class RewardedVideoTest : public PopupTest {

@@ -27,6 +27,7 @@ constexpr float kProbeReach = 0.2f;       // ... and feels the ground below his 
 // Traps are given room: the body moves between two looks, and a grazed trap hurts as much as a full hit.
 constexpr float kTrapMargin = 0.25f;
 constexpr float kBlowMargin = 0.1f;  // around a fighter's hit box, for the same reason
+constexpr float kShotMargin = 0.15f;  // around a shot: a path that only just clears it is a gamble
 constexpr float kGroundSkin = 0.3f;  // a shot that ends on the ground ends once this deep in it
 // When a jump may start, and how long after it the double jump may come: dense where the choice is close.
 constexpr int kJumpSteps[] = {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 17, 20};
@@ -164,7 +165,7 @@ float Meet(const AutoplaySight& s, const Rect& body, float t, const ShotsInFligh
             if (t <= shot.lasting && body.Overlaps(shot.box)) score -= kBeamCost;
             continue;
         }
-        if (shots.gone[i] || !body.Overlaps(shots.Box(s, i)) || !met.First(kShots, i)) continue;
+        if (shots.gone[i] || !body.Overlaps(Grown(shots.Box(s, i), kShotMargin)) || !met.First(kShots, i)) continue;
         score -= AutoplayPlanner::kShotCost;
     }
     for (size_t i = 0; i < s.pickups.size(); ++i)

@@ -10,7 +10,6 @@ namespace {
 using engine::Vec2;
 
 constexpr float kSameShot = 1;  // farther than this from where it should be: the pool has sent the object out anew
-constexpr float kTurn = 2 * AutoplayShotFlight::kWeavePi;
 
 // The heading d under a swing, from the velocity v = s·d + w·(d turned clockwise), the speed s along d and the
 // side speed w: as complex numbers v = d·(s − iw), so d = v·(s + iw) / |v|².
@@ -20,13 +19,19 @@ Vec2 HeadingUnder(Vec2 v, float s, float w) {
     return Vec2{v.x * s - v.y * w, v.x * w + v.y * s} / sq;
 }
 
-float PhaseGap(float a, float b) { return std::abs(std::remainder(a - b, kTurn)); }
-
-// The heading and side speed that make up what the shot's own velocity is now, the heading nearest `guess`.
-float ReadHeading(AutoplayShotFlight& f, Vec2 own, Vec2 guess) {
+// The heading and side speed that make up what the shot's own velocity is now. Seen before, the side speed is
+// what the velocity shows across the heading it was expected to have; seen for the first time, the heading is the
+// one of the two that fit nearest `guess`.
+float ReadHeading(AutoplayShotFlight& f, Vec2 own, Vec2 guess, bool followed) {
     if (f.weaveUp) {
         f.heading = {own.x < 0 ? -1.f : 1.f, 0};
         return own.y;
+    }
+    if (followed) {
+        f.heading = guess;
+        float side = Vec2::Dot(own - guess * f.speed, f.Side());
+        f.heading = HeadingUnder(own, f.speed, side).Normalized();
+        return side;
     }
     float side = std::sqrt(std::max(0.f, own.SqrLength() - f.speed * f.speed));
     Vec2 one = HeadingUnder(own, f.speed, side), other = HeadingUnder(own, f.speed, -side);
@@ -58,10 +63,11 @@ void AutoplayShotWatch::Follow(AutoplaySight& sight, float since) {
             if (last) expected.Fly(since, aim.x, aim);
             // A shot seen for the first time has just been aimed at the hero, or flies the way it was sent.
             Vec2 guess = last ? expected.heading : (aim - f.at).Normalized();
-            float sine = std::clamp(ReadHeading(f, shot.velocity - f.carried, guess) / f.weaveSpeed, -1.f, 1.f);
-            // Two points of a swing have this side speed: the one on its way out and the one on its way back.
+            float side = ReadHeading(f, shot.velocity - f.carried, guess, last != nullptr);
+            float sine = std::clamp(side / f.weaveSpeed, -1.f, 1.f);
+            // Two points of a swing have this side speed: on its way out, where it grows, and on its way back.
             float out = std::asin(sine), back = AutoplayShotFlight::kWeavePi - out;
-            f.weavePhase = last && PhaseGap(back, expected.weavePhase) < PhaseGap(out, expected.weavePhase) ? back : out;
+            f.weavePhase = last && side < last->flight.SideSpeed() ? back : out;
         }
         now.push_back({shot.id, f});
     }

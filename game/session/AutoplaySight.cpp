@@ -14,11 +14,11 @@
 #include "game/core/CullObject.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/enemies/BaseEnemy.h"
+#include "game/enemies/BossMedusa.h"
+#include "game/enemies/BossMedusaRangeAttack.h"
 #include "game/enemies/BossSkillProjectile.h"
 #include "game/enemies/BossTypeA.h"
 #include "game/enemies/EnemyMeleTypeTriggerAttack.h"
-#include "game/enemies/BossMedusa.h"
-#include "game/enemies/BossMedusaRangeAttack.h"
 #include "game/enemies/Trap.h"
 #include "game/player/InputController.h"
 #include "game/player/PlayerController.h"
@@ -103,9 +103,11 @@ Vec2 Carried(const Collider2D& c, const AutoplaySight& s) {
     return {s.velocity.x, 0};
 }
 
+}  // namespace
+
 // A boss shot that weaves or homes in flies as its kind does: its speed along its heading, how far it swings and
 // how fast it turns are what the kind is known to do; its heading and swing the look reads (AutoplayShotWatch).
-std::optional<AutoplayShotFlight> FlightOf(const Collider2D& c, Vec2 own, Vec2 carried) {
+std::optional<AutoplayShotFlight> AutoplaySight::FlightOf(const Collider2D& c, Vec2 own, Vec2 carried) {
     using Move = GameScripts::BossSkillProjectile::MoveType;
     const auto* shot = c.gameObject()->GetComponent<GameScripts::BossSkillProjectile>();
     if (!shot || shot->moveType == Move::None) return std::nullopt;
@@ -124,12 +126,14 @@ std::optional<AutoplayShotFlight> FlightOf(const Collider2D& c, Vec2 own, Vec2 c
     return f;
 }
 
+namespace {
+
 void SeeShots(AutoplaySight& s) {
     for (Collider2D* c : InView(s.view, 1u << Layer::Projectile)) {
         engine::Rigidbody2D* rb = c->attachedRigidbody();
         Vec2 own = rb ? rb->velocity() : Vec2{};
         Vec2 carried = Carried(*c, s);
-        s.shots.push_back({c->bounds(), own + carried, 0, FlightOf(*c, own, carried),
+        s.shots.push_back({c->bounds(), own + carried, 0, AutoplaySight::FlightOf(*c, own, carried),
                            reinterpret_cast<uintptr_t>(c->gameObject())});
     }
 }

@@ -8,6 +8,10 @@
 #include "game/player/PlayerState.h"
 #include "game/session/AutoplayShotFlight.h"
 
+namespace engine {
+class Collider2D;
+}
+
 namespace game {
 
 // What the bot sees of the run, taken as a player sees the screen: the hero, the surfaces to run on, the
@@ -66,6 +70,10 @@ struct AutoplaySight {
 
     // Looks at the running game; `playing` is false when there is no hero to play.
     static AutoplaySight Look();
+    // How the shot on this collider flies on, when its kind flies otherwise than straight on: its own velocity
+    // `own` and the velocity `carried` of the view it rides with as seen now.
+    static std::optional<AutoplayShotFlight> FlightOf(const engine::Collider2D& shot, engine::Vec2 own,
+                                                      engine::Vec2 carried);
 };
 
 }  // namespace game

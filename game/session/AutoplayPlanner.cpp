@@ -112,6 +112,13 @@ struct Meetings {
 };
 enum Block : size_t { kFoes, kShots, kPickups, kHeals };
 
+// Whether the blow, swung from where the body is, reaches the foe's height: not a fighter flying overhead.
+bool WithinBlow(const AutoplaySight& s, const Rect& body, const Rect& foe) {
+    if (s.swing.h <= 0) return true;
+    const float low = body.y + (s.swing.y - s.hero.y), high = low + s.swing.h;
+    return foe.y < high && foe.y + foe.h > low;
+}
+
 // Each shot as it flies on, and whether it is still in the air.
 struct ShotsInFlight {
     std::vector<AutoplayShotFlight> flights;
@@ -156,7 +163,7 @@ float Meet(const AutoplaySight& s, const Rect& body, float t, const ShotsInFligh
     for (size_t i = 0; i < s.foes.size(); ++i) {
         const auto& foe = s.foes[i];
         if (!body.Overlaps(Danger(foe)) || !met.First(kFoes, i)) continue;
-        bool weak = foe.health <= 1 && s.ready[0];
+        bool weak = foe.health <= 1 && s.ready[0] && WithinBlow(s, body, foe.body);
         score -= foe.trap ? kTrapCost : (weak ? kWeakFoeCost : kFoeCost);
     }
     for (size_t i = 0; i < s.shots.size(); ++i) {

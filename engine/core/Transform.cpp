@@ -10,7 +10,24 @@ namespace engine {
 void Transform::MarkDirty() {
     _dirty = true;
     ++_version;
+    for (TransformObserver* o = _observers; o; o = o->_nextObserver) o->TransformChanged();
     for (Transform* c : _children) c->MarkDirty();
+}
+
+void Transform::AddObserver(TransformObserver* observer) {
+    for (const TransformObserver* o = _observers; o; o = o->_nextObserver)
+        if (o == observer) return;
+    observer->_nextObserver = _observers;
+    _observers = observer;
+}
+
+void Transform::RemoveObserver(TransformObserver* observer) {
+    for (TransformObserver** link = &_observers; *link; link = &(*link)->_nextObserver)
+        if (*link == observer) {
+            *link = observer->_nextObserver;
+            observer->_nextObserver = nullptr;
+            return;
+        }
 }
 
 void Transform::SetLocalPosition(Vec2 p) {

@@ -8,6 +8,25 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Hears when a transform's world matrix may have changed (its own or a parent's move), so that a system
+// mirroring many transforms (physics) can queue the few that moved instead of polling them all. An observer
+// watches at most one transform at a time.
+class TransformObserver {
+public:
+    virtual void TransformChanged() = 0;
+
+protected:
+    TransformObserver() = default;
+    TransformObserver(const TransformObserver&) = delete;
+    TransformObserver& operator=(const TransformObserver&) = delete;
+    ~TransformObserver() = default;
+
+private:
+    friend class Transform;
+    TransformObserver* _nextObserver = nullptr;
+};
 
 // Position, rotation (degrees, counter-clockwise) and scale of a game object, relative to its parent.
 class Transform {
@@ -53,6 +72,9 @@ public:
 
     // Changes whenever the world matrix may have changed (for systems that mirror transforms, like physics).
     uint32_t version() const { return _version; }
+    // Observers are told of every change until removed; remove one before it or this transform goes.
+    void AddObserver(TransformObserver* observer);
+    void RemoveObserver(TransformObserver* observer);
 
 private:
     friend class World;
@@ -67,6 +89,7 @@ private:
     mutable Affine _world{};
     mutable bool _dirty = true;
     uint32_t _version = 1;
+    TransformObserver* _observers = nullptr;  // an intrusive list: adding one allocates nothing
 };
 
 }  // namespace engine

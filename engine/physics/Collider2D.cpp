@@ -33,7 +33,9 @@ bool Near(const Affine& p, const Affine& q) {
 }  // namespace
 
 Collider2D::Collider2D() { _wantsUpdate = false; }
-Collider2D::~Collider2D() = default;
+Collider2D::~Collider2D() {
+    if (_attached) transform().RemoveObserver(this);
+}
 
 int Collider2D::physicsLayer() const {
     int layer = gameObject()->layer;
@@ -132,11 +134,13 @@ void Collider2D::Attach() {
     _syncedVersion = transform().version();
     CreateFixtures();
     PhysicsSystem::Get().Register(this);
+    transform().AddObserver(this);
 }
 
 void Collider2D::Leave() {
     auto& physics = PhysicsSystem::Get();
     physics.Unregister(this);
+    transform().RemoveObserver(this);
     physics.EndContactsOf(this);  // before the fixtures go, so Box2D's own end reports find nothing left
     DestroyFixtures();
     if (Rigidbody2D* rb = m_Rigidbody.get()) rb->RemoveCollider(this);
@@ -184,6 +188,8 @@ void Collider2D::Rehome() {
     CreateFixtures();
 }
 
+void Collider2D::TransformChanged() { PhysicsSystem::Get().Moved(this); }
+
 void Collider2D::SyncTransform() {
     if (!_attached) return;
     if (gameObject()->layer != _rawLayer) Refilter();
@@ -218,20 +224,25 @@ void Collider2D::ShapeChanged() {
 
 void Collider2D::Refilter() {
     if (!_attached) return;
-    _rawLayer = gameObject()->layer;
-    _filterLayer = physicsLayer();
+    TakeLayer();
     b2Filter filter;
     filter.categoryBits = static_cast<uint16>(1u << _filterLayer);
     filter.maskBits = PhysicsSystem::Get().CollisionMask(_filterLayer);
     for (b2Fixture* f : _fixtures) f->SetFilterData(filter);
 }
 
+void Collider2D::TakeLayer() {
+    _rawLayer = gameObject()->layer;
+    int layer = physicsLayer();
+    if (layer != _filterLayer) PhysicsSystem::Get().Relayer(this, _filterLayer, layer);
+    _filterLayer = layer;
+}
+
 void Collider2D::CreateFixtures() {
     if (int raw = gameObject()->layer; raw != physicsLayer())
         Log::Warning("Collider2D on \"{}\": layer {} is outside 0..15, using layer 0", gameObject()->name(),
                      raw);
-    _rawLayer = gameObject()->layer;
-    _filterLayer = physicsLayer();
+    TakeLayer();
     _toBody = ComputeToBody();
     BuildShapes(_toBody);
     if (Rigidbody2D* rb = m_Rigidbody.get()) rb->RefreshMass();

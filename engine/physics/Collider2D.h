@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/MirrorList.h"
 
 class b2Body;
 class b2Fixture;
@@ -24,7 +26,7 @@ class Rigidbody2D;
 // it takes it out: every pair it was touching ends at once, with OnTriggerExit2D / OnCollisionExit2D sent to
 // the other side (and to its own object when that is still active), so nobody keeps believing it is still
 // inside.
-class Collider2D : public Component {
+class Collider2D : public Component, private TransformObserver {
 public:
     Collider2D();
     ~Collider2D() override;
@@ -67,6 +69,11 @@ public:
     void Rehome();
     void Refilter();
     const std::vector<b2Fixture*>& fixtures() const { return _fixtures; }
+    MirrorSlot& mirrorSlot() { return _mirrorSlot; }
+    // The layer its fixtures are filtered as (physicsLayer() as of the last sync), and its place in the physics'
+    // list of that layer.
+    int filterLayer() const { return _filterLayer; }
+    size_t& layerSlot() { return _layerSlot; }
 
 protected:
     // Subclasses add their Box2D shapes, mapping local points (offset already applied) through `toBody`.
@@ -76,6 +83,8 @@ protected:
     void ShapeChanged();
 
 private:
+    void TransformChanged() override;
+    void TakeLayer();  // filters as physicsLayer() from now on
     Rigidbody2D* FindRigidbody() const;
     Affine ComputeToBody() const;
     void Attach();
@@ -98,9 +107,11 @@ private:
     std::vector<b2Fixture*> _fixtures;
     Affine _toBody{};
     uint32_t _syncedVersion = 0;
-    int _filterLayer = -1;
+    int _filterLayer = 0;
     int _rawLayer = -1;  // the object's layer as last seen, valid or not
-    bool _attached = false;
+    MirrorSlot _mirrorSlot;
+    size_t _layerSlot = SIZE_MAX;
+    bool _attached = false;  // also: observing its transform
 };
 
 }  // namespace engine

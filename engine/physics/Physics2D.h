@@ -52,9 +52,17 @@ public:
     static Collider2D* OverlapBox(Vec2 point, Vec2 size, float angle, LayerMask mask = DefaultRaycastLayers);
     static int OverlapBoxNonAlloc(Vec2 point, Vec2 size, float angle, std::span<Collider2D*> results,
                                   LayerMask mask = DefaultRaycastLayers);
+    // Whether OverlapBox would find anything. When the mask's layers hold few colliders (the hero's layer) it
+    // tests those alone instead of the broad phase, so a crowd of others around the box costs nothing: made for
+    // the many enemies each looking for the hero every few frames. A collider put on another layer counts there
+    // from the next step (or its next move) on.
+    static bool OverlapBoxAny(Vec2 point, Vec2 size, float angle, LayerMask mask = DefaultRaycastLayers);
 
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = Infinity,
                                 LayerMask mask = DefaultRaycastLayers);
+    // Whether Raycast would hit anything; like OverlapBoxAny, it tests a sparse layer's colliders alone.
+    static bool RaycastAny(Vec2 origin, Vec2 direction, float distance = Infinity,
+                           LayerMask mask = DefaultRaycastLayers);
     // One hit per collider (its nearest), nearest first.
     static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = Infinity,
                                                 LayerMask mask = DefaultRaycastLayers);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessResets.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactDelivery.h"
@@ -13,16 +14,6 @@
 
 namespace engine {
 
-namespace {
-template <typename T>
-void EraseOne(std::vector<T*>& list, T* item) {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end()) return;
-    *it = list.back();
-    list.pop_back();
-}
-}  // namespace
-
 PhysicsSystem& PhysicsSystem::Get() {
     static PhysicsSystem* system = new PhysicsSystem();  // never freed: see the class comment
     return *system;
@@ -30,29 +21,52 @@ PhysicsSystem& PhysicsSystem::Get() {
 
 PhysicsSystem::PhysicsSystem() : _world(b2Vec2(0, -9.81f)) {
     _world.SetContactListener(&_contacts);
-    _bodies.reserve(256);
-    _colliders.reserve(1024);
     _staying.reserve(256);
     RestoreDefaultMatrix();
     World::Get().AddHook(Phase::FixedStep, [this](float dt) { Step(dt); });
 }
 
-void PhysicsSystem::Register(Rigidbody2D* body) { _bodies.push_back(body); }
-void PhysicsSystem::Unregister(Rigidbody2D* body) { EraseOne(_bodies, body); }
-void PhysicsSystem::Register(Collider2D* collider) { _colliders.push_back(collider); }
-void PhysicsSystem::Unregister(Collider2D* collider) { EraseOne(_colliders, collider); }
+void PhysicsSystem::Register(Rigidbody2D* body) { _bodies.Add(body); }
+void PhysicsSystem::Unregister(Rigidbody2D* body) { _bodies.Remove(body); }
+void PhysicsSystem::Register(Collider2D* collider) {
+    _colliders.Add(collider);
+    _onLayer[collider->filterLayer()].Add(collider);
+}
+
+void PhysicsSystem::Unregister(Collider2D* collider) {
+    _colliders.Remove(collider);
+    _onLayer[collider->filterLayer()].Remove(collider);
+}
+
+void PhysicsSystem::Relayer(Collider2D* collider, int from, int to) {
+    if (!_onLayer[from].Listed(collider)) return;
+    _onLayer[from].Remove(collider);
+    _onLayer[to].Add(collider);
+}
+
+size_t& PhysicsSystem::LayerIndexOf::operator()(Collider2D* collider) const { return collider->layerSlot(); }
 
 void PhysicsSystem::SyncTransforms() {
-    for (Rigidbody2D* body : _bodies) body->SyncTransform();
-    for (size_t i = 0; i < _colliders.size(); ++i)
-        if (_colliders[i]->NeedsSync()) _colliders[i]->SyncTransform();
+    _bodies.ForgetMoved();
+    _colliders.ForgetMoved();
+    for (Rigidbody2D* body : _bodies.items()) body->SyncTransform();
+    const auto& colliders = _colliders.items();
+    for (size_t i = 0; i < colliders.size(); ++i)
+        if (colliders[i]->NeedsSync()) colliders[i]->SyncTransform();
+}
+
+void PhysicsSystem::SyncMoved() {
+    _bodies.SyncMoved([](Rigidbody2D& body) { body.SyncTransform(); });
+    _colliders.SyncMoved([](Collider2D& collider) {
+        if (collider.NeedsSync()) collider.SyncTransform();
+    });
 }
 
 void PhysicsSystem::Step(float dt) {
     SyncTransforms();
-    for (Rigidbody2D* body : _bodies) body->BeginStep(dt);
+    for (Rigidbody2D* body : _bodies.items()) body->BeginStep(dt);
     _world.Step(dt, Physics2D::velocityIterations, Physics2D::positionIterations);
-    for (Rigidbody2D* body : _bodies) body->EndStep();
+    for (Rigidbody2D* body : _bodies.items()) body->EndStep();
     PullTransforms();
     _kinematic.Update(_world, _contacts);
     _contacts.Reconcile();
@@ -71,7 +85,7 @@ void PhysicsSystem::DeliverStays() {
 }
 
 void PhysicsSystem::PullTransforms() {
-    for (Rigidbody2D* body : _bodies) body->PullTransform();
+    for (Rigidbody2D* body : _bodies.items()) body->PullTransform();
 }
 
 void PhysicsSystem::EndContactsOf(Collider2D* collider) {
@@ -102,6 +116,7 @@ uint16_t PhysicsSystem::CollisionMask(int layer) const {
 }
 
 void PhysicsSystem::SetLayersCollide(int a, int b, bool collide) {
+    ProcessResets::Add([] { Get().RestoreDefaultMatrix(); });
     if (a < 0 || b < 0 || a >= PhysicsLayers::Count || b >= PhysicsLayers::Count) return;
     auto bitA = static_cast<uint16_t>(1u << a), bitB = static_cast<uint16_t>(1u << b);
     _matrix[a] =
@@ -117,7 +132,7 @@ void PhysicsSystem::RestoreDefaultMatrix() {
 }
 
 void PhysicsSystem::Refilter() {
-    for (Collider2D* c : _colliders) c->Refilter();
+    for (Collider2D* c : _colliders.items()) c->Refilter();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/KinematicTriggers.h"
+#include "engine/physics/MirrorList.h"
 #include "engine/physics/PhysicsLayers.h"
 
 namespace engine {
@@ -35,9 +36,20 @@ public:
     void Register(Collider2D* collider);
     void Unregister(Collider2D* collider);
     size_t colliderCount() const { return _colliders.size(); }
+    // The colliders in the simulation whose fixtures are filtered as `layer` (0..PhysicsLayers::Count-1): a collider put
+    // on another layer is listed there from its next sync on.
+    const std::vector<Collider2D*>& CollidersOn(int layer) const { return _onLayer[layer].items(); }
+    // A listed collider's fixtures are now filtered as another layer.
+    void Relayer(Collider2D* collider, int from, int to);
+    // Their transforms changed: queued for the next sync.
+    void Moved(Rigidbody2D* body) { _bodies.Moved(body); }
+    void Moved(Collider2D* collider) { _colliders.Moved(collider); }
 
-    // Brings every body in line with its transform (done before each step and before queries).
+    // Brings every body and collider in line with its transform and layer (done before each step).
     void SyncTransforms();
+    // Brings those whose transforms changed since the last sync in line (done before queries, which read
+    // positions from Box2D but layers from the objects themselves).
+    void SyncMoved();
     void Step(float dt);
 
     // A collider leaves the simulation: its touching pairs end now. Call before destroying its fixtures, then
@@ -63,8 +75,12 @@ private:
     b2World _world;
     ContactTracker _contacts;
     KinematicTriggers _kinematic;
-    std::vector<Rigidbody2D*> _bodies;
-    std::vector<Collider2D*> _colliders;
+    MirrorList<Rigidbody2D> _bodies{256};
+    MirrorList<Collider2D> _colliders{1024};
+    struct LayerIndexOf {
+        size_t& operator()(Collider2D* collider) const;
+    };
+    std::array<IndexedList<Collider2D, LayerIndexOf>, PhysicsLayers::Count> _onLayer;
     std::vector<std::pair<Collider2D*, Collider2D*>> _staying;
     std::array<uint16_t, PhysicsLayers::Count> _matrix{};
     bool _delivering = false;

@@ -24,7 +24,9 @@ constexpr float kMinMass = 1e-4f;
 }  // namespace
 
 Rigidbody2D::Rigidbody2D() { _wantsUpdate = false; }
-Rigidbody2D::~Rigidbody2D() = default;
+Rigidbody2D::~Rigidbody2D() {
+    if (_observing) transform().RemoveObserver(this);
+}
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     _type = type;
@@ -105,6 +107,8 @@ void Rigidbody2D::Awake() {
     _body = physics.world().CreateBody(&def);
     _syncedVersion = transform().version();
     physics.Register(this);
+    transform().AddObserver(this);
+    _observing = true;
     // Colliders that woke before this body (earlier on the object, or below it) move onto it.
     std::vector<Collider2D*> colliders;
     gameObject()->GetComponentsInChildren(colliders);
@@ -131,6 +135,8 @@ void Rigidbody2D::OnDestroy() {
     _colliders.clear();
     auto& physics = PhysicsSystem::Get();
     physics.Unregister(this);
+    transform().RemoveObserver(this);
+    _observing = false;
     physics.world().DestroyBody(dying);
 }
 
@@ -161,6 +167,8 @@ void Rigidbody2D::RefreshMass() {
     data.mass = _mass;
     _body->SetMassData(&data);
 }
+
+void Rigidbody2D::TransformChanged() { PhysicsSystem::Get().Moved(this); }
 
 void Rigidbody2D::SyncTransform() {
     uint32_t version = transform().version();

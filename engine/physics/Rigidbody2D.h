@@ -5,6 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/MirrorList.h"
 
 class b2Body;
 
@@ -21,7 +23,7 @@ enum class ForceMode2D { Force, Impulse };
 // next step, keeping its velocity. After each step a moving body writes its pose back into the transform.
 // Settings made before the body exists are kept and applied when it is created (in Awake). Disabling the
 // component or clearing `simulated` takes the body out of the simulation and of every query.
-class Rigidbody2D : public Component {
+class Rigidbody2D : public Component, private TransformObserver {
 public:
     Rigidbody2D();
     ~Rigidbody2D() override;
@@ -66,8 +68,10 @@ public:
     void BeginStep(float dt);
     void EndStep();
     void PullTransform();
+    MirrorSlot& mirrorSlot() { return _mirrorSlot; }
 
 private:
+    void TransformChanged() override;
     void ApplyEnabled();
     void TakeOut();
 
@@ -84,6 +88,8 @@ private:
     std::optional<Vec2> _moveTarget;
     std::optional<Vec2> _velocityBeforeMove;
     uint32_t _syncedVersion = 0;
+    MirrorSlot _mirrorSlot;
+    bool _observing = false;  // from Awake to OnDestroy
     bool _inWorld = false;  // between OnEnable and OnDisable
 };
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/LiveInstances.h"
 #include "engine/render/LineRenderer.h"
 #include "game/enemies/BossTypeA.h"
 
@@ -10,7 +11,7 @@ namespace GameScripts {
 // The second stage's boss: a gorgon who either lashes out at close range or settles at a firing point,
 // charges for a moment and holds two beams from her eyes along the ground, hurting the hero in ticks while
 // they touch him. Her death plays out before the stage may end.
-class BossMedusa : public BossTypeA {
+class BossMedusa : public BossTypeA, public engine::LiveInstances<BossMedusa> {
 public:
     static constexpr float kBeamRange = 20;  // how far the beams reach when nothing stops them
     static constexpr float kBeamGap = 0.5f;  // the second beam runs this much longer

@@ -1,7 +1,6 @@
 #include "game/enemies/EnemyMeleTypeTriggerAttack.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/core/PhysicsLayers.h"
 
@@ -11,9 +10,8 @@ void EnemyMeleTypeTriggerAttack::FindTarget() {
     _currentDelayCheckTargetTime -= engine::Time::deltaTime;
     if (_currentDelayCheckTargetTime > 0) return;
     _currentDelayCheckTargetTime = _delayCheckTargetTime;
-    _colHit = engine::Physics2D::OverlapBox(transform().position() + detectOffset, detectSize, 0,
-                                            engine::LayerMask::Of(game::Layer::Player));
-    _isTargetingPlayer = _colHit.get() != nullptr;
+    _isTargetingPlayer = engine::Physics2D::OverlapBoxAny(transform().position() + detectOffset, detectSize, 0,
+                                                          engine::LayerMask::Of(game::Layer::Player));
 }
 
 void EnemyMeleTypeTriggerAttack::HandleEvent(engine::anim::TrackEntry&, const engine::anim::Event& e) {

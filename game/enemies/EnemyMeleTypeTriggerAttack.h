@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Collider2D.h"
 #include "game/enemies/EnemyTypeTriggerAttack.h"
 
 namespace GameScripts {
@@ -30,7 +29,6 @@ protected:
 private:
     void SetHitBox(bool on) const;
 
-    engine::Handle<engine::Collider2D> _colHit;  // the hero's collider at the last test
     float _currentDelayCheckTargetTime = 0;
 };
 

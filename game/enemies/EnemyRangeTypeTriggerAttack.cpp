@@ -17,8 +17,10 @@ void EnemyRangeTypeTriggerAttack::FindTarget() {
     _currentDelayCheckTargetTime -= engine::Time::deltaTime;
     if (_currentDelayCheckTargetTime > 0) return;
     _currentDelayCheckTargetTime = _delayCheckTargetTime;
-    hit = engine::Physics2D::Raycast(ShotPoint(), {-1, 0}, detectRange, engine::LayerMask::Of(game::Layer::Player));
-    _isTargetingPlayer = static_cast<bool>(hit);
+    const engine::LayerMask hero = engine::LayerMask::Of(game::Layer::Player);
+    // The cheap test first: the full cast only when the hero is on the line.
+    _isTargetingPlayer = engine::Physics2D::RaycastAny(ShotPoint(), {-1, 0}, detectRange, hero);
+    hit = _isTargetingPlayer ? engine::Physics2D::Raycast(ShotPoint(), {-1, 0}, detectRange, hero) : engine::RaycastHit2D{};
 }
 
 void EnemyRangeTypeTriggerAttack::HandleEvent(engine::anim::TrackEntry&, const engine::anim::Event& e) {

@@ -1,6 +1,5 @@
 #include "game/session/AutoplayTutorial.h"
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -8,7 +7,7 @@
 #include "engine/ui/UIScreen.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/ingame/PanelGamePlayTutorial.h"
-#include "game/ui/ingame/PanelOverlayTutorial.h"
+#include "game/ui/menu/PanelOverlayTutorial.h"
 
 namespace game {
 
@@ -19,7 +18,7 @@ namespace {
 
 // The lesson being taught in this run, if a tutorial teaches.
 std::optional<PanelGamePlayTutorial::TutorialStep> Lesson() {
-    auto* tutorial = engine::World::Get().FindObjectOfType<PanelGamePlayTutorial>();
+    auto* tutorial = PanelGamePlayTutorial::FirstActive();
     if (!tutorial || !tutorial->enabled()) return std::nullopt;
     return tutorial->currentTutStep();
 }

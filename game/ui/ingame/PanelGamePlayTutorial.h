@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/LiveInstances.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 
@@ -18,7 +19,7 @@ class SkillSystem;
 // lessons lift the display's own control with the pointer overlay and advance when it is pressed. The display's
 // wiring fires the action of a pressed control, so a lesson only listens: a press acts once. The end of the last
 // lesson moves the game's tutorial on to the menu's shop step and stores it.
-class PanelGamePlayTutorial : public engine::Component {
+class PanelGamePlayTutorial : public engine::Component, public engine::LiveInstances<PanelGamePlayTutorial> {
 public:
     enum class TutorialStep { Jump = 0, DoubleJump, NormalAttack, Skill1, Skill2, BonusShield, Completed };
     static constexpr int kSortOrder = 40;  // over the run's display, under the story and the popups

@@ -10,15 +10,7 @@ std::vector<UIPanel*> AllPanels() {
     engine::World::Get().FindObjectsOfType<UIPanel>(all, true);
     return all;
 }
-
-std::vector<UIPanel*>& LivePanels() {
-    static std::vector<UIPanel*> live;
-    return live;
-}
 }  // namespace
-
-UIPanel::UIPanel() { LivePanels().push_back(this); }
-UIPanel::~UIPanel() { std::erase(LivePanels(), this); }
 
 std::vector<std::string> UIPanel::ShowingNames() {
     std::vector<std::string> names;
@@ -28,13 +20,7 @@ std::vector<std::string> UIPanel::ShowingNames() {
 }
 
 UIPanel* UIPanel::FindSettled(const std::string& name) {
-    UIPanel* first = nullptr;
-    for (UIPanel* p : LivePanels()) {
-        const engine::GameObject* go = p->gameObject();
-        if (!go || go->dormant() || go->name() != name || !p->isSettled() || p->destroyRequested()) continue;
-        if (!first || go->worldIndex() < first->gameObject()->worldIndex()) first = p;  // the world's order
-    }
-    return first;
+    return First([&](const UIPanel& p) { return p.gameObject()->name() == name && p.isSettled() && !p.destroyRequested(); });
 }
 
 }  // namespace GameScripts

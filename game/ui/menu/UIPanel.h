@@ -3,15 +3,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveInstances.h"
 
 namespace GameScripts {
 
 // Anything the player knows as a panel or a popup. It says whether it is showing (from the start of its show
 // until its hide has ended) and whether it has settled (shown and taking presses). Its name is its object's.
-class UIPanel : public engine::Component {
+class UIPanel : public engine::Component, public engine::LiveInstances<UIPanel> {
 public:
-    UIPanel();
-    ~UIPanel() override;
     virtual bool isShowing() const = 0;
     virtual bool isSettled() const { return isShowing(); }
 

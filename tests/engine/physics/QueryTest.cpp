@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -154,6 +155,130 @@ TEST_F(QueryTest, QueriesSeeATransformMovedSinceTheLastStep) {
     box->transform().SetPosition({10, 0});
     EXPECT_EQ(Physics2D::OverlapCircle({10, 0}, 0.1f), box);
     EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.1f), nullptr);
+}
+
+// Queries bring only the colliders and bodies that moved since the last sync in line; whatever moved, and in
+// whatever order, they find what a pass over every collider would have found, in the same order.
+TEST_F(QueryTest, QueriesSeeEveryKindOfMoveWhateverTheOrderOfTheMoves) {
+    struct Case {
+        const char* name;
+        bool reversed;  // the moves made in the opposite order
+    };
+    std::vector<std::vector<std::string>> found;
+    for (const Case& c : {Case{"in order", false}, Case{"reversed", true}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<Collider2D*> boxes;
+        for (int i = 0; i < 12; ++i) boxes.push_back(Box("box" + std::to_string(i), {static_cast<float>(3 * i), 0}));
+        Body(boxes[1], engine::RigidbodyType2D::Kinematic);
+        Body(boxes[2], engine::RigidbodyType2D::Dynamic)->SetGravityScale(0);
+        GameObject* carrier = GameObject::Create("carrier");
+        boxes[3]->transform().SetParent(&carrier->transform());
+        Step();
+        auto move = [&](size_t i) {
+            if (i == 3) carrier->transform().SetPosition({92.5f, 50});  // carries box3 (9 to its right) along
+            else boxes[i]->transform().SetPosition({100 + 0.5f * static_cast<float>(i), 50});
+        };
+        for (size_t k = 0; k < boxes.size(); ++k) move(c.reversed ? boxes.size() - 1 - k : k);
+        boxes[5]->gameObject()->SetActive(false);  // moved, then gone before any query
+        std::vector<std::string> names;
+        for (Collider2D* hit : Physics2D::OverlapCircleAll({102, 50}, 6)) names.push_back(hit->gameObject()->name());
+        EXPECT_EQ(names.size(), 11u);
+        EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1), nullptr) << "nothing left where they stood";
+        boxes[7]->transform().SetPosition({-20, 0});  // a move after the first query is seen too
+        EXPECT_EQ(Physics2D::OverlapCircle({-20, 0}, 0.1f), boxes[7]);
+        found.push_back(names);
+        engine::World::Get().Reset();
+    }
+    EXPECT_EQ(found[0], found[1]);
+}
+
+// OverlapBoxAny answers as OverlapBox does, whether it tests a sparse layer's colliders one by one or goes
+// through the broad phase for a crowded one: a grid of query boxes over shapes of every kind, triggers, a disabled
+// collider and a sleeping body, on a sparse layer beside a crowd.
+TEST_F(QueryTest, OverlapBoxAnyAgreesWithOverlapBox) {
+    constexpr int kSparse = 3, kCrowded = 4;
+    Box("solid", {0, 0}, {1, 1}, kSparse);
+    Box("trigger", {4, 0}, {1, 2}, kSparse, true);
+    Box("tilted", {8, 1}, {2, 0.5f}, kSparse)->transform().SetRotation(30);
+    auto* round = GameObject::Create("round");
+    round->layer = kSparse;
+    round->transform().SetPosition({-4, 2});
+    round->AddComponent<engine::CircleCollider2D>()->SetRadius(0.75f);
+    Body(Box("falling", {2, 4}, {1, 1}, kSparse), engine::RigidbodyType2D::Dynamic);
+    Box("disabled", {-2, -2}, {1, 1}, kSparse)->SetEnabled(false);
+    for (int i = 0; i < 40; ++i)
+        Box("crowd" + std::to_string(i), {-6 + 0.4f * static_cast<float>(i), -1 + 0.1f * static_cast<float>(i % 7)},
+            {0.3f, 0.3f}, kCrowded);
+    Step(3);
+
+    for (bool triggers : {true, false}) {
+        Physics2D::queriesHitTriggers = triggers;
+        for (LayerMask mask : {LayerMask::Of(kSparse), LayerMask::Of(kCrowded),
+                               LayerMask(static_cast<uint32_t>((1u << kSparse) | (1u << kCrowded)))}) {
+            int hits = 0;
+            for (float x = -7; x <= 10; x += 0.5f)
+                for (float y = -3; y <= 5; y += 0.5f)
+                    for (float angle : {0.f, 45.f}) {
+                        bool expected = Physics2D::OverlapBox({x, y}, {0.6f, 0.4f}, angle, mask) != nullptr;
+                        ASSERT_EQ(Physics2D::OverlapBoxAny({x, y}, {0.6f, 0.4f}, angle, mask), expected)
+                            << "at " << x << ", " << y << " turned " << angle << ", mask " << mask.value
+                            << (triggers ? ", triggers hit" : "");
+                        hits += expected;
+                    }
+            EXPECT_GT(hits, 10) << "the grid meets the shapes";
+        }
+    }
+}
+
+TEST_F(QueryTest, OverlapBoxAnyFollowsAColliderOntoAnotherLayer) {
+    auto* box = Box("box", {0, 0}, {1, 1}, 2);
+    Step();
+    EXPECT_TRUE(Physics2D::OverlapBoxAny({0, 0}, {0.5f, 0.5f}, 0, LayerMask::Of(2)));
+    box->gameObject()->layer = 5;
+    EXPECT_FALSE(Physics2D::OverlapBoxAny({0, 0}, {0.5f, 0.5f}, 0, LayerMask::Of(2))) << "it left at once";
+    Step();
+    EXPECT_TRUE(Physics2D::OverlapBoxAny({0, 0}, {0.5f, 0.5f}, 0, LayerMask::Of(5))) << "listed on its new layer";
+    box->gameObject()->SetActive(false);
+    EXPECT_FALSE(Physics2D::OverlapBoxAny({0, 0}, {0.5f, 0.5f}, 0, LayerMask::Of(5))) << "out of the simulation";
+}
+
+// RaycastAny answers as Raycast does, over the same scene: rays from a grid of origins in eight directions and
+// three lengths, some starting inside a collider, with and without rays starting inside counting.
+TEST_F(QueryTest, RaycastAnyAgreesWithRaycast) {
+    constexpr int kSparse = 3, kCrowded = 4;
+    Box("solid", {0, 0}, {1, 1}, kSparse);
+    Box("trigger", {4, 0}, {1, 2}, kSparse, true);
+    Box("tilted", {8, 1}, {2, 0.5f}, kSparse)->transform().SetRotation(30);
+    auto* edge = GameObject::Create("edge");
+    edge->layer = kSparse;
+    edge->AddComponent<engine::EdgeCollider2D>()->SetPoints({{-6, -2}, {-3, 3}});
+    Box("disabled", {-2, -2}, {1, 1}, kSparse)->SetEnabled(false);
+    for (int i = 0; i < 40; ++i)
+        Box("crowd" + std::to_string(i), {-6 + 0.4f * static_cast<float>(i), 0.1f * static_cast<float>(i % 7)},
+            {0.3f, 0.3f}, kCrowded);
+    Step();
+
+    for (bool startInside : {true, false}) {
+        Physics2D::queriesStartInColliders = startInside;
+        for (LayerMask mask : {LayerMask::Of(kSparse), LayerMask::Of(kCrowded)}) {
+            int hits = 0, misses = 0;
+            for (float x = -7; x <= 10; x += 1.5f)
+                for (float y = -3; y <= 4; y += 1)
+                    for (int d = 0; d < 8; ++d)
+                        for (float length : {0.f, 3.f, Physics2D::Infinity}) {
+                            float a = static_cast<float>(d) * engine::Mathf::PI / 4;
+                            Vec2 direction{std::cos(a), std::sin(a)};
+                            bool expected = static_cast<bool>(Physics2D::Raycast({x, y}, direction, length, mask));
+                            ASSERT_EQ(Physics2D::RaycastAny({x, y}, direction, length, mask), expected)
+                                << "from " << x << ", " << y << " towards " << direction.x << ", " << direction.y
+                                << " for " << length << ", mask " << mask.value;
+                            (expected ? hits : misses) += 1;
+                        }
+            EXPECT_GT(hits, 20);
+            EXPECT_GT(misses, 20);
+        }
+    }
+    EXPECT_FALSE(Physics2D::RaycastAny({0, 0}, {0, 0}, 10, LayerMask::Of(kSparse))) << "no direction, no hit";
 }
 
 }  // namespace

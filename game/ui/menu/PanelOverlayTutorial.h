@@ -17,7 +17,7 @@ namespace GameScripts {
 // it with a bobbing arrow. Presses on the layer only bring a reminder, at most one a second. Used by the gameplay
 // tutorial and by the menu's tutorial steps. The lifted control keeps its place on screen, read from its own
 // laid-out rectangle, so it stays right whatever size or side the control has.
-class PanelOverlayTutorial : public UIPanel {
+class PanelOverlayTutorial : public UIPanel, public engine::LiveInstances<PanelOverlayTutorial> {
 public:
     // The pointer's directions (arrowDirect).
     static constexpr int kPointDown = 0, kPointUp = 1, kPointRight = 2, kPointLeft = 3;
@@ -32,7 +32,7 @@ public:
 
     // Builds the overlay, hidden, as the last child of `canvas` (a canvas's root transform).
     static PanelOverlayTutorial* Build(engine::Transform* canvas);
-    // The overlay that shows a lifted control now, if any.
+    // The overlay that shows a lifted control now, if any. Asked every frame by the bot.
     static PanelOverlayTutorial* Showing();
 
     // Lifts `tutFollow` and points at it from `offset` (reference pixels) in direction `arrowDirect`:

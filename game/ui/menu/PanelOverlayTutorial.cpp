@@ -1,13 +1,12 @@
-#include "game/ui/ingame/PanelOverlayTutorial.h"
+#include "game/ui/menu/PanelOverlayTutorial.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIScreen.h"
 #include "game/core/Texts.h"
-#include "game/ui/ingame/IconPainter.h"
+#include "game/ui/IconPainter.h"
 #include "game/ui/menu/PopupController.h"
 
 namespace GameScripts {
@@ -78,11 +77,8 @@ PanelOverlayTutorial* PanelOverlayTutorial::Build(engine::Transform* canvas) {
 }
 
 PanelOverlayTutorial* PanelOverlayTutorial::Showing() {
-    std::vector<PanelOverlayTutorial*> all;
-    engine::World::Get().FindObjectsOfType(all);
-    for (PanelOverlayTutorial* o : all)
-        if (o->isShowing()) return o;
-    return nullptr;
+    return LiveInstances<PanelOverlayTutorial>::First(
+        [](const PanelOverlayTutorial& o) { return o.gameObject()->activeInHierarchy() && o.isShowing(); });
 }
 
 void PanelOverlayTutorial::Awake() {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/session/AutoplayPlanner.h"
 #include "game/session/PlayerCommands.h"
+#include "game/skills/SkillSystem.h"
 
 namespace game {
 
@@ -13,16 +15,6 @@ namespace {
 constexpr float kHealShare = 0.5f;  // the health bonus is used at half health or less
 constexpr size_t kMagnetPickups = 4;
 constexpr float kShieldRange = 5.f;
-
-// A shot flying at the hero inside the swing's reach: the swing knocks back what can be knocked back.
-bool ShotInReach(const AutoplaySight& s) {
-    float front = s.hero.x + s.hero.w;
-    for (const auto& shot : s.shots)
-        if (shot.velocity.x < 0 && shot.box.x <= front + Autoplay::kReachAhead && shot.box.x + shot.box.w >= s.hero.x &&
-            shot.box.y <= s.hero.y + s.hero.h && shot.box.y + shot.box.h >= s.hero.y)
-            return true;
-    return false;
-}
 
 bool ShotComing(const AutoplaySight& s, float range) {
     float front = s.hero.x + s.hero.w;
@@ -55,9 +47,11 @@ void Autoplay::BeforeFrame() {
     if (_panels.BeforeFrame()) return;
     AutoplaySight sight = AutoplaySight::Look();
     if (!sight.playing) {
+        _shots.Forget();
         _menu.BeforeFrame();
         return;
     }
+    _shots.Follow(sight, engine::Time::deltaTime);
     if (_tutorial.BeforeFrame()) return;
     if (AutoplayPlanner::TapNow(Dodging(sight))) Tap(sight);
     if (_passive) return;
@@ -92,10 +86,30 @@ bool Autoplay::Strikes(const AutoplaySight& s) {
 
 bool Autoplay::WantsBaseAttack(const AutoplaySight& s) {
     if (!s.ready[0]) return false;
-    if (ShotInReach(s) || Strikes(s)) return true;
+    if (AutoplayPlanner::BlowMeetsShot(s) || Strikes(s)) return true;
     // A skill riding on the swing takes the blade's place; one whose reach is not seen is taken to reach far.
     if (!s.skillRidesAttack) return InReach(s);
     return s.strikeAreas.empty() && FoeAhead(s, kSkillRange);
+}
+
+// A shot that no jump gets clear of: a skill that keeps the hero from harm takes it.
+bool Autoplay::Shelter(const AutoplaySight& s) {
+    const PlayerCommand skills[] = {PlayerCommand::Skill1, PlayerCommand::Skill2};
+    for (size_t i = 0; i < 2; ++i) {
+        if (!s.protects[i] || !s.ready[i + 1] || s.shots.empty()) continue;
+        if (AutoplayPlanner::Best(s).score > -AutoplayPlanner::kShotCost / 2) return false;
+        PlayerCommands::Give(skills[i]);
+        return true;
+    }
+    return false;
+}
+
+// An attack while falling holds the hero in the air for a moment: not when that drops him onto harm later.
+bool Autoplay::HoverIsSafe(const AutoplaySight& s) {
+    if (s.grounded || s.velocity.y >= GameScripts::SkillSystem::kFallingSpeed) return true;
+    AutoplaySight held = s;
+    held.velocity.y = GameScripts::SkillSystem::kAirAttackLift;
+    return AutoplayPlanner::Best(held).score >= AutoplayPlanner::Best(s).score;
 }
 
 int Autoplay::SkillToUse(const AutoplaySight& s) {
@@ -108,7 +122,8 @@ int Autoplay::SkillToUse(const AutoplaySight& s) {
 }
 
 void Autoplay::Fight(const AutoplaySight& s) {
-    if (WantsBaseAttack(s)) PlayerCommands::Give(PlayerCommand::BaseAttack);
+    if (WantsBaseAttack(s) && HoverIsSafe(s)) PlayerCommands::Give(PlayerCommand::BaseAttack);
+    if (Shelter(s)) return;
     if (int skill = SkillToUse(s)) PlayerCommands::Give(skill == 1 ? PlayerCommand::Skill1 : PlayerCommand::Skill2);
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/session/AutoplayMenu.h"
 #include "game/session/AutoplayPanels.h"
+#include "game/session/AutoplayShotWatch.h"
 #include "game/session/AutoplaySight.h"
 #include "game/session/AutoplayTutorial.h"
 
@@ -37,6 +38,9 @@ public:
     // A foe inside a place the base attack strikes besides the hero's own swing (a riding skill, a clone).
     static bool Strikes(const AutoplaySight& sight);
     static bool WantsBaseAttack(const AutoplaySight& sight);
+    static bool HoverIsSafe(const AutoplaySight& sight);
+    // Uses a skill that protects the hero when a shot cannot be dodged; whether it did.
+    static bool Shelter(const AutoplaySight& sight);
     // The skill to use now (1 or 2), or 0.
     static int SkillToUse(const AutoplaySight& sight);
 
@@ -48,6 +52,7 @@ private:
     AutoplayMenu _menu;
     AutoplayTutorial _tutorial;
     AutoplayPanels _panels;
+    AutoplayShotWatch _shots;
     bool _passive = false;
     bool _touching = false;
     engine::Vec2 _touchAt{};

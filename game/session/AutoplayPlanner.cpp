@@ -1,7 +1,10 @@
 #include "game/session/AutoplayPlanner.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
+
+#include "game/skills/SkillSystem.h"
 
 namespace game {
 
@@ -11,7 +14,6 @@ using engine::Rect;
 using GameScripts::PlayerState;
 
 constexpr float kTrapCost = 100;
-constexpr float kShotCost = 100;
 constexpr float kFoeCost = 40;
 constexpr float kWeakFoeCost = 4;  // one hit kills it and the attack is ready
 constexpr float kPickupPay = 2;
@@ -24,6 +26,9 @@ constexpr float kProbeHalfWidth = 0.05f;  // the hero stands while the middle of
 constexpr float kProbeReach = 0.2f;       // ... and feels the ground below his feet this far
 // Traps are given room: the body moves between two looks, and a grazed trap hurts as much as a full hit.
 constexpr float kTrapMargin = 0.25f;
+constexpr float kBlowMargin = 0.1f;  // around a fighter's hit box, for the same reason
+constexpr float kShotMargin = 0.15f;  // around a shot: a path that only just clears it is a gamble
+constexpr float kGroundSkin = 0.3f;  // a shot that ends on the ground ends once this deep in it
 // When a jump may start, and how long after it the double jump may come: dense where the choice is close.
 constexpr int kJumpSteps[] = {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 17, 20};
 constexpr int kDoubleDelays[] = {3, 5, 7, 9, 11, 13, 15, 18, 21, 24};
@@ -79,11 +84,20 @@ void Advance(const AutoplaySight& s, Flight& f) {
 }
 
 Rect Shrunk(Rect r, float by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
+Rect Grown(Rect r, float by) { return Shrunk(r, -by); }
 
 Rect Danger(const AutoplaySight::Foe& foe) {
+    // Below too: a trap standing on a low platform grazes the head of a hero running beneath it.
     if (foe.trap)
-        return {foe.body.x - kTrapMargin, foe.body.y, foe.body.w + 2 * kTrapMargin, foe.body.h + kTrapMargin};
-    return {foe.body.x - kFoeReachBehind, foe.body.y - 0.1f, foe.body.w + kFoeReachBehind + 0.2f, foe.body.h + 0.4f};
+        return {foe.body.x - kTrapMargin, foe.body.y - kTrapMargin, foe.body.w + 2 * kTrapMargin,
+                foe.body.h + 2 * kTrapMargin};
+    Rect near{foe.body.x - kFoeReachBehind, foe.body.y - 0.1f, foe.body.w + kFoeReachBehind + 0.2f, foe.body.h + 0.4f};
+    if (foe.reach.w <= 0) return near;
+    // Its blow may land beyond that, such as below a fighter that flies.
+    Rect blow = Grown(foe.reach, kBlowMargin);
+    float left = std::min(near.x, blow.x), bottom = std::min(near.y, blow.y);
+    return {left, bottom, std::max(near.x + near.w, blow.x + blow.w) - left,
+            std::max(near.y + near.h, blow.y + blow.h) - bottom};
 }
 
 // What a path has met already, each counted once: foes, shots, pick-ups and heals, one block of bits each.
@@ -98,12 +112,58 @@ struct Meetings {
 };
 enum Block : size_t { kFoes, kShots, kPickups, kHeals };
 
-float Meet(const AutoplaySight& s, const Rect& body, float t, Meetings& met) {
+// Whether the blow, swung from where the body is, reaches the foe's height: not a fighter flying overhead.
+bool WithinBlow(const AutoplaySight& s, const Rect& body, const Rect& foe) {
+    if (s.swing.h <= 0) return true;
+    const float low = body.y + (s.swing.y - s.hero.y), high = low + s.swing.h;
+    return foe.y < high && foe.y + foe.h > low;
+}
+
+// Each shot as it flies on, and whether it is still in the air.
+struct ShotsInFlight {
+    std::vector<AutoplayShotFlight> flights;
+    std::vector<bool> gone;
+
+    explicit ShotsInFlight(const AutoplaySight& s) : gone(s.shots.size()) {
+        for (const auto& shot : s.shots)
+            flights.push_back(shot.flight ? *shot.flight
+                                          : AutoplayShotFlight::Along({shot.box.x + shot.box.w / 2,
+                                                                       shot.box.y + shot.box.h / 2},
+                                                                      shot.velocity));
+    }
+
+    // One planner step against a hero whose middle is at x and whose feet are at `feet`.
+    void Fly(const AutoplaySight& s, float x, float feet) {
+        constexpr int kFrames = static_cast<int>(AutoplayPlanner::kStep / AutoplayShotFlight::kFrame + 0.5f);
+        const engine::Vec2 aim = AutoplayShotFlight::AimAt(x, feet);
+        for (size_t i = 0; i < flights.size(); ++i) {
+            if (gone[i] || s.shots[i].lasting > 0) continue;
+            for (int k = 0; k < kFrames; ++k) flights[i].Fly(AutoplayShotFlight::kFrame, x, aim);
+            gone[i] = flights[i].groundStops && InGround(s, flights[i].at, s.shots[i].box.h / 2);
+        }
+    }
+
+    Rect Box(const AutoplaySight& s, size_t i) const {
+        const Rect& b = s.shots[i].box;
+        return {flights[i].at.x - b.w / 2, flights[i].at.y - b.h / 2, b.w, b.h};
+    }
+
+private:
+    static bool InGround(const AutoplaySight& s, engine::Vec2 at, float half) {
+        for (const auto& surface : s.surfaces)
+            if (at.x >= surface.left && at.x <= surface.right && at.y - half <= surface.top &&
+                at.y + half >= surface.top - kGroundSkin)
+                return true;
+        return false;
+    }
+};
+
+float Meet(const AutoplaySight& s, const Rect& body, float t, const ShotsInFlight& shots, Meetings& met) {
     float score = 0;
     for (size_t i = 0; i < s.foes.size(); ++i) {
         const auto& foe = s.foes[i];
         if (!body.Overlaps(Danger(foe)) || !met.First(kFoes, i)) continue;
-        bool weak = foe.health <= 1 && s.ready[0];
+        bool weak = foe.health <= 1 && s.ready[0] && WithinBlow(s, body, foe.body);
         score -= foe.trap ? kTrapCost : (weak ? kWeakFoeCost : kFoeCost);
     }
     for (size_t i = 0; i < s.shots.size(); ++i) {
@@ -112,9 +172,8 @@ float Meet(const AutoplaySight& s, const Rect& body, float t, Meetings& met) {
             if (t <= shot.lasting && body.Overlaps(shot.box)) score -= kBeamCost;
             continue;
         }
-        Rect at{shot.box.x + shot.velocity.x * t, shot.box.y + shot.velocity.y * t, shot.box.w, shot.box.h};
-        if (!body.Overlaps(at) || !met.First(kShots, i)) continue;
-        score -= kShotCost;
+        if (shots.gone[i] || !body.Overlaps(Grown(shots.Box(s, i), kShotMargin)) || !met.First(kShots, i)) continue;
+        score -= AutoplayPlanner::kShotCost;
     }
     for (size_t i = 0; i < s.pickups.size(); ++i)
         if (body.Overlaps(s.pickups[i]) && met.First(kPickups, i)) score += kPickupPay;
@@ -179,6 +238,7 @@ AutoplayPlanner::Outcome AutoplayPlanner::Score(const AutoplaySight& s, const Pl
     if (f.support) f.groundTop = f.support->top;
     bool jumped = false;
     Meetings met;
+    ShotsInFlight shots(s);
     if (plan.jumpAt != kNever) out.score -= kTapCost;
     if (plan.doubleAt != kNever) out.score -= kTapCost;
     for (int step = 0; step < kHorizon; ++step) {
@@ -186,10 +246,30 @@ AutoplayPlanner::Outcome AutoplayPlanner::Score(const AutoplaySight& s, const Pl
             jumped = f.airborne = true, f.vy = s.jumpVelocity;
         if (step == plan.doubleAt && f.airborne && f.doubleLeft) f.doubleLeft = false, f.vy = s.doubleJumpVelocity;
         Advance(s, f);
+        shots.Fly(s, f.x, f.feet);
         Rect body = Shrunk({f.x - halfWidth, f.feet, s.hero.w, s.hero.h}, 0.05f);
-        out.score += Meet(s, body, static_cast<float>(step + 1) * kStep, met);
+        out.score += Meet(s, body, static_cast<float>(step + 1) * kStep, shots, met);
     }
     return out;
+}
+
+bool AutoplayPlanner::BlowMeetsShot(const AutoplaySight& s) {
+    if (s.swing.w <= 0 || s.skillRidesAttack) return false;
+    // The attack lands its blow this long after the press and holds it for the hit box's time.
+    constexpr float kBlowDelay = 0.1f;
+    const int first = static_cast<int>(std::ceil(kBlowDelay / kStep - 1e-3f));
+    const int last = static_cast<int>((kBlowDelay + GameScripts::SkillSystem::kHitBoxTime) / kStep + 1e-3f);
+    ShotsInFlight shots(s);
+    const float middle = s.hero.x + s.hero.w / 2;
+    for (int step = 1; step <= last; ++step) {
+        const float ahead = s.velocity.x * kStep * static_cast<float>(step);
+        shots.Fly(s, middle + ahead, s.hero.y);
+        if (step < first) continue;
+        const Rect blow{s.swing.x + ahead, s.swing.y, s.swing.w, s.swing.h};
+        for (size_t i = 0; i < s.shots.size(); ++i)
+            if (s.shots[i].lasting <= 0 && !shots.gone[i] && blow.Overlaps(shots.Box(s, i))) return true;
+    }
+    return false;
 }
 
 AutoplayPlanner::Outcome AutoplayPlanner::Best(const AutoplaySight& seen) {

@@ -14,6 +14,7 @@ public:
     static constexpr float kStep = 1.f / 30.f;  // seconds per simulated step
     static constexpr int kHorizon = 40;         // steps looked ahead
     static constexpr int kNever = -1;
+    static constexpr float kShotCost = 100;  // what a path that meets a shot loses
 
     struct Plan {
         int jumpAt = kNever;    // step of the jump, or of the landing after it when he is in the air then
@@ -30,6 +31,8 @@ public:
     static std::vector<Plan> Candidates(const AutoplaySight& sight);
     static Outcome Score(const AutoplaySight& sight, const Plan& plan);
     static Outcome Best(const AutoplaySight& sight);
+    // Whether a base attack pressed now lands its blow on a shot in flight, which stops it or knocks it back.
+    static bool BlowMeetsShot(const AutoplaySight& sight);
 };
 
 }  // namespace game

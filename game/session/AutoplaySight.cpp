@@ -1,6 +1,7 @@
 #include "game/session/AutoplaySight.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -11,15 +12,20 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/CullObject.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/enemies/BaseEnemy.h"
 #include "game/enemies/BossMedusa.h"
 #include "game/enemies/BossMedusaRangeAttack.h"
+#include "game/enemies/BossSkillProjectile.h"
+#include "game/enemies/BossTypeA.h"
+#include "game/enemies/EnemyMeleTypeTriggerAttack.h"
 #include "game/enemies/Trap.h"
 #include "game/player/InputController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStatusEffect.h"
+#include "game/run/CameraController.h"
 #include "game/run/GameController.h"
 #include "game/skills/SkillSystem.h"
 #include "game/skills/kenshin/DominoSkill1.h"
@@ -49,6 +55,23 @@ std::vector<Collider2D*> InView(const Rect& view, uint32_t layers) {
     std::stable_sort(out.begin(), out.end(),
                      [](Collider2D* a, Collider2D* b) { return a->bounds().x < b->bounds().x; });
     return out;
+}
+
+// The area of a box collider in the world, whether it is switched on or not: a blow is seen coming.
+Rect BoxArea(const engine::GameObject* go) {
+    const auto* box = go ? go->GetComponent<engine::BoxCollider2D>() : nullptr;
+    if (!box) return {};
+    Vec2 middle = box->transform().TransformPoint(box->offset());
+    Vec2 scale = box->transform().lossyScale();
+    Vec2 size{box->size().x * std::abs(scale.x), box->size().y * std::abs(scale.y)};
+    return {middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y};
+}
+
+Rect ReachOf(const engine::GameObject& enemy) {
+    if (const auto* fighter = enemy.GetComponent<GameScripts::EnemyMeleTypeTriggerAttack>())
+        return BoxArea(fighter->gojMeleAttackCollider.get());
+    if (const auto* boss = enemy.GetComponent<GameScripts::BossTypeA>()) return BoxArea(boss->gojMeleAttackCollider.get());
+    return {};
 }
 
 void SeeHero(AutoplaySight& s, GameScripts::PlayerController& pc) {
@@ -83,6 +106,48 @@ void SeeBeams(AutoplaySight& s) {
     s.shots.push_back({{s.view.x, eyes.y - half, eyes.x - s.view.x, 2 * half}, {}, attack->attackTime});
 }
 
+// The running view carries the boss shots along, as fast as it follows the hero.
+Vec2 Carried(const Collider2D& c, const AutoplaySight& s) {
+    const auto* rig = GameScripts::CameraController::instance.get();
+    if (!rig || !rig->isFollowing || c.transform().parent() != &rig->transform()) return {};
+    return {s.velocity.x, 0};
+}
+
+}  // namespace
+
+// A boss shot that weaves or homes in flies as its kind does: its speed along its heading, how far it swings and
+// how fast it turns are what the kind is known to do; its heading and swing the look reads (AutoplayShotWatch).
+std::optional<AutoplayShotFlight> AutoplaySight::FlightOf(const Collider2D& c, Vec2 own, Vec2 carried) {
+    using Move = GameScripts::BossSkillProjectile::MoveType;
+    const auto* shot = c.gameObject()->GetComponent<GameScripts::BossSkillProjectile>();
+    if (!shot || shot->moveType == Move::None) return std::nullopt;
+    Rect b = c.bounds();
+    AutoplayShotFlight f = AutoplayShotFlight::Along({b.x + b.w / 2, b.y + b.h / 2}, own);
+    f.carried = carried;
+    const auto* cull = c.gameObject()->GetComponent<CullObject>();
+    f.groundStops = cull && (cull->cullType & CullObject::DespawnOnTrigger);
+    if (shot->moveType == Move::AutoTarget) f.turn = shot->anglePerSecond;
+    if (shot->pingPongMove && shot->pingPongSpeed > 0 && shot->pingPongDuration > 0) {
+        f.speed = shot->startSpeed;
+        f.weaveSpeed = shot->pingPongSpeed;
+        f.weaveHalfPeriod = shot->pingPongDuration;
+        f.weaveUp = shot->moveType == Move::Straight;
+    }
+    return f;
+}
+
+namespace {
+
+void SeeShots(AutoplaySight& s) {
+    for (Collider2D* c : InView(s.view, 1u << Layer::Projectile)) {
+        engine::Rigidbody2D* rb = c->attachedRigidbody();
+        Vec2 own = rb ? rb->velocity() : Vec2{};
+        Vec2 carried = Carried(*c, s);
+        s.shots.push_back({c->bounds(), own + carried, 0, AutoplaySight::FlightOf(*c, own, carried),
+                           reinterpret_cast<uintptr_t>(c->gameObject())});
+    }
+}
+
 void SeeWorld(AutoplaySight& s) {
     for (Collider2D* c : InView(s.view, (1u << Layer::Ground) | (1u << Layer::Platform))) {
         Rect b = c->bounds();
@@ -92,12 +157,9 @@ void SeeWorld(AutoplaySight& s) {
         auto* enemy = c->gameObject()->GetComponent<GameScripts::BaseEnemy>();
         if (!enemy || !enemy->health || enemy->health->isDead()) continue;
         bool trap = dynamic_cast<GameScripts::Trap*>(enemy) != nullptr;
-        s.foes.push_back({c->bounds(), enemy->health->currentHealth(), trap});
+        s.foes.push_back({c->bounds(), enemy->health->currentHealth(), trap, ReachOf(*c->gameObject())});
     }
-    for (Collider2D* c : InView(s.view, 1u << Layer::Projectile)) {
-        engine::Rigidbody2D* rb = c->attachedRigidbody();
-        s.shots.push_back({c->bounds(), rb ? rb->velocity() : Vec2{}});
-    }
+    SeeShots(s);
     for (Collider2D* c : InView(s.view, 1u << Layer::Item)) s.pickups.push_back(c->bounds());
     for (Collider2D* c : InView(s.view, 1u << Layer::SoulBox)) s.heals.push_back(c->bounds());
     SeeBeams(s);
@@ -144,6 +206,8 @@ void SeeSkills(AutoplaySight& s, GameScripts::PlayerController& pc) {
     const GameScripts::SkillData& data = *skills->skillData;
     s.skillRidesAttack = (skills->skill1Duration() > 0 && data.skill1.triggerType == kRides) ||
                          (skills->skill2Duration() > 0 && data.skill2.triggerType == kRides);
+    s.protects = {data.skill1.invincibleDuringUse, data.skill2.invincibleDuringUse};
+    s.swing = BoxArea(skills->baseAttackCollider.get());
     s.skillRunning = {skills->skill1Duration() > 0, skills->skill2Duration() > 0};
     if (data.skill1.invincibleDuringUse) s.protectedFor = std::max(s.protectedFor, skills->skill1Duration());
     if (data.skill2.invincibleDuringUse) s.protectedFor = std::max(s.protectedFor, skills->skill2Duration());

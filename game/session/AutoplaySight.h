@@ -1,9 +1,16 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "game/player/PlayerState.h"
+#include "game/session/AutoplayShotFlight.h"
+
+namespace engine {
+class Collider2D;
+}
 
 namespace game {
 
@@ -18,11 +25,15 @@ struct AutoplaySight {
         engine::Rect body;
         int health = 1;
         bool trap = false;
+        engine::Rect reach{};  // where its blow lands (a fighter's hit box), empty when it has none
     };
     struct Shot {
         engine::Rect box;
-        engine::Vec2 velocity;
+        engine::Vec2 velocity;  // in the world: a shot that rides with the view moves with it too
         float lasting = 0;  // above 0: a beam that stays where it is for this many seconds, hurting in ticks
+        // How it flies on, when its kind flies otherwise than straight on at the velocity it has.
+        std::optional<AutoplayShotFlight> flight{};
+        uintptr_t id = 0;  // which shot it is, to follow it from one look to the next (0: not followed)
     };
 
     bool playing = false;     // a live hero in a run
@@ -55,6 +66,10 @@ struct AutoplaySight {
     bool cloneEchoes = false;
     // A skill that strikes through the base attack is running (a wave, a chain, claws): its reach is its own.
     bool skillRidesAttack = false;
+    // Skill 1, skill 2: the hero cannot be hurt while it lasts.
+    std::array<bool, 2> protects{};
+    // Where the base attack's blow lands, which also stops or knocks back the shots it meets.
+    engine::Rect swing;
     // Where a press of the base attack strikes this frame besides the hero's own swing: the skill riding on it
     // (the wave's or the claws' hit box, the chain's search box) and a clone that repeats it. `traps`: the
     // strike breaks traps as well (a chain passes them by).
@@ -68,6 +83,10 @@ struct AutoplaySight {
 
     // Looks at the running game; `playing` is false when there is no hero to play.
     static AutoplaySight Look();
+    // How the shot on this collider flies on, when its kind flies otherwise than straight on: its own velocity
+    // `own` and the velocity `carried` of the view it rides with as seen now.
+    static std::optional<AutoplayShotFlight> FlightOf(const engine::Collider2D& shot, engine::Vec2 own,
+                                                      engine::Vec2 carried);
 };
 
 }  // namespace game

@@ -103,6 +103,29 @@ TEST(AutoplayPlanner, GoesForASoulBoxWhenHurtOnly) {
     EXPECT_LT(AutoplayPlanner::Best(s).score, 5) << "at full health no more than a coin";
 }
 
+TEST(AutoplayPlanner, RunningOnItMeetsWhatReachesItsHeadFromAboveAndCostsWhatItsBlowCannotStop) {
+    struct Case {
+        const char* name;
+        AutoplaySight::Foe foe;
+        float score;  // of running straight on
+    };
+    const Case cases[] = {
+        {"a weak fighter on the ground: one blow kills it", {{3, 0, 0.5f, 0.95f}, 1, false, {2.3f, 0.2f, 1, 0.8f}}, -4},
+        {"a strong fighter on the ground", {{3, 0, 0.75f, 1.5f}, 3, false, {1.9f, 0, 1.5f, 1.4f}}, -40},
+        {"a weak flyer overhead whose hit box hangs to his head, out of the blow's reach",
+         {{3, 2.2f, 0.7f, 0.6f}, 1, false, {2.55f, 1.55f, 1, 1}}, -40},
+        {"the same flyer had it no hit box below it", {{3, 2.2f, 0.7f, 0.6f}, 1, false, {}}, 0},
+        {"a barrier on a low platform just over his head", {{3, 1.61f, 0.9f, 1.4f}, 3, true, {}}, -100},
+        {"a barrier on a platform well over his head", {{3, 2.2f, 0.9f, 1.4f}, 3, true, {}}, 0},
+    };
+    for (const Case& c : cases) {
+        AutoplaySight s = Running();
+        s.swing = {0.2f, 0.15f, 1.4f, 1.5f};  // in front of him, from his shins to his head
+        s.foes = {c.foe};
+        EXPECT_EQ(AutoplayPlanner::Score(s, {}).score, c.score) << c.name;
+    }
+}
+
 TEST(AutoplayPlanner, NeverTapsWhenATapWouldNotBeAJumpNow) {
     struct Case {
         const char* name;

@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -21,7 +20,7 @@ struct Channel {
     uint32_t serial = 0;
     int group = -1;
     float gain = 1.f;
-    std::atomic<float> applied{1.f};  // read by the mixing thread
+    float applied = 1.f;  // the voice's gain times its group's and the headroom
 };
 
 struct DeviceState {
@@ -39,16 +38,6 @@ DeviceState& State() {
     return state;
 }
 
-// Runs on the mixing thread for each channel; the device format is fixed to signed 16-bit.
-void ApplyGain(int, void* stream, int len, void* udata) {
-    const float gain = static_cast<std::atomic<float>*>(udata)->load(std::memory_order_relaxed);
-    auto* s = static_cast<Sint16*>(stream);
-    for (int i = 0, n = len / 2; i < n; ++i) {
-        const float v = static_cast<float>(s[i]) * gain;
-        s[i] = static_cast<Sint16>(v > 32767.f ? 32767.f : (v < -32768.f ? -32768.f : v));
-    }
-}
-
 Channel* Find(AudioVoice voice) {
     auto& st = State();
     if (!st.open || voice.channel < 0 || voice.channel >= st.channelCount) return nullptr;
@@ -60,9 +49,13 @@ float SafeGain(float gain) {
     return std::isfinite(gain) && gain > 0.f ? gain : 0.f;
 }
 
-void Apply(Channel& ch) {
-    ch.applied.store(ch.gain * AudioMixer::GroupGain(ch.group) * AudioMixer::headroomGain(),
-                     std::memory_order_relaxed);
+// The mixer's own channel volume carries the gain (in its 128 steps, at most full level): a gain stage of ours
+// registered as a channel effect would make the mixer copy every playing channel's samples into a fresh heap
+// buffer on each pass of its thread.
+void Apply(int channel) {
+    Channel& ch = State().channels[channel];
+    ch.applied = ch.gain * AudioMixer::GroupGain(ch.group) * AudioMixer::headroomGain();
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(ch.applied, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
 int FreeChannel() {
@@ -74,7 +67,7 @@ int FreeChannel() {
 bool OpenMixer(const AudioSettings& s) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // Every clip is mono 16-bit at the mixer's rate, so the mixer gets exactly that and plays the clips' own
-    // samples; SDL turns the mix into what the hardware takes (the gain stage expects 16-bit).
+    // samples; SDL turns the mix into what the hardware takes.
     if (Mix_OpenAudioDevice(s.sampleRate, AUDIO_S16SYS, 1, s.bufferSamples, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -148,11 +141,8 @@ AudioVoice AudioDevice::Start(Mix_Chunk* chunk, int group, float gain, bool loop
     ch.serial = ++st.nextSerial;
     ch.group = group;
     ch.gain = SafeGain(gain);
-    Apply(ch);
-    // The gain stage goes on before the sound starts, so no buffer slips out at full level.
-    Mix_UnregisterAllEffects(c);
-    Mix_RegisterEffect(c, ApplyGain, nullptr, &ch.applied);
-    Mix_Volume(c, MIX_MAX_VOLUME);
+    // The gain is set before the sound starts, so no buffer slips out at full level.
+    Apply(c);
     if (Mix_PlayChannel(c, chunk, loop ? -1 : 0) < 0) {
         Log::Warning("Audio: a sound failed to start: {}", Mix_GetError());
         return {};
@@ -218,18 +208,18 @@ bool AudioDevice::IsPaused(AudioVoice voice) {
 void AudioDevice::SetGain(AudioVoice voice, float gain) {
     if (Channel* ch = Find(voice)) {
         ch->gain = SafeGain(gain);
-        Apply(*ch);
+        Apply(voice.channel);
     }
 }
 
 float AudioDevice::AppliedGain(AudioVoice voice) {
     const Channel* ch = Find(voice);
-    return ch ? ch->applied.load(std::memory_order_relaxed) : 0.f;
+    return ch ? ch->applied : 0.f;
 }
 
 void AudioDevice::RefreshGains() {
     auto& st = State();
-    for (int i = 0; i < st.channelCount; ++i) Apply(st.channels[i]);
+    for (int i = 0; i < st.channelCount; ++i) Apply(i);
 }
 
 int AudioDevice::ActiveVoiceCount() {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessResets.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ GameObject* Template::Instantiate(Vec2 position, Transform* parent) const {
 }
 
 void Resources::Register(const std::string& path, Template::Builder builder) {
+    ProcessResets::Add(&Resources::Clear);
     Registry()[path] = Template(path, std::make_shared<const Template::Builder>(std::move(builder)));
 }
 

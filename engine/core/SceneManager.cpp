@@ -2,11 +2,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessResets.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
+    ProcessResets::Add([] { World::Get().sceneRegistry().clear(); });  // the boot registers them again
     auto& reg = World::Get().sceneRegistry();
     if (buildIndex < 0) return;
     if (reg.size() <= static_cast<size_t>(buildIndex)) reg.resize(buildIndex + 1);

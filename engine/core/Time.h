@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/ProcessResets.h"
+
 namespace engine {
 
 // Frame timing. deltaTime is scaled (0 while paused); unscaled values run on regardless.
@@ -23,7 +25,10 @@ struct Application {
     static inline bool runInBackground = false;
     static inline bool isFocused = true;
     static inline bool quitRequested = false;
-    static void Quit() { quitRequested = true; }
+    static void Quit() {
+        ProcessResets::Add([] { quitRequested = false; });
+        quitRequested = true;
+    }
 };
 
 }  // namespace engine

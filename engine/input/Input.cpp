@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ProcessResets.h"
 #include "engine/input/InputFrame.h"
 #include "engine/input/SdlInputMap.h"
 
@@ -22,6 +23,7 @@ struct FingerKey {
 };
 
 struct InputState {
+    InputState() { ProcessResets::Add(&Input::Reset); }
     InputFrame frame;
     std::vector<InputEvent> queue, applying;  // `applying` stays readable until the next BeginFrame
     std::vector<FingerKey> fingers;

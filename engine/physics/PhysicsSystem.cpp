@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessResets.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactDelivery.h"
@@ -115,6 +116,7 @@ uint16_t PhysicsSystem::CollisionMask(int layer) const {
 }
 
 void PhysicsSystem::SetLayersCollide(int a, int b, bool collide) {
+    ProcessResets::Add([] { Get().RestoreDefaultMatrix(); });
     if (a < 0 || b < 0 || a >= PhysicsLayers::Count || b >= PhysicsLayers::Count) return;
     auto bitA = static_cast<uint16_t>(1u << a), bitB = static_cast<uint16_t>(1u << b);
     _matrix[a] =

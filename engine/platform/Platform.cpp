@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessResets.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -32,6 +33,7 @@ std::string InData(const std::string& dataDir, const char* name) {
 }  // namespace
 
 void Platform::Init(PlatformConfig config) {
+    ProcessResets::Add(&Platform::Reset);
     config.LoadSettings();
     _config = std::move(config);
     const auto& c = _config;

@@ -1,5 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include "engine/core/ProcessResets.h"
 namespace engine {
 
 PrefsStore& PlayerPrefs::Store() {
@@ -7,7 +8,10 @@ PrefsStore& PlayerPrefs::Store() {
     return store;
 }
 
-bool PlayerPrefs::Open(const std::filesystem::path& dataFolder) { return Store().OpenFolder(dataFolder); }
+bool PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
+    ProcessResets::Add(&PlayerPrefs::Close);
+    return Store().OpenFolder(dataFolder);
+}
 
 void PlayerPrefs::Close() { Store().Close(); }
 

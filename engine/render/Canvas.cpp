@@ -131,7 +131,7 @@ void Canvas::Flush() { FlushGeometry(); }
 
 void Canvas::DrawDirectTo(SDL_Surface* surface) {
     Flush();
-    _surface = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : nullptr;
+    _surface = surface && SurfaceWriter::Writes(surface->format->format) ? surface : nullptr;
 }
 
 void Canvas::SyncSdl() {
@@ -346,36 +346,44 @@ void Canvas::FillMesh(std::span<const Vec2> points, std::span<const int> triangl
         for (size_t k = 0; k < count; k += 3) Tri(base + triangles[k], base + triangles[k + 1], base + triangles[k + 2]);
         return;
     }
+    const SDL_Color c = ToSdl(color * _tint);
+    if (c.a == 0) return;
     _pixels.clear();
     for (Vec2 p : used) _pixels.push_back(_current.Apply(p));
-    const SDL_Color c = ToSdl(color * _tint);
     auto pixelTriangle = [&](size_t k) {
         const Vec2 px[3] = {_pixels[corner(k)], _pixels[corner(k + 1)], _pixels[corner(k + 2)]};
         SolidPixelTriangle(px, color);
     };
-    // Overlaps written twice look the same only when every write covers what is there.
-    if (c.a != 255 || SdlBlend(true) != SDL_BLENDMODE_NONE) {
-        for (size_t k = 0; k < count; k += 3) pixelTriangle(k);
-        return;
-    }
     // Filled from the boundary in one go, the triangles' windings add up: where all turn the same way that
     // covers what they cover. A triangle turning the other way (a fold of an outline ring, or one flattened
     // to nothing on screen) changes the sum only on its own pixels, so it is drawn again over them.
     _turns.clear();
-    int most = 0;
+    int most = 0, against = 0;
     for (size_t k = 0; k < count; k += 3) {
         _turns.push_back(Turn(_pixels[corner(k)], _pixels[corner(k + 1)], _pixels[corner(k + 2)]));
         most += _turns.back();
     }
     const int way = most >= 0 ? 1 : -1;
-    _edges.clear();
-    for (int i : boundary) _edges.push_back(i - first);
-    SyncSdl();
-    _spans.clear();
-    _filler.FillEdges(_pixels, _edges, _clip, _spans);
-    SurfaceWriter::Write(_surface, _spans, c, SDL_BLENDMODE_NONE);
-    for (size_t t = 0; t < _turns.size(); ++t)
-        if (_turns[t] != way) pixelTriangle(3 * t);
+    for (int t : _turns) against += t != way ? 1 : 0;
+    // Opaque writes cover what is there, so overlaps look the same however often they are written. A
+    // see-through or additive mesh is blended once per pixel this way, as triangle by triangle only where no
+    // two of its triangles overlap.
+    const bool opaque = c.a == 255 && SdlBlend(true) == SDL_BLENDMODE_NONE;
+    if (opaque || against == 0) {
+        _edges.clear();
+        for (int i : boundary) _edges.push_back(i - first);
+        SyncSdl();
+        _spans.clear();
+        int deepest = 0;
+        _filler.FillEdges(_pixels, _edges, _clip, _spans, opaque ? nullptr : &deepest);
+        if (opaque || deepest <= 1) {
+            SurfaceWriter::Write(_surface, _spans, c, static_cast<SDL_BlendMode>(SdlBlend(opaque)));
+            for (size_t t = 0; against > 0 && t < _turns.size(); ++t)
+                if (_turns[t] != way) pixelTriangle(3 * t);
+            return;
+        }
+    }
+    for (size_t k = 0; k < count; k += 3) pixelTriangle(k);
 }
 
 // The sign of a triangle's turn on screen, exactly: differences and products of floats are exact in double, and

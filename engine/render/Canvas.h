@@ -65,7 +65,7 @@ public:
     int pixelWidth() const { return _width; }
     int pixelHeight() const { return _height; }
     SDL_Renderer* renderer() const { return _renderer; }
-    // Solid shapes are then written straight into this RGBA32 surface (the one the renderer draws
+    // Solid shapes are then written straight into this surface (the one the renderer draws
     // into) as pixel runs instead of going through SDL's software triangles; nullptr turns it off.
     void DrawDirectTo(SDL_Surface* surface);
     bool drawsDirect() const { return _surface != nullptr; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
@@ -30,16 +31,18 @@ void SpanFiller::Fill(std::span<const Vec2> pts, std::span<const int> ends, cons
     Scan(clip, out);
 }
 
-void SpanFiller::FillEdges(std::span<const Vec2> pts, std::span<const int> edges, const Rect& clip, std::vector<Span>& out) {
+void SpanFiller::FillEdges(std::span<const Vec2> pts, std::span<const int> edges, const Rect& clip, std::vector<Span>& out,
+                           int* deepest) {
+    if (deepest) *deepest = 0;
     _edges.clear();
     for (size_t k = 0; k + 1 < edges.size(); k += 2) {
         auto a = static_cast<size_t>(edges[k]), b = static_cast<size_t>(edges[k + 1]);
         if (a < pts.size() && b < pts.size()) AddEdge(pts[a], pts[b]);
     }
-    Scan(clip, out);
+    Scan(clip, out, deepest);
 }
 
-void SpanFiller::Scan(const Rect& clip, std::vector<Span>& out) {
+void SpanFiller::Scan(const Rect& clip, std::vector<Span>& out, int* deepest) {
     if (_edges.empty()) return;
     // Outline bands run forwards and back, so no simpler sort stays fast; the order of equal tops does not
     // change which pixels are covered.
@@ -64,6 +67,7 @@ void SpanFiller::Scan(const Rect& clip, std::vector<Span>& out) {
         _active.resize(kept);
         SortByX(_active);
         Emit(y, _active, clipX0, clipX1, out);
+        if (deepest) *deepest = std::max(*deepest, Depth(_active, clipX0, clipX1));
     }
 }
 
@@ -126,6 +130,16 @@ void SpanFiller::Emit(int y, std::span<const Crossing> crossings, int clipX0, in
         int x1 = std::min(clipX1, CeilToInt(c.x - 0.5f));
         if (x1 > x0) out.push_back({y, x0, x1});
     }
+}
+
+int SpanFiller::Depth(std::span<const Crossing> crossings, int clipX0, int clipX1) {
+    int winding = 0, deepest = 0;
+    for (size_t k = 0; k + 1 < crossings.size(); ++k) {
+        winding += crossings[k].dir;
+        int x0 = std::max(clipX0, CeilToInt(crossings[k].x - 0.5f)), x1 = std::min(clipX1, CeilToInt(crossings[k + 1].x - 0.5f));
+        if (x1 > x0) deepest = std::max(deepest, std::abs(winding));
+    }
+    return deepest;
 }
 
 }  // namespace engine

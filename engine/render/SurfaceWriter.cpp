@@ -6,10 +6,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
 namespace {
+// A window's own framebuffer keeps blue first (XRGB or ARGB as 32-bit words on this byte order). Every
+// blend treats the red and blue bytes alike, so such a surface takes the same writes with the two swapped.
+SDL_Color InOrderOf(const SDL_Surface* surface, SDL_Color c) {
+    if (SurfaceWriter::BlueFirst(surface->format->format)) std::swap(c.r, c.b);
+    return c;
+}
+
 uint32_t Packed(SDL_Color c) {
     uint32_t packed;
     const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};  // RGBA32 is these bytes in this order
@@ -18,6 +26,16 @@ uint32_t Packed(SDL_Color c) {
 }
 }  // namespace
 
+bool SurfaceWriter::Writes(uint32_t format) { return format == SDL_PIXELFORMAT_RGBA32 || BlueFirst(format); }
+
+bool SurfaceWriter::BlueFirst(uint32_t format) {
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+#else
+    return format == SDL_PIXELFORMAT_BGRA8888 || format == SDL_PIXELFORMAT_BGRX8888;
+#endif
+}
+
 void SurfaceWriter::Write(SDL_Surface* surface, std::span<const SpanFiller::Span> spans, SDL_Color color,
                           SDL_BlendMode mode) {
     if (!(mode == SDL_BLENDMODE_NONE || (mode == SDL_BLENDMODE_BLEND && color.a == 255))) {
@@ -25,7 +43,7 @@ void SurfaceWriter::Write(SDL_Surface* surface, std::span<const SpanFiller::Span
         return;
     }
     // Opaque runs, most of a frame's pixels: the colour packed once and each run a plain fill.
-    const uint32_t packed = Packed(color);
+    const uint32_t packed = Packed(InOrderOf(surface, color));
     auto* pixels = static_cast<uint8_t*>(surface->pixels);
     for (const auto& s : spans) {
         if (s.y < 0 || s.y >= surface->h) continue;
@@ -37,6 +55,7 @@ void SurfaceWriter::Write(SDL_Surface* surface, std::span<const SpanFiller::Span
 
 void SurfaceWriter::Row(SDL_Surface* surface, int y, int x0, int x1, SDL_Color c, SDL_BlendMode mode) {
     if (y < 0 || y >= surface->h) return;
+    c = InOrderOf(surface, c);
     x0 = std::max(x0, 0);
     x1 = std::min(x1, surface->w);
     if (x1 <= x0) return;
@@ -113,8 +132,9 @@ void SurfaceWriter::Shade(SDL_Surface* surface, std::span<const SpanFiller::Span
     if (d == 0) return;
     float channel[3][4];
     for (int k = 0; k < 3; ++k) {
-        channel[k][0] = colors[k].r, channel[k][1] = colors[k].g, channel[k][2] = colors[k].b;
-        channel[k][3] = colors[k].a;
+        const SDL_Color ck = InOrderOf(surface, colors[k]);
+        channel[k][0] = ck.r, channel[k][1] = ck.g, channel[k][2] = ck.b;
+        channel[k][3] = ck.a;
     }
     // Barycentric weights of corners 0 and 1 are linear in x and y; corner 2 takes the rest.
     const float w0x = (v[1].y - v[2].y) / d, w1x = (v[2].y - v[0].y) / d;

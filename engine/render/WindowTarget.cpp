@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
 
 namespace engine {
 
@@ -68,7 +69,10 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const WindowOptions& o) {
     SDL_GetRendererOutputSize(renderer, &w, &h);
     target->Attach(renderer, w, h);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info("Render: window {}x{} on {}", w, h, info.name);
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        Log::Info("Render: window {}x{} on {}", w, h, info.name);
+        target->_drawsIntoFramebuffer = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     return target;
 }
 
@@ -83,6 +87,9 @@ WindowTarget::~WindowTarget() {
 void WindowTarget::RefreshSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer(), &w, &h) == 0 && w > 0 && h > 0) SetSize(w, h);
+    // The framebuffer is made anew when the window changes size: hand the canvas the current one each frame
+    // so that it writes its shapes straight in, as it does offscreen, instead of through SDL's triangles.
+    if (_drawsIntoFramebuffer) canvas().DrawDirectTo(SDL_GetWindowSurface(_window));
 }
 
 void WindowTarget::Present() { SDL_RenderPresent(renderer()); }

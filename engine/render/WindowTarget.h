@@ -41,6 +41,7 @@ private:
     void Present() override;
 
     SDL_Window* _window = nullptr;
+    bool _drawsIntoFramebuffer = false;  // a software renderer on the window's own framebuffer
 };
 
 }  // namespace engine

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessResets.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+TweenManager::TweenManager() { ProcessResets::Add([] { Get().Reset(); }); }
 
 TweenManager& TweenManager::Get() {
     static TweenManager manager;

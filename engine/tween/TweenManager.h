@@ -29,7 +29,7 @@ public:
     void EnsureHook();
 
 private:
-    TweenManager() = default;
+    TweenManager();
     void Compact();
     void Recycle(TweenCore* core);
     template <typename F>

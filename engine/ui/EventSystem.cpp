@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessResets.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIScreen.h"
 
 namespace engine {
+
+EventSystem::EventSystem() { ProcessResets::Add([] { Get().Reset(); }); }
 
 EventSystem& EventSystem::Get() {
     static EventSystem system;
@@ -82,7 +85,8 @@ void EventSystem::PointerMove(int id, Vec2 pos) {
     p->position = pos;
     if (ScrollView* view = p->scroll.get()) {
         const float threshold = dragThreshold * UIScreen::scaleFactor();
-        if (!p->dragging && !view->dragging() && Vec2::Distance(pos, p->press) >= threshold) BeginDrag(*p);
+        if (!p->dragging && !view->dragging() && Vec2::Distance(pos, p->press) >= threshold && view->CanScroll())
+            BeginDrag(*p);
         if (p->dragging) return view->OnDrag(EventOf(*p, delta));
     }
     Selectable* s = p->pressed.get();

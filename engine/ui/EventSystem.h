@@ -14,8 +14,8 @@ class UICanvas;
 // Routes pointers to the interface. At every input frame it turns the touches into pointer down, drag
 // and up on the controls under them: a control pressed by a pointer holds the input focus
 // (currentSelected) until that pointer lifts, and is clicked if the pointer lifts over it. Over a scroll
-// view, a pointer that moves `dragThreshold` from where it went down lets go of its control unclicked and
-// drags the view instead; the mouse wheel turns the view under the mouse.
+// view with something to scroll, a pointer that moves `dragThreshold` from where it went down lets go of its
+// control unclicked and drags the view instead; the mouse wheel turns the view under the mouse.
 // It also answers the input layer's questions (is a point over the interface, does a control hold
 // the focus); UISystem registers it with the input layer.
 class EventSystem {
@@ -41,7 +41,7 @@ public:
     void Reset();
 
 private:
-    EventSystem() = default;
+    EventSystem();
     struct Pointer {
         int id;
         Vec2 press, position;

@@ -295,20 +295,16 @@ void ScrollView::Record(double time) {
 }
 
 Vec2 ScrollView::ReleaseVelocity(double now) const {
-    // From the oldest sample of the last moment of the drag to the newest: a finger held still has no speed.
-    const size_t newest = (_sampleNext + _samples.size() - 1) % _samples.size();
-    const Sample* oldest = nullptr;
-    for (size_t k = 0; k < _sampleCount; ++k) {
-        const Sample& s = _samples[(_sampleNext + _samples.size() - _sampleCount + k) % _samples.size()];
-        if (now - s.time <= kVelocityWindow) {
-            oldest = &s;
-            break;
-        }
+    // From the oldest sample of the drag's last moment to the newest: a finger held still has no speed.
+    const size_t n = _samples.size();
+    const Sample& newest = _samples[(_sampleNext + n - 1) % n];
+    for (size_t k = 0; k < _sampleCount; ++k) {  // oldest first
+        const Sample& s = _samples[(_sampleNext + n - _sampleCount + k) % n];
+        if (now - s.time > kVelocityWindow) continue;
+        const double span = newest.time - s.time;
+        return span < 1e-4 ? Vec2{} : (newest.offset - s.offset) / static_cast<float>(span);
     }
-    if (!oldest || _sampleCount == 0) return {};
-    const double span = _samples[newest].time - oldest->time;
-    if (span < 1e-4) return {};
-    return (_samples[newest].offset - oldest->offset) / static_cast<float>(span);
+    return {};
 }
 
 }  // namespace engine

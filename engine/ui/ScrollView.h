@@ -42,6 +42,12 @@ public:
     // Reference pixels scrolled from the start: x to the right, y down. Beyond 0..maxOffset while overscrolled.
     Vec2 offset() const { return _offset; }
     Vec2 maxOffset();
+    // Its content reaches past the viewport along an axis it scrolls; a view with nothing to scroll lets a
+    // sliding press stay a press.
+    bool CanScroll() {
+        const Vec2 max = maxOffset();
+        return max.x > 0 || max.y > 0;
+    }
     Vec2 velocity() const { return _velocity; }
     bool dragging() const { return _dragging; }
     // Flinging, springing back or gliding to a place it was sent to.

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/SharedValue.h"
 
 namespace game {
 
@@ -6,7 +7,7 @@ namespace game {
 class Context {
 public:
     Context() = delete;
-    static inline bool IsInit = false;
+    static inline SharedValue<bool> IsInit{false};
     // Signs the local player in (the result goes to the log) and keeps the game running in the background.
     static void Init();
     // The leaderboard screen; a player not signed in is signed in first, and sees it only if that succeeds.

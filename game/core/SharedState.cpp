@@ -1,5 +1,6 @@
 #include "game/core/SharedState.h"
 
+#include "engine/core/ProcessResets.h"
 namespace game {
 
 namespace {
@@ -15,7 +16,10 @@ SharedState::SharedState() { ++g_generation; }
 SharedState::~SharedState() { ++g_generation; }
 
 SharedState& SharedState::Current() {
-    if (!g_current) g_current = new SharedState();
+    if (!g_current) {
+        g_current = new SharedState();
+        engine::ProcessResets::Add(&SharedState::Discard);
+    }
     return *g_current;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/core/Shared.h"
 #include "game/progress/PrefKeys.h"
 
 namespace GameScripts {
@@ -23,8 +24,8 @@ constexpr auto kLastLoginDefaultAge = 24h;
 constexpr auto kLastGiftDefaultAge = 20min;
 
 PlayerPrefManager::Clock& ClockSlot() {
-    static PlayerPrefManager::Clock clock;
-    return clock;
+    static game::Shared<PlayerPrefManager::Clock> clock;
+    return clock.get();
 }
 
 void WriteInt(std::string_view key, int value) {

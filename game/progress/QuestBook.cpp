@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/ContentFile.h"
+#include "game/core/Shared.h"
 
 namespace GameScripts {
 
@@ -77,8 +78,8 @@ std::optional<Quest> ReadQuest(const Node& node, std::set<QuestName>& names) {
 }
 
 std::optional<QuestBook>& Loaded() {
-    static std::optional<QuestBook> book;
-    return book;
+    static game::Shared<std::optional<QuestBook>> book;
+    return book.get();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void GameManager::Awake() {
 
 void GameManager::tutorialStep(TutorialStep step) {
     _tutorialStep = step;
-    if (!_tutorialStepOverride) PlayerPrefManager::SetTutorialStep(static_cast<int>(step));
+    if (!_tutorialStepOverride.get()) PlayerPrefManager::SetTutorialStep(static_cast<int>(step));
 }
 
 PlayerName GameManager::playingCharacter() const {
@@ -78,7 +78,7 @@ void GameManager::SetProcessOverrides(std::optional<PlayerName> hero, std::optio
 }
 
 TutorialStep GameManager::StartTutorialStep() {
-    if (_tutorialStepOverride) return *_tutorialStepOverride;
+    if (_tutorialStepOverride.get()) return *_tutorialStepOverride.get();
     int stored = PlayerPrefManager::GetTutorialStep();
     if (auto step = TutorialStepFromNumber(stored)) return *step;
     engine::Log::Warning("Stored tutorial step {} is not a step; starting from ClickFight", stored);
@@ -86,7 +86,7 @@ TutorialStep GameManager::StartTutorialStep() {
 }
 
 PlayerName GameManager::ChosenHero() {
-    return _heroOverride ? *_heroOverride : PlayerPrefManager::GetLastUnlockedChoosedPlayer();
+    return _heroOverride.get() ? *_heroOverride.get() : PlayerPrefManager::GetLastUnlockedChoosedPlayer();
 }
 
 }  // namespace GameScripts

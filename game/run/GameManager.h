@@ -8,6 +8,7 @@
 #include "game/audio/Event.h"
 #include "game/core/Instance.h"
 #include "game/core/PlayerName.h"
+#include "game/core/SharedValue.h"
 #include "game/run/BonusItem.h"
 #include "game/run/TutorialStep.h"
 
@@ -59,8 +60,8 @@ private:
     static PlayerName ChosenHero();
 
     TutorialStep _tutorialStep = TutorialStep::ClickFight;
-    static inline std::optional<PlayerName> _heroOverride;
-    static inline std::optional<TutorialStep> _tutorialStepOverride;
+    static inline game::SharedValue<std::optional<PlayerName>> _heroOverride;
+    static inline game::SharedValue<std::optional<TutorialStep>> _tutorialStepOverride;
 };
 
 }  // namespace GameScripts

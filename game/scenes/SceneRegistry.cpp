@@ -4,7 +4,6 @@
 #include "game/core/Registration.h"
 #include "game/core/SceneIndex.h"
 #include "game/run/GameManager.h"
-#include "game/scenes/bosses/BossTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/HeroTemplates.h"
@@ -17,13 +16,12 @@
 
 namespace game {
 
-void SceneRegistry::Register(const std::optional<std::string>& boss) {
+void SceneRegistry::Register() {
     PhysicsLayerSetup::Apply();
     EffectTemplates::Register();
     ItemTemplates::Register();
     EnemyTemplates::Register();
     Registrations::RunAll();  // hero kits, boss kinds and stage scenes, each from its own folder
-    if (boss) BossTemplates::Register(GameScripts::BossTable::kPath, boss);
     HeroTemplates::Register();
     engine::SceneManager::Register(SceneIndex::MainMenu, "MainMenu", MainMenuBuilder::Build);
     engine::SceneManager::Register(SceneIndex::Loading, "Loading", LoadingSceneBuilder::Build);

@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-#include <string>
 
 namespace game {
 
@@ -8,8 +6,7 @@ namespace game {
 class SceneRegistry {
 public:
     static constexpr int kFirstScene = 0;
-    // `boss`, when given, is every stage's boss (to try a boss on the first stage).
-    static void Register(const std::optional<std::string>& boss = std::nullopt);
+    static void Register();
 };
 
 }  // namespace game

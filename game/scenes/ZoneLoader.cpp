@@ -9,21 +9,17 @@
 namespace game {
 
 int ZoneLoader::StageLevel(int buildIndex) {
-    auto at = _stages.find(buildIndex);
-    return at == _stages.end() ? 0 : static_cast<int>(std::distance(_stages.begin(), at));
-}
-
-void ZoneLoader::Reset() {
-    _stages.clear();
-    startZone.reset();
+    const auto& stages = _stages.get();
+    auto at = stages.find(buildIndex);
+    return at == stages.end() ? 0 : static_cast<int>(std::distance(stages.begin(), at));
 }
 
 int ZoneLoader::ChooseZone() {
     using namespace GameScripts;
     auto* run = GameController::instance.get();
-    if (startZone) {
-        int zone = *startZone;
-        startZone.reset();  // the first run only: later runs start as runs do
+    if (auto& start = startZone.get()) {
+        int zone = *start;
+        start.reset();  // the first run only: later runs start as runs do
         if (run) run->level = StageLevel(zone);
         return zone;
     }

@@ -5,23 +5,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PushInbox.h"
+#include "game/core/Shared.h"
 
 namespace GameScripts {
 
 std::map<std::string, PushNotifyManager::ValueCallback>& PushNotifyManager::listReceiverCallback() {
-    static std::map<std::string, ValueCallback> callbacks;
-    return callbacks;
+    static game::Shared<std::map<std::string, ValueCallback>> callbacks;
+    return callbacks.get();
 }
 
 void PushNotifyManager::HandleNotification(const std::string&, const std::optional<Data>& additionalData,
                                            bool isActive) {
-    if (!isActive && openGameByNotify) {
-        auto open = openGameByNotify;
+    if (!isActive && openGameByNotify.get()) {
+        auto open = openGameByNotify.get();
         open();
     }
     if (!additionalData) return;
-    if (auto all = additionalData->find("all"); all != additionalData->end() && broadcastMgsCustom) {
-        auto broadcast = broadcastMgsCustom;
+    if (auto all = additionalData->find("all"); all != additionalData->end() && broadcastMgsCustom.get()) {
+        auto broadcast = broadcastMgsCustom.get();
         broadcast(all->second);
     }
     // The callbacks as they stand now: one that registers or removes another does not disturb this pass.
@@ -42,8 +43,8 @@ void PushNotifyManager::RemoveListenerNotify(const std::string& name) { listRece
 
 void PushNotifyManager::Clear() {
     listReceiverCallback().clear();
-    openGameByNotify = {};
-    broadcastMgsCustom = {};
+    openGameByNotify.get() = {};
+    broadcastMgsCustom.get() = {};
 }
 
 void PushNotifyManager::Awake() {

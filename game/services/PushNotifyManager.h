@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/core/Instance.h"
+#include "game/core/SharedValue.h"
 
 namespace GameScripts {
 
@@ -19,9 +20,9 @@ public:
 
     static inline game::Instance<PushNotifyManager> instance;
     // Run when the application was opened from a notification.
-    static inline std::function<void()> openGameByNotify;
+    static inline game::SharedValue<std::function<void()>> openGameByNotify;
     // Run with the value of a notification's "all" data item.
-    static inline ValueCallback broadcastMgsCustom;
+    static inline game::SharedValue<ValueCallback> broadcastMgsCustom;
 
     // `additionalData` may be absent; `isActive`: the application was in the foreground. The message text is
     // not used. Callbacks are called from a copy taken first, so one may add or remove listeners safely.

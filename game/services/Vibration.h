@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/SharedValue.h"
 #include <cstdint>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace GameScripts {
 // off or the player has switched vibration off in the settings (the stored switch, read at each buzz).
 class Vibration {
 public:
-    static inline bool isEnable = true;
+    static inline game::SharedValue<bool> isEnable{true};
 
     // A short buzz.
     static void Vibrate();

@@ -1,5 +1,7 @@
 #include "game/session/Autoplay.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "game/session/AutoplayPlanner.h"
 #include "game/session/PlayerCommands.h"
@@ -57,7 +59,7 @@ void Autoplay::BeforeFrame() {
         return;
     }
     if (_tutorial.BeforeFrame()) return;
-    if (AutoplayPlanner::TapNow(sight)) Tap(sight);
+    if (AutoplayPlanner::TapNow(Dodging(sight))) Tap(sight);
     if (_passive) return;
     Fight(sight);
     UseBonuses(sight);
@@ -69,17 +71,45 @@ void Autoplay::Tap(const AutoplaySight& sight) {
     _touching = true;
 }
 
+AutoplaySight Autoplay::Dodging(const AutoplaySight& s) {
+    if (s.protectedFor <= AutoplayPlanner::kHorizon * AutoplayPlanner::kStep) return s;
+    AutoplaySight harmless = s;
+    harmless.foes.clear();
+    harmless.shots.clear();
+    return harmless;
+}
+
+bool Autoplay::Strikes(const AutoplaySight& s) {
+    // The strike lands a moment after the press, by when the hero has run on.
+    float lead = std::max(s.velocity.x, 0.f) * kStrikeLead;
+    for (const auto& area : s.strikeAreas) {
+        engine::Rect reach{area.box.x, area.box.y, area.box.w + lead, area.box.h};
+        for (const auto& foe : s.foes)
+            if ((area.traps || !foe.trap) && foe.body.Overlaps(reach)) return true;
+    }
+    return false;
+}
+
 bool Autoplay::WantsBaseAttack(const AutoplaySight& s) {
     if (!s.ready[0]) return false;
-    // A skill riding on the swing reaches farther than the blade: a wave, a chain, claws.
-    return InReach(s) || ShotInReach(s) || (s.skillRidesAttack && FoeAhead(s, kSkillRange));
+    if (ShotInReach(s) || Strikes(s)) return true;
+    // A skill riding on the swing takes the blade's place; one whose reach is not seen is taken to reach far.
+    if (!s.skillRidesAttack) return InReach(s);
+    return s.strikeAreas.empty() && FoeAhead(s, kSkillRange);
+}
+
+int Autoplay::SkillToUse(const AutoplaySight& s) {
+    if (!FoeAhead(s, kSkillRange)) return 0;
+    // One skill after the other covers twice the time of both at once, and their mana keeps growing meanwhile;
+    // a clone that repeats the second skill is the one reason to stack them.
+    if (s.ready[1] && !s.skillRunning[1]) return 1;
+    if (s.ready[2] && (!s.skillRunning[0] || s.cloneEchoes)) return 2;
+    return 0;
 }
 
 void Autoplay::Fight(const AutoplaySight& s) {
     if (WantsBaseAttack(s)) PlayerCommands::Give(PlayerCommand::BaseAttack);
-    if (!FoeAhead(s, kSkillRange)) return;
-    if (s.ready[1]) PlayerCommands::Give(PlayerCommand::Skill1);
-    else if (s.ready[2]) PlayerCommands::Give(PlayerCommand::Skill2);
+    if (int skill = SkillToUse(s)) PlayerCommands::Give(skill == 1 ? PlayerCommand::Skill1 : PlayerCommand::Skill2);
 }
 
 void Autoplay::UseBonuses(const AutoplaySight& s) {

@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "game/session/AutoplayTutorial.h"
 #include "game/session/InterfaceControls.h"
-#include "game/ui/ingame/PanelOverlayTutorial.h"
+#include "game/ui/menu/PanelOverlayTutorial.h"
 #include "game/ui/menu/PopupController.h"
 #include "game/ui/menu/UIPanel.h"
 

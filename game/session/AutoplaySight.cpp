@@ -1,6 +1,7 @@
 #include "game/session/AutoplaySight.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,12 @@
 #include "game/player/PlayerStatusEffect.h"
 #include "game/run/GameController.h"
 #include "game/skills/SkillSystem.h"
+#include "game/skills/kenshin/DominoSkill1.h"
+#include "game/skills/kenshin/DominoSkillSystem.h"
+#include "game/skills/raven/RavenSkillSystem.h"
+#include "game/skills/thor/Char2Skill1.h"
+#include "game/skills/thor/Char2SkillSystem.h"
+#include "game/skills/worgen/WorgenSkillSystem.h"
 #include "game/session/PlayerCommands.h"
 #include "game/ui/ingame/GamePlayUIController.h"
 
@@ -58,7 +65,10 @@ void SeeHero(AutoplaySight& s, GameScripts::PlayerController& pc) {
     s.gravity = -engine::Physics2D::gravity().y * (rb ? rb->gravityScale() : 1);
     if (auto* health = pc.GetComponent<GameScripts::PlayerHealth>(); health && health->originHealth() > 0)
         s.healthShare = health->currentHealth() / static_cast<float>(health->originHealth());
-    if (auto* status = pc.GetComponent<GameScripts::PlayerStatusEffect>()) s.isProtected = status->isProtected();
+    if (auto* status = pc.GetComponent<GameScripts::PlayerStatusEffect>()) {
+        s.isProtected = status->isProtected();
+        s.protectedFor = status->shieldTimeLeft();
+    }
 }
 
 // The gorgon's beams while she holds them: from the view's left edge to her eyes, as thick as they are drawn.
@@ -93,6 +103,40 @@ void SeeWorld(AutoplaySight& s) {
     SeeBeams(s);
 }
 
+// A hit box as it stands in the world, switched on or not: it is a box collider on its own object.
+std::optional<Rect> HitBoxArea(const engine::GameObject* hitBox) {
+    const auto* box = hitBox ? hitBox->GetComponent<engine::BoxCollider2D>() : nullptr;
+    if (!box) return std::nullopt;
+    Vec2 centre = hitBox->transform().position() + box->offset();
+    return Rect{centre.x - box->size().x / 2, centre.y - box->size().y / 2, box->size().x, box->size().y};
+}
+
+// The swing's own reach is the bot's to judge; the kits that strike elsewhere when it is pressed say where.
+void SeeStrikes(AutoplaySight& s, const GameScripts::SkillSystem& skills) {
+    auto add = [&s](std::optional<Rect> area, bool traps) {
+        if (area) s.strikeAreas.push_back({*area, traps});
+    };
+    if (s.skillRidesAttack) {
+        if (const auto* thor = dynamic_cast<const GameScripts::Char2SkillSystem*>(&skills); thor && thor->skill1) {
+            const GameScripts::Char2Skill1& chain = *thor->skill1;
+            Vec2 centre = Vec2{s.view.x + s.view.w / 2, s.view.y + s.view.h / 2} + chain.detectOffet;
+            add(Rect{centre.x - chain.detectSize.x / 2, centre.y - chain.detectSize.y / 2, chain.detectSize.x,
+                     chain.detectSize.y},
+                false);
+        } else if (const auto* raven = dynamic_cast<const GameScripts::RavenSkillSystem*>(&skills)) {
+            add(HitBoxArea(raven->gojTideAttackCollider.get()), true);
+        } else if (const auto* worgen = dynamic_cast<const GameScripts::WorgenSkillSystem*>(&skills)) {
+            add(HitBoxArea(worgen->gojSkill1AttackCollider.get()), true);
+        }
+    }
+    if (const auto* kenshin = dynamic_cast<const GameScripts::DominoSkillSystem*>(&skills);
+        kenshin && skills.skill1Duration() > 0)
+        if (const GameScripts::DominoSkill1* clone = kenshin->clone(); clone && clone->currentDuration() > 0) {
+            s.cloneEchoes = true;
+            add(HitBoxArea(clone->baseAttackCollider.get()), true);
+        }
+}
+
 void SeeSkills(AutoplaySight& s, GameScripts::PlayerController& pc) {
     auto* skills = pc.GetComponent<GameScripts::SkillSystem>();
     if (!skills || !skills->skillData) return;
@@ -100,6 +144,10 @@ void SeeSkills(AutoplaySight& s, GameScripts::PlayerController& pc) {
     const GameScripts::SkillData& data = *skills->skillData;
     s.skillRidesAttack = (skills->skill1Duration() > 0 && data.skill1.triggerType == kRides) ||
                          (skills->skill2Duration() > 0 && data.skill2.triggerType == kRides);
+    s.skillRunning = {skills->skill1Duration() > 0, skills->skill2Duration() > 0};
+    if (data.skill1.invincibleDuringUse) s.protectedFor = std::max(s.protectedFor, skills->skill1Duration());
+    if (data.skill2.invincibleDuringUse) s.protectedFor = std::max(s.protectedFor, skills->skill2Duration());
+    SeeStrikes(s, *skills);
 }
 
 void SeeButtons(AutoplaySight& s) {

@@ -37,6 +37,7 @@ struct AutoplaySight {
     float jumpVelocity = 0, doubleJumpVelocity = 0;
     float healthShare = 1;  // current over full health
     bool isProtected = false;
+    float protectedFor = 0;  // seconds the shield or an invincible skill still keeps all harm away
     engine::Rect view;
     engine::Vec2 screenMiddle{640, 360};
 
@@ -48,8 +49,20 @@ struct AutoplaySight {
 
     // Base attack, skill 1, skill 2: the button takes a press now.
     std::array<bool, 3> ready{};
+    // Skill 1, skill 2: running now.
+    std::array<bool, 2> skillRunning{};
+    // A clone is out that repeats the hero's attacks and his second skill: that skill is worth twice as much now.
+    bool cloneEchoes = false;
     // A skill that strikes through the base attack is running (a wave, a chain, claws): its reach is its own.
     bool skillRidesAttack = false;
+    // Where a press of the base attack strikes this frame besides the hero's own swing: the skill riding on it
+    // (the wave's or the claws' hit box, the chain's search box) and a clone that repeats it. `traps`: the
+    // strike breaks traps as well (a chain passes them by).
+    struct StrikeArea {
+        engine::Rect box;
+        bool traps = true;
+    };
+    std::vector<StrikeArea> strikeAreas;
     // Health, magnet, shield bonus buttons shown.
     std::array<bool, 3> bonus{};
 

@@ -7,7 +7,7 @@
 #include "engine/ui/UIScreen.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/ingame/PanelGamePlayTutorial.h"
-#include "game/ui/ingame/PanelOverlayTutorial.h"
+#include "game/ui/menu/PanelOverlayTutorial.h"
 
 namespace game {
 

@@ -9,34 +9,25 @@
 #include "engine/audio/ClipCache.h"
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/core/ProcessResets.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TrustedClock.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/EventSystem.h"
 #include "game/audio/SoundSets.h"
-#include "game/core/Context.h"
 #include "game/core/SceneIndex.h"
-#include "game/core/SharedState.h"
 #include "game/core/Texts.h"
 #include "game/player/InputController.h"
 #include "game/progress/PlayerPrefManager.h"
-#include "game/progress/QuestBook.h"
 #include "game/run/GameManager.h"
 #include "game/scenes/SceneRegistry.h"
 #include "game/scenes/ZoneLoader.h"
-#include "game/services/PushNotifyManager.h"
-#include "game/services/Vibration.h"
+#include "game/scenes/bosses/BossTemplates.h"
 #include "game/session/GameFlags.h"
 #include "game/session/PlaySession.h"
 #include "game/session/ScenarioRunner.h"
-#include "game/skills/HeroSkillLibrary.h"
 #include "game/ui/menu/MenuSettings.h"
 
 namespace game {
@@ -152,7 +143,9 @@ bool GameBoot::Start(const game::SessionOptions& given) {
     else if (options.scene >= 0 && options.scene != SceneIndex::MainMenu && !flags.tutorialStep)
         flags.tutorialStep = GameScripts::TutorialStep::Completed;
     GameScripts::GameManager::SetProcessOverrides(flags.hero, flags.tutorialStep);
-    SceneRegistry::Register(flags.boss);
+    SceneRegistry::Register();
+    // A boss tried on every stage takes the place of each stage's own, after the boss kinds registered.
+    if (flags.boss) BossTemplates::Register(GameScripts::BossTable::kPath, flags.boss);
     _session = std::make_unique<PlaySession>(options, flags, std::move(replay));
 
     int first = options.scene >= 0 ? options.scene : SceneRegistry::kFirstScene;
@@ -200,27 +193,9 @@ int GameBoot::Shutdown() {
 }
 
 void GameBoot::ResetProcess() {
-    engine::World::Get().Reset();
-    engine::World::Get().sceneRegistry().clear();  // the boot registers them again
-    engine::Tween::Reset();
-    engine::Input::Reset();
-    engine::EventSystem::Get().Reset();
-    engine::Platform::Reset();
-    // The bus's table, the pool registry, the quest events and the singletons' handles end with it.
-    SharedState::Discard();
-    GameScripts::QuestBook::Reset();
-    engine::PlayerPrefs::Close();
-    engine::Resources::Clear();
-    GameScripts::HeroSkillLibrary::Clear();
-    GameScripts::PushNotifyManager::Clear();
-    GameScripts::Vibration::isEnable = true;
-    GameScripts::GameManager::SetProcessOverrides({}, {});
-    GameScripts::PlayerPrefManager::SetClock({});
-    Context::IsInit = false;
-    ZoneLoader::Reset();
-    engine::Time::timeScale = 1;
-    engine::Physics2D::ResetLayerCollisions();
-    engine::Application::quitRequested = false;
+    // The engine's singletons and the game's shared state (which holds the rest of the game's process state)
+    // each added their own reset when they first held something.
+    engine::ProcessResets::RunAll();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/ContentFile.h"
+#include "game/core/Shared.h"
 #include "game/skills/SkillDataReader.h"
 
 namespace GameScripts {
@@ -15,8 +16,8 @@ struct Table {
 };
 
 Table& Heroes() {
-    static Table table;
-    return table;
+    static game::Shared<Table> table;
+    return table.get();
 }
 
 std::shared_ptr<PlayerUpgradeInfo>& Entry(int hero) { return Heroes().heroes[static_cast<size_t>(hero)]; }

@@ -17,10 +17,10 @@ std::string IncludeGraph::FolderOf(const std::string& path) {
     const auto slash = path.find('/');
     if (slash == std::string::npos) return {};
     const std::string top = path.substr(0, slash);
-    if (top == "app") return top;
-    if (top != "engine" && top != "game") return {};
-    const auto second = path.find('/', slash + 1);
-    return second == std::string::npos ? std::string{} : path.substr(0, second);
+    if (top != "app" && top != "engine" && top != "game") return {};
+    const auto last = path.rfind('/');
+    // A file right under engine/ or game/ is in no folder of its own.
+    return last == slash && top != "app" ? std::string{} : path.substr(0, last);
 }
 
 IncludeGraph IncludeGraph::Scan(const std::filesystem::path& root) {

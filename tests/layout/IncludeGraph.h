@@ -7,8 +7,9 @@
 
 namespace layout {
 
-// The include lines between the source folders of a tree: engine/<module>, game/<folder> and app each count as
-// one folder (one library); a subfolder belongs to the folder above it.
+// The include lines between the source folders of a tree: every folder under engine/, game/ and app counts as
+// one unit, a subfolder as a unit of its own (game/ui/ingame and game/ui/menu are two, and game/scenes/bosses is
+// not game/scenes), so a cycle between sibling or nested folders shows as one between libraries would.
 class IncludeGraph {
 public:
     // Reads every .h and .cpp under engine/, game/ and app/ of `root`.
@@ -20,7 +21,8 @@ public:
     // every include line that makes a step of it ("game/run -> game/player -> game/run: game/run/A.cpp includes game/player/B.h; ...").
     std::vector<std::string> Cycles() const;
 
-    // The folder a path of the tree belongs to ("game/ui/ingame/X.h" -> "game/ui"); empty outside the three.
+    // The folder a path of the tree belongs to ("game/ui/ingame/X.h" -> "game/ui/ingame"); empty outside the
+    // three.
     static std::string FolderOf(const std::string& path);
 
 private:

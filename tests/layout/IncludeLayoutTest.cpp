@@ -33,8 +33,10 @@ TEST(IncludeLayout, TheTreeHasNoCycleBetweenFoldersAndTheEngineIncludesOnlyItsel
     EXPECT_EQ(Joined(graph.EngineReachingUp()), "");
 }
 
-TEST(IncludeLayout, FoldersAreTheLibraries) {
-    EXPECT_EQ(IncludeGraph::FolderOf("game/ui/ingame/PanelPause.h"), "game/ui");
+TEST(IncludeLayout, EveryFolderIsAUnitAndASubfolderIsOneOfItsOwn) {
+    EXPECT_EQ(IncludeGraph::FolderOf("game/ui/ingame/PanelPause.h"), "game/ui/ingame");
+    EXPECT_EQ(IncludeGraph::FolderOf("game/ui/HudIcons.h"), "game/ui");
+    EXPECT_EQ(IncludeGraph::FolderOf("game/scenes/bosses/BossTemplates.h"), "game/scenes/bosses");
     EXPECT_EQ(IncludeGraph::FolderOf("game/core/GameState.h"), "game/core");
     EXPECT_EQ(IncludeGraph::FolderOf("engine/core/Object.h"), "engine/core");
     EXPECT_EQ(IncludeGraph::FolderOf("app/main.cpp"), "app");
@@ -68,7 +70,7 @@ TEST(IncludeLayout, ALongerCycleAndAnEngineFileIncludingTheGameOrTheAppAreFound)
         {"engine/core/Object.h", {"app/Options.h"}},
     });
     ASSERT_EQ(graph.Cycles().size(), 1u);
-    EXPECT_NE(graph.Cycles().front().find("game/enemies -> game/ui -> game/skills -> game/enemies"),
+    EXPECT_NE(graph.Cycles().front().find("game/enemies -> game/ui/ingame -> game/skills -> game/enemies"),
               std::string::npos)
         << graph.Cycles().front();
     EXPECT_EQ(Joined(graph.EngineReachingUp()),
@@ -76,14 +78,24 @@ TEST(IncludeLayout, ALongerCycleAndAnEngineFileIncludingTheGameOrTheAppAreFound)
               "engine/physics/Layers.h includes game/core/Layer.h\n");
 }
 
-TEST(IncludeLayout, IncludesWithinAFolderAndOfSystemHeadersMakeNoStep) {
+TEST(IncludeLayout, SiblingAndNestedFoldersMakeCyclesAndIncludesWithinAFolderMakeNoStep) {
     testing_support::TempDir dir;
     const IncludeGraph graph = TreeOf(dir, {
-        {"game/ui/ingame/Panel.h", {"game/ui/menu/UIPanel.h"}},
+        {"game/ui/ingame/Panel.h", {"game/ui/menu/UIPanel.h", "game/ui/ingame/Bar.h"}},
+        {"game/ui/ingame/Bar.h", {"game/ui/ingame/Panel.h"}},
         {"game/ui/menu/UIPanel.h", {"game/ui/ingame/Panel.h"}},
+        {"game/scenes/Registry.cpp", {"game/scenes/bosses/BossTemplates.h"}},
+        {"game/scenes/bosses/BossTemplates.cpp", {"game/scenes/Parts.h"}},
+        {"game/scenes/Parts.h", {}},
         {"engine/core/A.h", {"SDL.h"}},
     });
-    EXPECT_TRUE(graph.Cycles().empty());
+    const std::string cycles = Joined(graph.Cycles());
+    EXPECT_NE(cycles.find("game/ui/ingame -> game/ui/menu -> game/ui/ingame: game/ui/ingame/Panel.h includes "
+                          "game/ui/menu/UIPanel.h; game/ui/menu/UIPanel.h includes game/ui/ingame/Panel.h"),
+              std::string::npos)
+        << cycles;
+    EXPECT_NE(cycles.find("game/scenes -> game/scenes/bosses -> game/scenes"), std::string::npos) << cycles;
+    EXPECT_EQ(graph.Cycles().size(), 2u) << "Panel.h and Bar.h include each other within one folder: no step";
     EXPECT_TRUE(graph.EngineReachingUp().empty());
 }
 

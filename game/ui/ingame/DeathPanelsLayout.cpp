@@ -9,7 +9,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
 #include "game/core/Texts.h"
-#include "game/ui/ingame/HudIcons.h"
+#include "game/ui/HudIcons.h"
 #include "game/ui/ingame/PanelGameOver.h"
 #include "game/ui/ingame/PanelReborn.h"
 #include "game/ui/ingame/PanelTryCharacter.h"

@@ -7,10 +7,10 @@
 #include "game/run/GameController.h"
 #include "game/ui/ingame/PanelGameOver.h"
 #include "game/ui/ingame/PanelGamePlay.h"
-#include "game/ui/ingame/PanelOverlayTutorial.h"
 #include "game/ui/ingame/PanelPause.h"
 #include "game/ui/ingame/PanelReborn.h"
 #include "game/ui/ingame/UIQuestInfo.h"
+#include "game/ui/menu/PanelOverlayTutorial.h"
 
 namespace GameScripts {
 

@@ -1,7 +1,7 @@
 #include "game/ui/ingame/HeroSkillPictures.h"
 
+#include "game/ui/IconPainter.h"
 #include "game/ui/ingame/HudLayout.h"
-#include "game/ui/ingame/IconPainter.h"
 #include "game/ui/ingame/PictureBuilder.h"
 
 namespace GameScripts {

@@ -9,8 +9,8 @@
 #include "game/run/GameManager.h"
 #include "game/skills/SkillSystem.h"
 #include "game/ui/ingame/GamePlayUIController.h"
-#include "game/ui/ingame/PanelOverlayTutorial.h"
 #include "game/ui/menu/MenuWidgets.h"
+#include "game/ui/menu/PanelOverlayTutorial.h"
 #include "game/ui/menu/PopupController.h"
 
 namespace GameScripts {

@@ -11,8 +11,8 @@
 #include "engine/ui/UIFactory.h"
 #include "game/core/Texts.h"
 #include "game/run/GameManager.h"
-#include "game/ui/ingame/HeroPortraits.h"
-#include "game/ui/ingame/HudIcons.h"
+#include "game/ui/HeroPortraits.h"
+#include "game/ui/HudIcons.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/MenuWidgets.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/run/GameManager.h"
-#include "game/ui/ingame/PanelOverlayTutorial.h"
+#include "game/ui/menu/PanelOverlayTutorial.h"
 
 namespace GameScripts {
 

@@ -7,10 +7,10 @@
 #include "game/core/Texts.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/run/GameManager.h"
-#include "game/ui/ingame/PanelOverlayTutorial.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/MenuWidgets.h"
+#include "game/ui/menu/PanelOverlayTutorial.h"
 #include "game/ui/menu/PopupController.h"
 #include "game/ui/menu/RewardedVideo.h"
 

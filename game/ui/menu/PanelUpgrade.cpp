@@ -12,11 +12,11 @@
 #include "game/run/GameConstant.h"
 #include "game/run/GameManager.h"
 #include "game/skills/HeroSkillLibrary.h"
-#include "game/ui/ingame/HeroTexts.h"
-#include "game/ui/ingame/PanelOverlayTutorial.h"
+#include "game/ui/HeroTexts.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelChooseCharacter.h"
+#include "game/ui/menu/PanelOverlayTutorial.h"
 #include "game/ui/menu/PanelPopupBuyCoin.h"
 #include "game/ui/menu/PopupController.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
 #include "game/core/Texts.h"
-#include "game/ui/ingame/HudIcons.h"
+#include "game/ui/HudIcons.h"
 #include "game/ui/menu/FreeCoinBox.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/MoreGamePanel.h"

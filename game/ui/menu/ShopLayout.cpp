@@ -14,7 +14,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIStyle.h"
 #include "game/core/Texts.h"
-#include "game/ui/ingame/HudIcons.h"
+#include "game/ui/HudIcons.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelShop.h"

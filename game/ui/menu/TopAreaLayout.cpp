@@ -14,7 +14,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/Texts.h"
-#include "game/ui/ingame/HeroPortraits.h"
+#include "game/ui/HeroPortraits.h"
 #include "game/ui/menu/KeyBindingButton.h"
 #include "game/ui/menu/MenuSettings.h"
 #include "game/ui/menu/MenuWidgets.h"

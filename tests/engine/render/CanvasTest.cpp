@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,10 +191,10 @@ std::vector<int> MeshBoundary(const std::vector<int>& triangles) {
     return out;
 }
 
-// A rig part drawn as a mesh shows the pixels its triangles show one by one: opaque (filled from its boundary),
-// see-through and additive (triangle by triangle, overlaps blending twice as before), and with triangles turned
-// both ways or flat (a folded outline ring: those on their own). The drawing is read back and compared pixel for
-// pixel.
+// A rig part drawn as a mesh shows the pixels its triangles show one by one: opaque, see-through and additive
+// (filled from its boundary while no two triangles overlap; overlaps blend twice, as triangle by triangle), and
+// with triangles turned both ways or flat (a folded outline ring: those on their own). The drawing is read back
+// and compared pixel for pixel.
 TEST_F(CanvasTest, MeshShowsWhatItsTrianglesShowOneByOne) {
     // A wobbly ring of 9 quads round (0.3, 0.2) with one spike folding its outer side over.
     std::vector<Vec2> pts;
@@ -214,6 +215,7 @@ TEST_F(CanvasTest, MeshShowsWhatItsTrianglesShowOneByOne) {
     pts.push_back(pts[0] * 0.5f);
     pts.push_back(pts[0] * 0.25f);
     folded.insert(folded.end(), {0, static_cast<int>(pts.size()) - 2, static_cast<int>(pts.size()) - 1});
+    const std::vector<int> twice{0, 1, 3, 0, 1, 3, 2, 3, 5};  // one triangle over another, and one beside
     struct Case {
         const std::vector<int>& triangles;
         Color color;
@@ -222,6 +224,8 @@ TEST_F(CanvasTest, MeshShowsWhatItsTrianglesShowOneByOne) {
     const Case cases[] = {{plain, kRed, BlendMode::Alpha},
                           {plain, {0.2f, 0.9f, 0.4f, 0.5f}, BlendMode::Alpha},
                           {plain, {0.3f, 0.2f, 0.1f, 1}, BlendMode::Additive},
+                          {twice, {0.2f, 0.9f, 0.4f, 0.5f}, BlendMode::Alpha},
+                          {folded, {0.9f, 0.3f, 0.4f, 0.6f}, BlendMode::Alpha},
                           {folded, kBlue, BlendMode::Alpha}};
     auto begin = [&] {
         target->BeginFrame({0.1f, 0.1f, 0.1f, 1});
@@ -231,19 +235,25 @@ TEST_F(CanvasTest, MeshShowsWhatItsTrianglesShowOneByOne) {
     std::vector<uint8_t> background;
     begin();
     ASSERT_TRUE(target->ReadPixels(background));
-    for (const Case& c : cases) {
-        std::vector<uint8_t> mesh, single;
-        for (bool asMesh : {true, false}) {
-            begin();
-            canvas().SetBlendMode(c.blend);
-            if (asMesh) canvas().FillMesh(pts, c.triangles, MeshBoundary(c.triangles), c.color);
-            for (size_t k = 0; !asMesh && k < c.triangles.size(); k += 3)
-                canvas().FillTriangle(pts[c.triangles[k]], pts[c.triangles[k + 1]], pts[c.triangles[k + 2]], c.color);
-            ASSERT_TRUE(target->ReadPixels(asMesh ? mesh : single));
+    // Into the image directly (headless runs), and through SDL's renderer (a window's triangles).
+    for (SDL_Surface* direct : {target->surface(), static_cast<SDL_Surface*>(nullptr)}) {
+        canvas().DrawDirectTo(direct);
+        for (const Case& c : cases) {
+            std::vector<uint8_t> mesh, single;
+            for (bool asMesh : {true, false}) {
+                begin();
+                canvas().SetBlendMode(c.blend);
+                if (asMesh) canvas().FillMesh(pts, c.triangles, MeshBoundary(c.triangles), c.color);
+                for (size_t k = 0; !asMesh && k < c.triangles.size(); k += 3)
+                    canvas().FillTriangle(pts[c.triangles[k]], pts[c.triangles[k + 1]], pts[c.triangles[k + 2]], c.color);
+                ASSERT_TRUE(target->ReadPixels(asMesh ? mesh : single));
+            }
+            EXPECT_TRUE(mesh == single) << "colour " << Show(c.color) << ", " << c.triangles.size() / 3 << " triangles, "
+                                        << (direct ? "direct" : "through SDL");
+            EXPECT_FALSE(mesh == background) << "the ring shows";
         }
-        EXPECT_TRUE(mesh == single) << "colour " << Show(c.color) << ", " << c.triangles.size() / 3 << " triangles";
-        EXPECT_FALSE(mesh == background) << "the ring shows";
     }
+    canvas().DrawDirectTo(target->surface());
 }
 
 TEST_F(CanvasTest, SteadyFramesAllocateNothing) {
@@ -265,6 +275,46 @@ TEST_F(CanvasTest, SteadyFramesAllocateNothing) {
     size_t before = test::AllocationCount();
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(test::AllocationCount() - before, 0u);
+}
+
+// A window's own framebuffer keeps blue first; drawn into straight, it must show what an RGBA image shows.
+TEST(CanvasFramebufferTest, ABlueFirstSurfaceShowsWhatAnRgbaSurfaceShows) {
+    auto draw = [](uint32_t format, std::vector<uint8_t>& rgba) {
+        const int w = 160, h = 90;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+        ASSERT_TRUE(surface);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(renderer);
+        {
+            Canvas canvas(renderer, w, h);
+            canvas.DrawDirectTo(surface);
+            EXPECT_TRUE(canvas.drawsDirect()) << SDL_GetPixelFormatName(format);
+            SDL_SetRenderDrawColor(renderer, 10, 20, 30, 255);
+            SDL_RenderClear(renderer);
+            canvas.Begin(w, h);
+            canvas.SetWorldView({0, 0}, 4.5f);
+            canvas.FillGradientRect({-8, -4.5f, 16, 9}, {0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1});
+            canvas.FillCircle({-3, 0}, 1.5f, {1, 0.6f, 0, 1});
+            canvas.FillRect({-4, -1, 3, 2}, {0, 0.2f, 1, 0.5f});  // alpha over both
+            canvas.SetBlendMode(BlendMode::Additive);
+            canvas.FillCircle({3, 0}, 1.2f, {0.5f, 0.1f, 0.3f, 0.8f});
+            canvas.SetBlendMode(BlendMode::Alpha);
+            const Vertex shaded[3] = {{{0, 3}, {1, 0, 0, 1}, {}}, {{3, -3}, {0, 1, 0, 0.6f}, {}}, {{-3, -3}, {0, 0, 1, 1}, {}}};
+            canvas.DrawTriangles(shaded);
+            canvas.Flush();
+            rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+            ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4), 0);
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // a framebuffer has no alpha to compare
+    };
+    std::vector<uint8_t> rgba, framebuffer;
+    draw(SDL_PIXELFORMAT_RGBA32, rgba);
+    for (uint32_t format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        draw(format, framebuffer);
+        EXPECT_TRUE(framebuffer == rgba) << SDL_GetPixelFormatName(format);
+    }
 }
 
 }  // namespace

@@ -105,6 +105,15 @@ TEST_F(ScrollViewTest, APressThatStaysClicksAndADragScrollsWithoutClicking) {
     }
 }
 
+TEST_F(ScrollViewTest, AListThatFitsItsViewLetsASlidingPressClick) {
+    List(3);  // 180 px of rows in a 300 px view
+    const Vec2 at = RowMiddle(1);
+    DragBy(at, {0, -25});
+    Up(at + Vec2{0, -25});
+    EXPECT_EQ(clicks[1], 1) << "released on the row it pressed";
+    EXPECT_FLOAT_EQ(view->offset().y, 0);
+}
+
 TEST_F(ScrollViewTest, TheMouseDragsAsAFingerDoes) {
     List(10);
     const Vec2 at = RowMiddle(3);

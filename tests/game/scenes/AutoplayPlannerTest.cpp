@@ -148,4 +148,78 @@ TEST(Autoplay, AnEnemyIsInReachAheadAtTheHerosHeightOnly) {
     EXPECT_TRUE(game::Autoplay::FoeAhead(s, 7));
 }
 
+// Where the base attack strikes besides the blade: the riding skill's own box, a clone's, or a chain's search.
+TEST(Autoplay, AStrikeElsewhereWaitsForAFoeInsideItsOwnArea) {
+    struct Case {
+        const char* name;
+        bool rides;
+        AutoplaySight::StrikeArea area;
+        AutoplaySight::Foe foe;
+        bool press;
+    };
+    const AutoplaySight::StrikeArea claws{{0.2f, 0.1f, 1.8f, 1.8f}, true};
+    const AutoplaySight::StrikeArea chain{{-4, -4.5f, 12, 9}, false};
+    const AutoplaySight::StrikeArea clone{{3.2f, 0.15f, 1.4f, 1.5f}, true};
+    const Case cases[] = {
+        {"claws: an enemy 5 ahead is out of their reach", true, claws, {{5, 0, 0.5f, 1}, 3, false}, false},
+        {"claws: one that the run brings in by the strike", true, claws, {{2.8f, 0, 0.5f, 1}, 3, false}, true},
+        {"claws break a trap", true, claws, Trap(1.5f), true},
+        {"the chain seeks an enemy on a platform high ahead", true, chain, {{6, 3, 0.5f, 1}, 2, false}, true},
+        {"the chain passes traps by", true, chain, Trap(6), false},
+        {"the clone ahead strikes what the blade cannot reach", false, clone, {{4, 0, 0.5f, 1}, 2, false}, true},
+        {"nothing in the clone's reach nor the blade's", false, clone, {{7, 0, 0.5f, 1}, 2, false}, false},
+    };
+    for (const Case& c : cases) {
+        AutoplaySight s = Running();
+        s.skillRidesAttack = c.rides;
+        s.strikeAreas = {c.area};
+        s.foes = {c.foe};
+        EXPECT_EQ(game::Autoplay::WantsBaseAttack(s), c.press) << c.name;
+    }
+}
+
+// Skills one after the other, for the time they cover; stacked only where a clone repeats the second one.
+TEST(Autoplay, UsesOneSkillAfterTheOtherUnlessAClonePaysForStacking) {
+    struct Case {
+        const char* name;
+        bool ready1, ready2, running1, running2, clone;
+        int skill;
+    };
+    const Case cases[] = {
+        {"both ready: the first", true, true, false, false, false, 1},
+        {"the first running: the second waits", false, true, true, false, false, 0},
+        {"the second running: the first waits", true, false, false, true, false, 0},
+        {"the clone out repeats the throw", false, true, true, false, true, 2},
+        {"the second alone", false, true, false, false, false, 2},
+        {"neither ready", false, false, false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        AutoplaySight s = Running();
+        s.foes = {{{5, 0, 0.5f, 1}, 2, false}};
+        s.ready = {true, c.ready1, c.ready2};
+        s.skillRunning = {c.running1, c.running2};
+        s.cloneEchoes = c.clone;
+        EXPECT_EQ(game::Autoplay::SkillToUse(s), c.skill) << c.name;
+    }
+    AutoplaySight s = Running();
+    s.foes = {Trap(4)};
+    EXPECT_EQ(game::Autoplay::SkillToUse(s), 0) << "no enemy ahead";
+}
+
+// An invincible skill or the shield that lasts beyond the look-ahead: nothing to jump for, the hero runs into it.
+TEST(Autoplay, WhileProtectedItRunsIntoWhatCannotHurtHim) {
+    AutoplaySight s = Running();
+    s.foes = {Trap(1.4f), {{3, 0, 0.5f, 1}, 3, false}};
+    s.shots = {{{4, 1.0f, 0.4f, 0.2f}, {-8, 0}}};
+    s.isProtected = true;
+    s.protectedFor = 4;
+    EXPECT_FALSE(AutoplayPlanner::TapNow(game::Autoplay::Dodging(s)));
+    EXPECT_EQ(game::Autoplay::Dodging(s).surfaces.size(), s.surfaces.size()) << "the ground is still the ground";
+    s.protectedFor = 0.5f;  // it ends before the trap is passed
+    EXPECT_TRUE(AutoplayPlanner::TapNow(game::Autoplay::Dodging(s)));
+    s.isProtected = false;
+    s.protectedFor = 0;
+    EXPECT_TRUE(AutoplayPlanner::TapNow(game::Autoplay::Dodging(s)));
+}
+
 }  // namespace

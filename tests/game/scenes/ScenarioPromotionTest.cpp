@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Social.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigation.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UICanvas.h"
 #include "game/services/DataManager.h"
@@ -230,6 +231,25 @@ TEST_F(ScenarioPromotionTest, ALongListScrollsByDragAndWheelToTheRowsBelowThePag
     EXPECT_FLOAT_EQ(list()->offset().y, 0) << "the wheel turned it back to the top";
     EXPECT_TRUE(Pressable(Row("com.fivefold.app2")));
     EXPECT_FALSE(Pressable(last));
+}
+
+TEST_F(ScenarioPromotionTest, TheKeysMoveDownTheListBringingEachRowIntoViewAndEnterPressesIt) {
+    std::vector<json> apps;
+    for (int i = 2; i <= 8; ++i) apps.push_back(App(std::to_string(i), "com.fivefold.app" + std::to_string(i)));
+    StoredList(List(apps));
+    ASSERT_TRUE(ToFreeCoins());
+    GameElement* last = Row("com.fivefold.app8");
+    ASSERT_FALSE(Pressable(last));
+    Play(R"({"steps": [{"key": "DownArrow"}, {"run": 1}]})");  // the first key shows the focus
+    engine::FocusNavigation::Get().Select(Row("com.fivefold.app2")->installButton.get());
+    for (int i = 0; i < 6; ++i) Play(R"({"steps": [{"key": "DownArrow"}, {"run": 20}]})");
+    ASSERT_EQ(engine::FocusNavigation::Get().selected(), last->installButton.get()) << "down the rows, one a key";
+    EXPECT_TRUE(Pressable(last)) << "scrolled into view";
+    const size_t opened = engine::Links::opened().size();
+    Play(R"({"steps": [{"key": "Return"}, {"run": 2}]})");
+    ASSERT_EQ(engine::Links::opened().size(), opened + 1);
+    EXPECT_EQ(engine::Links::opened().back(), "https://store.fivefold.example/8");
+    engine::FocusNavigation::Get().Clear();
 }
 
 TEST_F(ScenarioPromotionTest, WithNoStoredListTheStripHidesAndTheListStaysEmpty) {

@@ -9,9 +9,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/ui/UICanvas.h"
-#include "game/ui/ingame/HeroPortraits.h"
-#include "game/ui/ingame/HudIcons.h"
-#include "game/ui/ingame/IconPainter.h"
+#include "game/ui/HeroPortraits.h"
+#include "game/ui/HudIcons.h"
+#include "game/ui/IconPainter.h"
 #include "game/ui/ingame/PanelGamePlay.h"
 
 namespace hud_test {

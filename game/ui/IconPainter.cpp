@@ -1,4 +1,4 @@
-#include "game/ui/ingame/IconPainter.h"
+#include "game/ui/IconPainter.h"
 
 #include <algorithm>
 

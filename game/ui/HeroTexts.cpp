@@ -1,4 +1,4 @@
-#include "game/ui/ingame/HeroTexts.h"
+#include "game/ui/HeroTexts.h"
 
 #include <cctype>
 

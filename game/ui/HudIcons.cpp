@@ -1,6 +1,6 @@
-#include "game/ui/ingame/HudIcons.h"
+#include "game/ui/HudIcons.h"
 
-#include "game/ui/ingame/IconPainter.h"
+#include "game/ui/IconPainter.h"
 #include "game/visual/ComfortLook.h"
 
 namespace GameScripts {

@@ -1,6 +1,6 @@
-#include "game/ui/ingame/HeroPortraits.h"
+#include "game/ui/HeroPortraits.h"
 
-#include "game/ui/ingame/IconPainter.h"
+#include "game/ui/IconPainter.h"
 
 namespace GameScripts {
 

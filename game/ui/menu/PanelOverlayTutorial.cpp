@@ -1,4 +1,4 @@
-#include "game/ui/ingame/PanelOverlayTutorial.h"
+#include "game/ui/menu/PanelOverlayTutorial.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIScreen.h"
 #include "game/core/Texts.h"
-#include "game/ui/ingame/IconPainter.h"
+#include "game/ui/IconPainter.h"
 #include "game/ui/menu/PopupController.h"
 
 namespace GameScripts {

@@ -192,24 +192,37 @@ TEST_F(QueryTest, QueriesSeeEveryKindOfMoveWhateverTheOrderOfTheMoves) {
     EXPECT_EQ(found[0], found[1]);
 }
 
-// OverlapBoxAny answers as OverlapBox does, whether it tests a sparse layer's colliders one by one or goes
-// through the broad phase for a crowded one: a grid of query boxes over shapes of every kind, triggers, a disabled
-// collider and a sleeping body, on a sparse layer beside a crowd.
-TEST_F(QueryTest, OverlapBoxAnyAgreesWithOverlapBox) {
-    constexpr int kSparse = 3, kCrowded = 4;
-    Box("solid", {0, 0}, {1, 1}, kSparse);
-    Box("trigger", {4, 0}, {1, 2}, kSparse, true);
-    Box("tilted", {8, 1}, {2, 0.5f}, kSparse)->transform().SetRotation(30);
-    auto* round = GameObject::Create("round");
-    round->layer = kSparse;
-    round->transform().SetPosition({-4, 2});
-    round->AddComponent<engine::CircleCollider2D>()->SetRadius(0.75f);
-    Body(Box("falling", {2, 4}, {1, 1}, kSparse), engine::RigidbodyType2D::Dynamic);
-    Box("disabled", {-2, -2}, {1, 1}, kSparse)->SetEnabled(false);
-    for (int i = 0; i < 40; ++i)
-        Box("crowd" + std::to_string(i), {-6 + 0.4f * static_cast<float>(i), -1 + 0.1f * static_cast<float>(i % 7)},
-            {0.3f, 0.3f}, kCrowded);
-    Step(3);
+// Shapes of every kind on a sparse layer (a box, a trigger, a tilted box, a circle, an edge, a falling body and a
+// disabled box) beside a crowd of small boxes on another layer, for comparing the sparse-layer answers of
+// OverlapBoxAny and RaycastAny with the broad phase's.
+class SparseLayerTest : public QueryTest {
+protected:
+    static constexpr int kSparse = 3, kCrowded = 4;
+
+    void SetUp() override {
+        QueryTest::SetUp();
+        Box("solid", {0, 0}, {1, 1}, kSparse);
+        Box("trigger", {4, 0}, {1, 2}, kSparse, true);
+        Box("tilted", {8, 1}, {2, 0.5f}, kSparse)->transform().SetRotation(30);
+        auto* round = GameObject::Create("round");
+        round->layer = kSparse;
+        round->transform().SetPosition({-4, 2});
+        round->AddComponent<engine::CircleCollider2D>()->SetRadius(0.75f);
+        auto* edge = GameObject::Create("edge");
+        edge->layer = kSparse;
+        edge->AddComponent<engine::EdgeCollider2D>()->SetPoints({{-6, -2}, {-3, 3}});
+        Body(Box("falling", {2, 4}, {1, 1}, kSparse), engine::RigidbodyType2D::Dynamic);
+        Box("disabled", {-2, -2}, {1, 1}, kSparse)->SetEnabled(false);
+        for (int i = 0; i < 40; ++i)
+            Box("crowd" + std::to_string(i),
+                {-6 + 0.4f * static_cast<float>(i), -1 + 0.1f * static_cast<float>(i % 7)}, {0.3f, 0.3f}, kCrowded);
+        Step(3);
+    }
+};
+
+// OverlapBoxAny answers as OverlapBox does, whether it tests the sparse layer's colliders one by one or goes
+// through the broad phase for the crowded one: a grid of query boxes, straight and turned.
+TEST_F(SparseLayerTest, OverlapBoxAnyAgreesWithOverlapBox) {
 
     for (bool triggers : {true, false}) {
         Physics2D::queriesHitTriggers = triggers;
@@ -242,21 +255,9 @@ TEST_F(QueryTest, OverlapBoxAnyFollowsAColliderOntoAnotherLayer) {
     EXPECT_FALSE(Physics2D::OverlapBoxAny({0, 0}, {0.5f, 0.5f}, 0, LayerMask::Of(5))) << "out of the simulation";
 }
 
-// RaycastAny answers as Raycast does, over the same scene: rays from a grid of origins in eight directions and
-// three lengths, some starting inside a collider, with and without rays starting inside counting.
-TEST_F(QueryTest, RaycastAnyAgreesWithRaycast) {
-    constexpr int kSparse = 3, kCrowded = 4;
-    Box("solid", {0, 0}, {1, 1}, kSparse);
-    Box("trigger", {4, 0}, {1, 2}, kSparse, true);
-    Box("tilted", {8, 1}, {2, 0.5f}, kSparse)->transform().SetRotation(30);
-    auto* edge = GameObject::Create("edge");
-    edge->layer = kSparse;
-    edge->AddComponent<engine::EdgeCollider2D>()->SetPoints({{-6, -2}, {-3, 3}});
-    Box("disabled", {-2, -2}, {1, 1}, kSparse)->SetEnabled(false);
-    for (int i = 0; i < 40; ++i)
-        Box("crowd" + std::to_string(i), {-6 + 0.4f * static_cast<float>(i), 0.1f * static_cast<float>(i % 7)},
-            {0.3f, 0.3f}, kCrowded);
-    Step();
+// RaycastAny answers as Raycast does: rays from a grid of origins in eight directions and three lengths, some
+// starting inside a collider, with and without rays starting inside counting.
+TEST_F(SparseLayerTest, RaycastAnyAgreesWithRaycast) {
 
     for (bool startInside : {true, false}) {
         Physics2D::queriesStartInColliders = startInside;

@@ -5,7 +5,6 @@
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
@@ -15,9 +14,9 @@ namespace engine {
 
 namespace {
 
-bool Ordered(const Collider2D* a, const Collider2D* b) {
-    return std::less<const Collider2D*>{}(a, b);
-}
+// By creation, not by address: the pair's order decides whose callbacks run first, and addresses differ from
+// launch to launch, so a seeded run or a replay would not repeat.
+bool Ordered(const Collider2D* a, const Collider2D* b) { return a->instanceId() < b->instanceId(); }
 
 ContactTracker::Contact Capture(b2Contact* contact) {
     ContactTracker::Contact out;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/physics/B2Convert.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 
 namespace engine {
@@ -21,6 +22,17 @@ bool FiltersAllow(const b2Filter& a, const b2Filter& b) {
 }
 
 bool Same(const b2Vec2& a, const b2Vec2& b) { return a.x == b.x && a.y == b.y; }
+
+// Pairs in the order of their colliders' creation, which repeats from launch to launch (addresses do not): the
+// order in which they begin and end is the order of the trigger callbacks.
+bool Earlier(const Collider2D* a, const Collider2D* b) { return a->instanceId() < b->instanceId(); }
+
+using ColliderPair = std::pair<Collider2D*, Collider2D*>;
+
+bool PairBefore(const ColliderPair& a, const ColliderPair& b) {
+    if (a.first != b.first) return Earlier(a.first, b.first);
+    return a.second != b.second && Earlier(a.second, b.second);
+}
 }  // namespace
 
 bool KinematicTriggers::Part::operator==(const Part& o) const {
@@ -50,15 +62,15 @@ void KinematicTriggers::Update(const b2World& world, ContactTracker& tracker) {
     if (!_changed.empty())
         for (const Part& part : _parts)
             if (Changed(part.collider)) Probe(part.fixture, part.child);
-    std::sort(_found.begin(), _found.end());
+    std::sort(_found.begin(), _found.end(), PairBefore);
     _found.erase(std::unique(_found.begin(), _found.end()), _found.end());
     // Pairs in _found but not in _current began; pairs only in _current ended. Both lists are sorted.
     size_t i = 0, j = 0;
     while (i < _found.size() || j < _current.size()) {
-        if (j == _current.size() || (i < _found.size() && _found[i] < _current[j])) {
+        if (j == _current.size() || (i < _found.size() && PairBefore(_found[i], _current[j]))) {
             tracker.Add(_found[i].first, _found[i].second, {});
             ++i;
-        } else if (i == _found.size() || _current[j] < _found[i]) {
+        } else if (i == _found.size() || PairBefore(_current[j], _found[i])) {
             tracker.Remove(_current[j].first, _current[j].second);
             ++j;
         } else {
@@ -136,7 +148,7 @@ bool KinematicTriggers::QueryCallback(int32_t proxyId) {
         return true;
     Collider2D* a = ColliderOf(_probe);
     Collider2D* b = ColliderOf(other);
-    if (std::less<Collider2D*>{}(b, a)) std::swap(a, b);
+    if (Earlier(b, a)) std::swap(a, b);
     _found.emplace_back(a, b);
     return true;
 }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 #include "engine/core/Handle.h"
@@ -62,6 +64,32 @@ TEST_F(TriggerTest, ARestingKinematicTriggerNoticesStaticCollidersThatChange) {
     wall->transform().SetPosition({5, 0});
     Step();
     EXPECT_EQ(log->Take(), Lines{"trigger-exit wall"});
+}
+
+// A trigger meeting several colliders in one step hears of them in the order they were made, whatever their
+// addresses: the order of callbacks decides a frame's outcome, and addresses change from launch to launch, so a
+// seeded run or a replay would not repeat. Freed fillers let the later colliders take lower addresses (in the
+// optimised build: the sanitizers hold freed memory back).
+TEST_F(TriggerTest, ManyMeetingsInOneStepAreToldInTheOrderTheCollidersWereMade) {
+    engine::Physics2D::SetGravity({0, 0});
+    auto* sensor = Box("sensor", {20, 0}, {8, 1}, 0, true);
+    Body(sensor, RigidbodyType2D::Kinematic);
+    std::vector<GameObject*> fillers;
+    for (int i = 0; i < 12; ++i) fillers.push_back(Box("filler", {-50, 0})->gameObject());
+    Lines made;
+    auto post = [&](int i) {
+        made.push_back("trigger-enter post" + std::to_string(i));
+        Box("post" + std::to_string(i), {static_cast<float>(i) - 3, 0}, {0.5f, 0.5f});
+    };
+    for (int i = 0; i < 3; ++i) post(i);
+    for (GameObject* f : fillers) GameObject::Destroy(f);
+    Step();
+    for (int i = 3; i < 7; ++i) post(i);
+    ContactLog* log = Log(sensor);
+    Step();
+    sensor->transform().SetPosition({0, 0});
+    Step();
+    EXPECT_EQ(log->Take(), made);
 }
 
 // Which pairs of bodies notice each other: at least one side must be moved by physics (has a non-static

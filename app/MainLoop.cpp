@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/anim/SkeletonLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -185,7 +186,10 @@ int MainLoop::Run() {
 #ifdef __EMSCRIPTEN__
     WebPage::Start();
 #endif
-    if (!Begin()) return 1;
+    if (!Begin()) {
+        engine::anim::SkeletonLoader::FinishPrefetch();
+        return 1;
+    }
 #ifdef __EMSCRIPTEN__
     // No blocking loop in a page: the browser calls a frame at each display refresh.
     emscripten_set_main_loop_arg(
@@ -200,7 +204,9 @@ int MainLoop::Run() {
 #else
     while (Step()) {
     }
-    return End();
+    const int code = End();
+    engine::anim::SkeletonLoader::FinishPrefetch();
+    return code;
 #endif
 }
 

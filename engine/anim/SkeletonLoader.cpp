@@ -567,4 +567,9 @@ void SkeletonLoader::Prefetch(const std::vector<std::string>& paths) {
 #endif
 }
 
+void SkeletonLoader::FinishPrefetch() {
+    for (auto& [path, parsing] : Parsing())
+        if (parsing.valid()) parsing.wait();
+}
+
 }  // namespace engine::anim

@@ -63,6 +63,8 @@ public:
     // Reads the rigs for LoadCached now and parses them on threads of their own, so a later LoadCached of one
     // waits for its parse alone; problems are logged by that LoadCached, as if it had loaded the rig itself.
     static void Prefetch(const std::vector<std::string>& paths);
+    // Waits for every rig still being parsed: the process must not end with parsing threads running.
+    static void FinishPrefetch();
 
 private:
     static SkeletonLoadResult ParseQuietly(std::string_view text, std::string_view source);

@@ -14,10 +14,6 @@ namespace engine {
 
 namespace {
 
-// By creation, not by address: the pair's order decides whose callbacks run first, and addresses differ from
-// launch to launch, so a seeded run or a replay would not repeat.
-bool Ordered(const Collider2D* a, const Collider2D* b) { return a->instanceId() < b->instanceId(); }
-
 ContactTracker::Contact Capture(b2Contact* contact) {
     ContactTracker::Contact out;
     const b2Body* bodyA = contact->GetFixtureA()->GetBody();
@@ -32,6 +28,8 @@ ContactTracker::Contact Capture(b2Contact* contact) {
     return out;
 }
 }  // namespace
+
+bool ContactTracker::Before(const Collider2D* a, const Collider2D* b) { return a->instanceId() < b->instanceId(); }
 
 ContactTracker::ContactTracker() {
     _pairs.reserve(256);
@@ -51,7 +49,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
 }
 
 ContactTracker::Pair* ContactTracker::Find(const Collider2D* a, const Collider2D* b) {
-    if (Ordered(b, a)) std::swap(a, b);
+    if (Before(b, a)) std::swap(a, b);
     for (Pair& p : _pairs)
         if (p.a == a && p.b == b) return &p;
     return nullptr;
@@ -64,7 +62,7 @@ void ContactTracker::Add(Collider2D* a, Collider2D* b, const Contact& contact) {
         return;
     }
     Contact c = contact;
-    if (Ordered(b, a)) {
+    if (Before(b, a)) {
         std::swap(a, b);
         c.normal = -c.normal;
         c.relativeVelocity = -c.relativeVelocity;

@@ -20,6 +20,10 @@ class Collider2D;
 // (disabled, destroyed, body no longer simulated) ends its pairs at once, through RemoveCollider.
 class ContactTracker final : public b2ContactListener {
 public:
+    // The order a pair's two colliders are kept in, and pairs among themselves: by creation, not by address.
+    // It decides whose callbacks run first, and addresses differ from launch to launch, so a seeded run or a
+    // replay would not repeat.
+    static bool Before(const Collider2D* a, const Collider2D* b);
     enum class Kind : uint8_t { Enter, Exit };
     struct Contact {
         Vec2 normal;            // from a towards b

@@ -23,15 +23,12 @@ bool FiltersAllow(const b2Filter& a, const b2Filter& b) {
 
 bool Same(const b2Vec2& a, const b2Vec2& b) { return a.x == b.x && a.y == b.y; }
 
-// Pairs in the order of their colliders' creation, which repeats from launch to launch (addresses do not): the
-// order in which they begin and end is the order of the trigger callbacks.
-bool Earlier(const Collider2D* a, const Collider2D* b) { return a->instanceId() < b->instanceId(); }
-
+// Pairs in the tracker's order, so that they begin and end in the same order from launch to launch.
 using ColliderPair = std::pair<Collider2D*, Collider2D*>;
 
 bool PairBefore(const ColliderPair& a, const ColliderPair& b) {
-    if (a.first != b.first) return Earlier(a.first, b.first);
-    return a.second != b.second && Earlier(a.second, b.second);
+    if (a.first != b.first) return ContactTracker::Before(a.first, b.first);
+    return a.second != b.second && ContactTracker::Before(a.second, b.second);
 }
 }  // namespace
 
@@ -148,7 +145,7 @@ bool KinematicTriggers::QueryCallback(int32_t proxyId) {
         return true;
     Collider2D* a = ColliderOf(_probe);
     Collider2D* b = ColliderOf(other);
-    if (Earlier(b, a)) std::swap(a, b);
+    if (ContactTracker::Before(b, a)) std::swap(a, b);
     _found.emplace_back(a, b);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cmath>
 
+#include "game/session/AutoplayArrows.h"
 #include "game/skills/SkillSystem.h"
 
 namespace game {
@@ -205,6 +206,9 @@ AutoplaySight WithinReach(const AutoplaySight& s) {
         swept.w += std::abs(dx);
         return !near(swept);
     });
+    std::erase_if(out.archers, [&](const AutoplaySight::Archer& a) {
+        return a.shotPoint.x < from || a.shotPoint.x - a.range > to;
+    });
     return out;
 }
 
@@ -239,6 +243,7 @@ AutoplayPlanner::Outcome AutoplayPlanner::Score(const AutoplaySight& s, const Pl
     bool jumped = false;
     Meetings met;
     ShotsInFlight shots(s);
+    AutoplayArrows arrows(s);
     if (plan.jumpAt != kNever) out.score -= kTapCost;
     if (plan.doubleAt != kNever) out.score -= kTapCost;
     for (int step = 0; step < kHorizon; ++step) {
@@ -249,6 +254,7 @@ AutoplayPlanner::Outcome AutoplayPlanner::Score(const AutoplaySight& s, const Pl
         shots.Fly(s, f.x, f.feet);
         Rect body = Shrunk({f.x - halfWidth, f.feet, s.hero.w, s.hero.h}, 0.05f);
         out.score += Meet(s, body, static_cast<float>(step + 1) * kStep, shots, met);
+        out.score += arrows.Meet(s, body, static_cast<float>(step + 1) * kStep);
     }
     return out;
 }

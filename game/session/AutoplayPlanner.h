@@ -7,8 +7,8 @@ namespace game {
 
 // Chooses when the bot taps to jump. It tries a handful of jump and double-jump timings (and none), flies the
 // hero along each one with the run speed, gravity and the hero's own jump velocities, lands him on the surfaces
-// in view, and scores what each path meets: traps, shots and enemies cost, pick-ups pay, every tap costs a
-// little. Only the first step of the best path is taken; the next frame plans again.
+// in view, and scores what each path meets: traps, shots (those in flight and the arrows archers are still to
+// loose, AutoplayArrows) and enemies cost, pick-ups pay, every tap costs a little. Only the first step of the best path is taken; the next frame plans again.
 class AutoplayPlanner {
 public:
     static constexpr float kStep = 1.f / 30.f;  // seconds per simulated step

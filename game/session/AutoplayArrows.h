@@ -1,0 +1,30 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Math.h"
+#include "game/session/AutoplaySight.h"
+
+namespace game {
+
+// The arrows the archers in view are still to loose, flown along one path the planner weighs: an archer drawing
+// now looses when its draw ends; one waiting looses its draw's time after the path first brings the hero onto its
+// line. So a jump that hangs him in an archer's line with his double jump spent is seen to end on the arrow.
+class AutoplayArrows {
+public:
+    static constexpr size_t kMost = 16;  // archers followed at once; more in view are not looked at
+    // Room left around an arrow: along its flight more, as the loose falls anywhere within a sight test.
+    static constexpr engine::Vec2 kMargin{0.3f, 0.15f};
+
+    explicit AutoplayArrows(const AutoplaySight& sight);
+
+    // What the path loses at `t` seconds from now with the hero's body at `body`: an arrow met, once each.
+    float Meet(const AutoplaySight& sight, const engine::Rect& body, float t);
+private:
+    static bool OnLine(const AutoplaySight::Archer& archer, const engine::Rect& body);
+
+    std::array<float, kMost> _looses{};  // when each arrow leaves, seconds from now; below 0: not yet drawn
+    std::array<bool, kMost> _met{};
+    size_t _count = 0;
+};
+
+}  // namespace game

@@ -29,7 +29,7 @@ float AutoplayArrows::Meet(const AutoplaySight& s, const engine::Rect& body, flo
         if (_looses[i] < 0 && OnLine(a, body)) _looses[i] = t + a.draw;
         if (_met[i] || _looses[i] < 0 || t < _looses[i]) continue;
         engine::Vec2 at = a.shotPoint + a.arrowVelocity * (t - _looses[i]);
-        engine::Vec2 half = a.arrowSize / 2 + kMargin;
+        engine::Vec2 half = a.arrowSize / 2 + engine::Vec2{kMargin, kMargin};
         if (!body.Overlaps({at.x - half.x, at.y - half.y, 2 * half.x, 2 * half.y})) continue;
         _met[i] = true;
         score -= AutoplayPlanner::kShotCost;

@@ -12,8 +12,8 @@ namespace game {
 class AutoplayArrows {
 public:
     static constexpr size_t kMost = 16;  // archers followed at once; more in view are not looked at
-    // Room left around an arrow: along its flight more, as the loose falls anywhere within a sight test.
-    static constexpr engine::Vec2 kMargin{0.3f, 0.15f};
+    // Room left around an arrow, as around a shot in flight: the loose comes within a frame of when it is foreseen.
+    static constexpr float kMargin = 0.15f;
 
     explicit AutoplayArrows(const AutoplaySight& sight);
 

@@ -163,14 +163,17 @@ bool MainLoop::Step() {
     dt = game::GameBoot::FrameTime(dt);
     QueueScreenshots(_frame);
     engine::World::Get().Frame(dt);
-    if (_frame == 0) ReportFirstFrame(_runStart);
+    const bool first = _frame == 0;
+    if (first) ReportFirstFrame(_runStart);
     ++_frame;
 #ifdef __EMSCRIPTEN__
     // The browser paces its own frames.
     WebPage::FrameDone(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                        static_cast<double>(SDL_GetPerformanceFrequency()));
 #else
-    Pace(start);
+    // The first frame has no scene yet (the first one is built at its end), so the frame that shows it
+    // follows at once.
+    if (!first) Pace(start);
 #endif
     return true;
 }

@@ -45,7 +45,8 @@ void Autoplay::BeforeFrame() {
         _touching = false;
     }
     if (_panels.BeforeFrame()) return;
-    AutoplaySight sight = AutoplaySight::Look();
+    AutoplaySight::Look(_sight);
+    AutoplaySight& sight = _sight;
     if (!sight.playing) {
         _shots.Forget();
         _menu.BeforeFrame();
@@ -65,9 +66,10 @@ void Autoplay::Tap(const AutoplaySight& sight) {
     _touching = true;
 }
 
-AutoplaySight Autoplay::Dodging(const AutoplaySight& s) {
+const AutoplaySight& Autoplay::Dodging(const AutoplaySight& s) {
     if (s.protectedFor <= AutoplayPlanner::kHorizon * AutoplayPlanner::kStep) return s;
-    AutoplaySight harmless = s;
+    static thread_local AutoplaySight harmless;  // a copy of its own, whose lists keep their room
+    harmless = s;
     harmless.foes.clear();
     harmless.shots.clear();
     harmless.archers.clear();
@@ -108,7 +110,8 @@ bool Autoplay::Shelter(const AutoplaySight& s) {
 // An attack while falling holds the hero in the air for a moment: not when that drops him onto harm later.
 bool Autoplay::HoverIsSafe(const AutoplaySight& s) {
     if (s.grounded || s.velocity.y >= GameScripts::SkillSystem::kFallingSpeed) return true;
-    AutoplaySight held = s;
+    static thread_local AutoplaySight held;  // a copy of its own, whose lists keep their room
+    held = s;
     held.velocity.y = GameScripts::SkillSystem::kAirAttackLift;
     return AutoplayPlanner::Best(held).score >= AutoplayPlanner::Best(s).score;
 }

@@ -34,7 +34,8 @@ public:
     static bool FoeAhead(const AutoplaySight& sight, float range);
     // What the jumps are planned against: while the shield or an invincible skill outlasts the planner's look-ahead,
     // enemies, traps and shots cannot hurt, and running into them is what the aura, the claws and the ship are for.
-    static AutoplaySight Dodging(const AutoplaySight& sight);
+    // The sight itself, or a copy that lasts until the next call.
+    static const AutoplaySight& Dodging(const AutoplaySight& sight);
     // A foe inside a place the base attack strikes besides the hero's own swing (a riding skill, a clone).
     static bool Strikes(const AutoplaySight& sight);
     static bool WantsBaseAttack(const AutoplaySight& sight);
@@ -53,6 +54,7 @@ private:
     AutoplayTutorial _tutorial;
     AutoplayPanels _panels;
     AutoplayShotWatch _shots;
+    AutoplaySight _sight;  // kept from one look to the next, so that looking allocates nothing
     bool _passive = false;
     bool _touching = false;
     engine::Vec2 _touchAt{};

@@ -114,6 +114,8 @@ void AutoplayCourse::LayMeetables(const AutoplaySight& s, bool reachOnly) {
     mark(_near[1], s.shots, [&](const AutoplaySight::Shot& shot) { return near(sweep(shot)); });
     mark(_near[2], s.pickups, near);
     mark(_near[3], s.heals, near);
+    _dangers.resize(s.foes.size());
+    std::transform(s.foes.begin(), s.foes.end(), _dangers.begin(), Danger);
 
     _homing.clear();
     _flights.resize(s.shots.size());
@@ -133,7 +135,7 @@ void AutoplayCourse::LayMeetables(const AutoplaySight& s, bool reachOnly) {
         const Rect body = Body(s, _x[step + 1], 0);
         const float t = static_cast<float>(step + 1) * kStep;
         for (size_t i = 0; i < s.foes.size(); ++i)
-            if (Rect danger = Danger(s.foes[i]); _near[0][i] && Across(body, danger)) add(danger, Kind::Foe, i);
+            if (_near[0][i] && Across(body, _dangers[i])) add(_dangers[i], Kind::Foe, i);
         for (size_t i = 0; i < s.shots.size(); ++i) {
             const auto& shot = s.shots[i];
             if (!_near[1][i]) continue;

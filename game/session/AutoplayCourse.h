@@ -76,8 +76,9 @@ private:
     std::array<uint32_t, kHorizon + 2> _meetablesFrom{};
     std::vector<uint16_t> _homing;
     std::vector<uint16_t> _archers;
-    // Scratch of the laying: which items are near enough, and the straight shots as they fly.
+    // Scratch of the laying: which items are near enough, where each foe hurts, and the straight shots as they fly.
     std::vector<uint8_t> _near[4];
+    std::vector<engine::Rect> _dangers;
     std::vector<AutoplayShotFlight> _flights;
     std::vector<uint8_t> _gone;
 };

@@ -208,7 +208,8 @@ void Paths::Step(const Plan& plan, int step) {
     FlyHoming(p, step);
     const float met = Meet(p, step) + p.arrows.Meet(*_s, AutoplayCourse::Body(*_s, _course->X(step + 1), p.feet),
                                                     static_cast<float>(step + 1) * AutoplayPlanner::kStep);
-    for (float& score : p.score) score += met;
+    if (met != 0)
+        for (float& score : p.score) score += met;
     p.met = static_cast<uint32_t>(_met.size());
     _acts[step] = act;
 }
@@ -238,6 +239,7 @@ void Paths::Advance(Pose& p, int step) const {
 
 void Paths::FlyHoming(const Pose& p, int step) {
     const auto homing = _course->homing();
+    if (homing.empty()) return;
     const size_t from = step * homing.size(), to = from + homing.size();
     for (size_t h = 0; h < homing.size(); ++h) {
         _homing[to + h] = _homing[from + h];
@@ -247,9 +249,11 @@ void Paths::FlyHoming(const Pose& p, int step) {
 }
 
 float Paths::Meet(const Pose& p, int step) {
+    const auto meetables = _course->MeetablesAt(step);
+    if (meetables.empty()) return 0;
     const Rect body = AutoplayCourse::Body(*_s, _course->X(step + 1), p.feet);
     float score = 0;
-    for (const AutoplayCourse::Meetable& m : _course->MeetablesAt(step)) {
+    for (const AutoplayCourse::Meetable& m : meetables) {
         switch (m.kind) {
             case Kind::Foe: score -= MeetFoe(m, body); break;
             case Kind::Beam:

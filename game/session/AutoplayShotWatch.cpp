@@ -52,7 +52,8 @@ const AutoplayShotWatch::Seen* AutoplayShotWatch::Last(const AutoplaySight::Shot
 }
 
 void AutoplayShotWatch::Follow(AutoplaySight& sight, float since) {
-    std::vector<Seen> now;
+    std::vector<Seen>& now = _next;
+    now.clear();
     const Vec2 aim = AutoplayShotFlight::AimAt(sight.hero.x + sight.hero.w / 2, sight.hero.y);
     for (AutoplaySight::Shot& shot : sight.shots) {
         if (shot.id == 0 || !shot.flight) continue;
@@ -71,7 +72,7 @@ void AutoplayShotWatch::Follow(AutoplaySight& sight, float since) {
         }
         now.push_back({shot.id, f});
     }
-    _last = std::move(now);
+    _last.swap(now);
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ private:
     const Seen* Last(const AutoplaySight::Shot& shot, float since) const;
 
     std::vector<Seen> _last;
+    std::vector<Seen> _next;  // the one being read, swapped in when done
 };
 
 }  // namespace game

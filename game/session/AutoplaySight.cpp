@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -49,16 +50,48 @@ using engine::Rect;
 using engine::Vec2;
 namespace Layer = game::Layer;
 
-// The colliders of the given layers inside the view, left to right.
-std::vector<Collider2D*> InView(const Rect& view, uint32_t layers) {
-    std::array<Collider2D*, AutoplaySight::kCapacity> found{};
-    Vec2 centre{view.x + view.w / 2, view.y + view.h / 2};
-    int n = engine::Physics2D::OverlapBoxNonAlloc(centre, {view.w, view.h}, 0, found, layers);
-    std::vector<Collider2D*> out(found.begin(), found.begin() + n);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Collider2D* a, Collider2D* b) { return a->bounds().x < b->bounds().x; });
-    return out;
-}
+// What lies inside the view on the layers the bot looks at: found by one query, then told apart by layer, each
+// kind as a query for its layers alone finds it.
+class InView {
+public:
+    explicit InView(const Rect& view) : _view(view), _count(Query(kLayers, _all)) {}
+
+    // The colliders of the given layers, left to right.
+    std::span<Collider2D* const> Of(uint32_t layers) {
+        const engine::LayerMask mask(layers);
+        size_t n = 0;
+        if (_count < _all.size()) {
+            for (size_t i = 0; i < _count && n < _of.size(); ++i)
+                if (mask.Contains(_all[i]->physicsLayer())) _of[n++] = _all[i];
+        } else {
+            n = Query(layers, _of);  // the one query may have been cut short
+        }
+        // Left to right, those at the same place in the order found.
+        for (size_t i = 0; i < n; ++i) {
+            _left[i] = _of[i]->bounds().x;
+            for (size_t j = i; j > 0 && _left[j - 1] > _left[j]; --j) {
+                std::swap(_left[j - 1], _left[j]);
+                std::swap(_of[j - 1], _of[j]);
+            }
+        }
+        return {_of.data(), n};
+    }
+
+private:
+    static constexpr uint32_t kLayers = (1u << Layer::Ground) | (1u << Layer::Platform) | (1u << Layer::Enemy) |
+                                        (1u << Layer::Projectile) | (1u << Layer::Item) | (1u << Layer::SoulBox);
+    size_t Query(uint32_t layers, std::span<Collider2D*> out) const {
+        Vec2 centre{_view.x + _view.w / 2, _view.y + _view.h / 2};
+        return static_cast<size_t>(engine::Physics2D::OverlapBoxNonAlloc(centre, {_view.w, _view.h}, 0, out, layers));
+    }
+
+    // Filled before they are read: left as they are, not cleared each look.
+    Rect _view;
+    std::array<Collider2D*, 6 * AutoplaySight::kCapacity> _all;
+    size_t _count = 0;
+    std::array<Collider2D*, AutoplaySight::kCapacity> _of;
+    std::array<float, AutoplaySight::kCapacity> _left;
+};
 
 // The area of a box collider in the world, whether it is switched on or not: a blow is seen coming.
 Rect BoxArea(const engine::GameObject* go) {
@@ -141,8 +174,8 @@ std::optional<AutoplayShotFlight> AutoplaySight::FlightOf(const Collider2D& c, V
 
 namespace {
 
-void SeeShots(AutoplaySight& s) {
-    for (Collider2D* c : InView(s.view, 1u << Layer::Projectile)) {
+void SeeShots(AutoplaySight& s, InView& seen) {
+    for (Collider2D* c : seen.Of(1u << Layer::Projectile)) {
         engine::Rigidbody2D* rb = c->attachedRigidbody();
         Vec2 own = rb ? rb->velocity() : Vec2{};
         Vec2 carried = Carried(*c, s);
@@ -194,20 +227,21 @@ void SeeArcher(AutoplaySight& s, GameScripts::EnemyRangeTypeTriggerAttack& arche
 }
 
 void SeeWorld(AutoplaySight& s) {
-    for (Collider2D* c : InView(s.view, (1u << Layer::Ground) | (1u << Layer::Platform))) {
+    InView seen(s.view);
+    for (Collider2D* c : seen.Of((1u << Layer::Ground) | (1u << Layer::Platform))) {
         Rect b = c->bounds();
         s.surfaces.push_back({b.x, b.x + b.w, b.y + b.h});
     }
-    for (Collider2D* c : InView(s.view, 1u << Layer::Enemy)) {
+    for (Collider2D* c : seen.Of(1u << Layer::Enemy)) {
         auto* enemy = c->gameObject()->GetComponent<GameScripts::BaseEnemy>();
         if (!enemy || !enemy->health || enemy->health->isDead()) continue;
         bool trap = dynamic_cast<GameScripts::Trap*>(enemy) != nullptr;
         s.foes.push_back({c->bounds(), enemy->health->currentHealth(), trap, ReachOf(*c->gameObject())});
         if (auto* archer = dynamic_cast<GameScripts::EnemyRangeTypeTriggerAttack*>(enemy)) SeeArcher(s, *archer);
     }
-    SeeShots(s);
-    for (Collider2D* c : InView(s.view, 1u << Layer::Item)) s.pickups.push_back(c->bounds());
-    for (Collider2D* c : InView(s.view, 1u << Layer::SoulBox)) s.heals.push_back(c->bounds());
+    SeeShots(s, seen);
+    for (Collider2D* c : seen.Of(1u << Layer::Item)) s.pickups.push_back(c->bounds());
+    for (Collider2D* c : seen.Of(1u << Layer::SoulBox)) s.heals.push_back(c->bounds());
     SeeBeams(s);
 }
 
@@ -273,13 +307,30 @@ void SeeButtons(AutoplaySight& s) {
 
 }  // namespace
 
-AutoplaySight AutoplaySight::Look() {
-    AutoplaySight s;
+void AutoplaySight::Clear() {
+    AutoplaySight fresh;  // the lists keep what they have taken, so that looking allocates nothing
+    fresh.surfaces.swap(surfaces);
+    fresh.foes.swap(foes);
+    fresh.shots.swap(shots);
+    fresh.pickups.swap(pickups);
+    fresh.heals.swap(heals);
+    fresh.strikeAreas.swap(strikeAreas);
+    *this = std::move(fresh);
+    surfaces.clear();
+    foes.clear();
+    shots.clear();
+    pickups.clear();
+    heals.clear();
+    strikeAreas.clear();
+}
+
+void AutoplaySight::Look(AutoplaySight& s) {
+    s.Clear();
     auto* run = GameScripts::GameController::instance.get();
     GameScripts::PlayerController* pc = GameScripts::PlayerController::OfRun();
     engine::Camera* cam = engine::Camera::main();
-    if (!pc || !cam || !pc->gameObject()->activeInHierarchy() || run->isPlayerDie()) return s;
-    if (pc->currentState() == GameScripts::PlayerState::Death) return s;
+    if (!pc || !cam || !pc->gameObject()->activeInHierarchy() || run->isPlayerDie()) return;
+    if (pc->currentState() == GameScripts::PlayerState::Death) return;
     s.playing = true;
     s.canControl = pc->CanControlMove();
     Vec2 c = cam->transform().position();
@@ -289,7 +340,6 @@ AutoplaySight AutoplaySight::Look() {
     SeeSkills(s, *pc);
     SeeWorld(s);
     SeeButtons(s);
-    return s;
 }
 
 }  // namespace game

@@ -93,8 +93,10 @@ struct AutoplaySight {
     // Health, magnet, shield bonus buttons shown.
     std::array<bool, 3> bonus{};
 
-    // Looks at the running game; `playing` is false when there is no hero to play.
-    static AutoplaySight Look();
+    // Looks at the running game into `sight`; `playing` is false when there is no hero to play.
+    static void Look(AutoplaySight& sight);
+    // Back to what is seen of no game, keeping the lists' room.
+    void Clear();
     // How the shot on this collider flies on, when its kind flies otherwise than straight on: its own velocity
     // `own` and the velocity `carried` of the view it rides with as seen now.
     static std::optional<AutoplayShotFlight> FlightOf(const engine::Collider2D& shot, engine::Vec2 own,

@@ -215,9 +215,10 @@ void AnimationState::Update(float deltaTime) {
         Log::Warning("{}: AnimationState::Update called from one of its own callbacks; ignored", _data->name);
         return;
     }
+    float delta = std::max(0.f, deltaTime) * std::max(0.f, timeScale);
+    if (AdvanceUnheard(delta)) return;
     _updating = true;
     Drain();  // notices of calls made since the last update
-    float delta = std::max(0.f, deltaTime) * std::max(0.f, timeScale);
     for (size_t i = 0; i < _tracks.size(); ++i) {
         if (_tracks[i].touched) continue;
         UpdateTrack(_tracks[i], delta);
@@ -225,6 +226,27 @@ void AnimationState::Update(float deltaTime) {
     }
     for (Track& track : _tracks) track.touched = false;
     _updating = false;
+}
+
+// Nobody listens and every track plays one entry with nothing queued, fading or ending, so the update would
+// tell no one anything: only time moves, by the same sums the full update makes. Most coins take this way.
+bool AnimationState::AdvanceUnheard(float delta) {
+    if (!_listeners.empty() || !_addedListeners.empty() || !_notices.empty() || !_retired.empty()) return false;
+    for (const Track& track : _tracks)
+        if (track.pending || (track.current && !Unheard(*track.current))) return false;
+    for (Track& track : _tracks) {
+        TrackEntry* entry = track.current;
+        if (!entry) continue;
+        entry->_mixTime += delta;
+        entry->_trackTime = entry->_trackTime + delta * Scale(*entry);
+        entry->_updated = true;
+    }
+    return true;
+}
+
+bool AnimationState::Unheard(const TrackEntry& entry) {
+    return !entry._next && !entry._mixingFrom && !entry.IsEmptyAnimation() && !entry.onComplete &&
+           (!entry.onEvent || entry._animation->events.empty());
 }
 
 void AnimationState::UpdateTrack(Track& track, float delta) {

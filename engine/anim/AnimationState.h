@@ -94,6 +94,8 @@ private:
     void EndChain(TrackEntry* entry);
     void Retire(TrackEntry* entry);
 
+    bool AdvanceUnheard(float delta);
+    static bool Unheard(const TrackEntry& entry);
     void UpdateTrack(Track& track, float delta);
     void SwitchToNext(Track& track);
     void AdvanceEntry(TrackEntry& entry, float trackTime, bool withEvents = true);

@@ -3,6 +3,8 @@
 #include <box2d/b2_math.h>
 #include <box2d/b2_world.h>
 
+#include <cstddef>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -25,6 +27,12 @@ inline Collider2D* ColliderOf(const b2Fixture* fixture) {
 inline const b2BroadPhase& BroadPhaseOf(const b2World& world) { return world.GetContactManager().m_broadPhase; }
 inline const b2FixtureProxy* ProxyOf(const b2World& world, int32 proxyId) {
     return static_cast<const b2FixtureProxy*>(BroadPhaseOf(world).GetUserData(proxyId));
+}
+
+// The broad-phase entry of a fixture's part. Box2D keeps it beside the part's box, the one it hands out.
+inline int32 ProxyIdOf(const b2Fixture* fixture, int32 child) {
+    static_assert(offsetof(b2FixtureProxy, aabb) == 0);
+    return reinterpret_cast<const b2FixtureProxy*>(&fixture->GetAABB(child))->proxyId;
 }
 
 }  // namespace engine

@@ -44,11 +44,15 @@ int Collider2D::physicsLayer() const {
 
 void Collider2D::SetIsTrigger(bool trigger) {
     if (trigger == _isTrigger) return;
-    _isTrigger = trigger;
-    if (!_attached) return;
-    // A trigger and a solid collider touch in different ways: end the old pairs, let new ones begin.
+    if (!_attached) {
+        _isTrigger = trigger;
+        return;
+    }
+    // A trigger and a solid collider touch in different ways: end the old pairs (told as what they were: a
+    // trigger's exit, not a collision's), let new ones begin.
     auto& physics = PhysicsSystem::Get();
     physics.EndContactsOf(this);
+    _isTrigger = trigger;
     DestroyFixtures();
     CreateFixtures();
     physics.DeliverContacts();
@@ -210,6 +214,8 @@ void Collider2D::WakeNeighbours() {
         _body->SetAwake(true);
         return;
     }
+    // A static body switched off (its Rigidbody2D is enabled after its colliders) has no boxes in the tree yet.
+    if (!_body->IsEnabled()) return;
     Waker waker{PhysicsSystem::Get().world()};
     for (const b2Fixture* f : _fixtures)
         for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)

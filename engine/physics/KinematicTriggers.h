@@ -1,7 +1,10 @@
 #pragma once
 #include <box2d/b2_collision.h>
+#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_math.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -21,6 +24,9 @@ class ContactTracker;
 // side is a trigger, and feeds the pairs that start or stop overlapping into the contact tracker.
 // Only colliders that changed since the last step (moved, reshaped, refiltered, new or gone) are tested again:
 // a pair of two unchanged colliders overlaps as it did, so a stage's many resting coins cost no queries.
+// What a part is tested against lives in trees of its own, one for each layer, trigger or not, kinematic or
+// static, so a moving part only meets the neighbours it could pair with: in a crowd of coins an enemy's
+// trigger looks through the layers its filter takes, not through every coin around it.
 class KinematicTriggers {
 public:
     KinematicTriggers();
@@ -28,8 +34,8 @@ public:
     // Forgets a collider leaving the simulation (its pairs were ended by the tracker).
     void RemoveCollider(const Collider2D* collider);
 
-    // Broad-phase callback.
-    bool QueryCallback(int32_t proxyId);
+    // Tree callback.
+    bool QueryCallback(int32_t treeProxy);
 
 private:
     using Pair = std::pair<Collider2D*, Collider2D*>;
@@ -47,18 +53,42 @@ private:
         bool sensor, kinematic;
         bool operator==(const Part& o) const;
     };
-    static bool Before(const Part& a, const Part& b);  // fixture order
+    // A part of a non-dynamic body as last seen, kept under its Box2D proxy id.
+    struct Record {
+        Part part;
+        uint32_t seen = 0;  // the step it was last seen in
+        int32_t treeProxy = -1;
+        int bucket = -1;
+    };
+    // Trees: 16 layers times trigger or not times kinematic or static, and one for parts filtered other than
+    // by a single layer bit (probed by everyone, and probing everything).
+    static constexpr int kOddBucket = 64;
+    static constexpr int kBuckets = kOddBucket + 1;
+    static int BucketOf(const Part& part);
+
     void TakeParts(const b2World& world);
-    void FindChanged();
+    void Take(const Part& part, int32_t proxyId);
+    void DropGone();
+    void Place(Record& record, int32_t proxyId, const b2Vec2& moved);
+    void Unplace(Record& record);
     bool Changed(const Collider2D* collider) const;
-    void Probe(const b2Fixture* fixture, int32_t child);
+    static size_t SieveBit(const Collider2D* collider);
+    void Probe(const Record& record);
+    void ProbeBucket(int bucket, const b2AABB& box);
 
     std::vector<Pair> _current, _found;
-    std::vector<Part> _parts, _lastParts;
-    std::vector<Collider2D*> _changed;  // sorted
+    std::vector<Record> _records;           // by Box2D proxy id
+    std::vector<int32_t> _live, _lastLive;  // proxy ids of the parts seen this step and the last
+    std::vector<Collider2D*> _changed;      // sorted
+    std::vector<Collider2D*> _left;         // taken out since the last step
+    static constexpr int kSieveShift = 12;  // 4096 bits, one for each hash of a changed collider
+    std::array<uint64_t, (size_t{1} << kSieveShift) / 64> _sieve{};
+    std::array<b2DynamicTree, kBuckets> _trees;
+    std::array<int, kBuckets> _treeSizes{};
+    uint32_t _step = 0;
     const b2World* _world = nullptr;
-    const b2Fixture* _probe = nullptr;
-    int32_t _probeChild = 0;
+    const Record* _probe = nullptr;
+    int _probeBucket = 0;
 };
 
 }  // namespace engine

@@ -22,12 +22,24 @@ PhysicsSystem& PhysicsSystem::Get() {
 PhysicsSystem::PhysicsSystem() : _world(b2Vec2(0, -9.81f)) {
     _world.SetContactListener(&_contacts);
     _staying.reserve(256);
+    _movers.reserve(256);
+    _moving.reserve(256);
     RestoreDefaultMatrix();
     World::Get().AddHook(Phase::FixedStep, [this](float dt) { Step(dt); });
 }
 
 void PhysicsSystem::Register(Rigidbody2D* body) { _bodies.Add(body); }
-void PhysicsSystem::Unregister(Rigidbody2D* body) { _bodies.Remove(body); }
+void PhysicsSystem::Unregister(Rigidbody2D* body) {
+    _bodies.Remove(body);
+    if (body->moveQueued()) std::erase(_movers, body);
+    body->moveQueued() = false;
+}
+
+void PhysicsSystem::WillMove(Rigidbody2D* body) {
+    if (body->moveQueued() || body->mirrorSlot().index == SIZE_MAX) return;
+    body->moveQueued() = true;
+    _movers.push_back(body);
+}
 void PhysicsSystem::Register(Collider2D* collider) {
     _colliders.Add(collider);
     _onLayer[collider->filterLayer()].Add(collider);
@@ -46,10 +58,11 @@ void PhysicsSystem::Relayer(Collider2D* collider, int from, int to) {
 
 size_t& PhysicsSystem::LayerIndexOf::operator()(Collider2D* collider) const { return collider->layerSlot(); }
 
+// Every change of a body's transform queues the body, so the moved ones are all there is to bring in line
+// (in list order, as a pass over every body would). Colliders are all looked at: a change of layer queues none.
 void PhysicsSystem::SyncTransforms() {
-    _bodies.ForgetMoved();
+    _bodies.SyncMoved([](Rigidbody2D& body) { body.SyncTransform(); });
     _colliders.ForgetMoved();
-    for (Rigidbody2D* body : _bodies.items()) body->SyncTransform();
     const auto& colliders = _colliders.items();
     for (size_t i = 0; i < colliders.size(); ++i)
         if (colliders[i]->NeedsSync()) colliders[i]->SyncTransform();
@@ -64,9 +77,9 @@ void PhysicsSystem::SyncMoved() {
 
 void PhysicsSystem::Step(float dt) {
     SyncTransforms();
-    for (Rigidbody2D* body : _bodies.items()) body->BeginStep(dt);
+    BeginMoves(dt);
     _world.Step(dt, Physics2D::velocityIterations, Physics2D::positionIterations);
-    for (Rigidbody2D* body : _bodies.items()) body->EndStep();
+    EndMoves();
     PullTransforms();
     _kinematic.Update(_world, _contacts);
     _contacts.Reconcile();
@@ -82,6 +95,21 @@ void PhysicsSystem::DeliverStays() {
         if (_contacts.Touching(a, b) && ContactDelivery::CanStay(*b, *a)) ContactDelivery::SendStay(*b, *a);
     }
     _staying.clear();
+}
+
+// The bodies given a target are driven in list order, as a pass over every body would drive them: the order
+// of Box2D's proxy moves decides the order of its pairs.
+void PhysicsSystem::BeginMoves(float dt) {
+    std::swap(_movers, _moving);
+    std::sort(_moving.begin(), _moving.end(),
+              [](Rigidbody2D* a, Rigidbody2D* b) { return a->mirrorSlot().index < b->mirrorSlot().index; });
+    for (Rigidbody2D* body : _moving) body->moveQueued() = false;
+    for (Rigidbody2D* body : _moving) body->BeginStep(dt);
+}
+
+void PhysicsSystem::EndMoves() {
+    for (Rigidbody2D* body : _moving) body->EndStep();
+    _moving.clear();
 }
 
 void PhysicsSystem::PullTransforms() {

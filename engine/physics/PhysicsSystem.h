@@ -43,6 +43,8 @@ public:
     void Relayer(Collider2D* collider, int from, int to);
     // Their transforms changed: queued for the next sync.
     void Moved(Rigidbody2D* body) { _bodies.Moved(body); }
+    // The body was given a target (MovePosition): it is driven there at the next step.
+    void WillMove(Rigidbody2D* body);
     void Moved(Collider2D* collider) { _colliders.Moved(collider); }
 
     // Brings every body and collider in line with its transform and layer (done before each step).
@@ -67,6 +69,8 @@ private:
     PhysicsSystem();
     void Refilter();
     void PullTransforms();
+    void BeginMoves(float dt);
+    void EndMoves();
     void Deliver(const ContactTracker::Event& event);
     // Stays of the pairs collected before this step's enters and exits went out; a pair that a receiver
     // ended meanwhile (or ends between its two sides) hears no more.
@@ -82,6 +86,8 @@ private:
     };
     std::array<IndexedList<Collider2D, LayerIndexOf>, PhysicsLayers::Count> _onLayer;
     std::vector<std::pair<Collider2D*, Collider2D*>> _staying;
+    // Bodies with a target to move to, and those being driven in this step.
+    std::vector<Rigidbody2D*> _movers, _moving;
     std::array<uint16_t, PhysicsLayers::Count> _matrix{};
     bool _delivering = false;
 };

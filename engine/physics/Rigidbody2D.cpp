@@ -84,7 +84,10 @@ float Rigidbody2D::rotation() const {
     return _body ? _body->GetAngle() * Mathf::Rad2Deg : transform().rotation();
 }
 
-void Rigidbody2D::MovePosition(Vec2 position) { _moveTarget = position; }
+void Rigidbody2D::MovePosition(Vec2 position) {
+    _moveTarget = position;
+    PhysicsSystem::Get().WillMove(this);
+}
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (!_body) return;
@@ -107,6 +110,7 @@ void Rigidbody2D::Awake() {
     _body = physics.world().CreateBody(&def);
     _syncedVersion = transform().version();
     physics.Register(this);
+    if (_moveTarget) physics.WillMove(this);  // asked for before the body existed
     transform().AddObserver(this);
     _observing = true;
     // Colliders that woke before this body (earlier on the object, or below it) move onto it.
@@ -179,7 +183,11 @@ void Rigidbody2D::SyncTransform() {
 }
 
 void Rigidbody2D::BeginStep(float dt) {
-    if (!_moveTarget || !_body->IsEnabled()) return;
+    if (!_moveTarget) return;
+    if (!_body->IsEnabled()) {  // kept for the step it is back in
+        PhysicsSystem::Get().WillMove(this);
+        return;
+    }
     Vec2 target = *_moveTarget;
     _moveTarget.reset();
     b2Vec2 delta = ToB2(target) - _body->GetPosition();

@@ -69,6 +69,7 @@ public:
     void EndStep();
     void PullTransform();
     MirrorSlot& mirrorSlot() { return _mirrorSlot; }
+    bool& moveQueued() { return _moveQueued; }  // waits in the physics' list of bodies to drive
 
 private:
     void TransformChanged() override;
@@ -91,6 +92,7 @@ private:
     MirrorSlot _mirrorSlot;
     bool _observing = false;  // from Awake to OnDestroy
     bool _inWorld = false;  // between OnEnable and OnDisable
+    bool _moveQueued = false;
 };
 
 }  // namespace engine

@@ -318,4 +318,50 @@ TEST_F(AnimationStateTest, DurationsAreReadFromTheData) {
     EXPECT_EQ(state.Data().FindAnimation("nope"), nullptr);
 }
 
+// A state nobody listens to only moves its time (the update would tell no one anything), and must move it by
+// the same sums as one that is listened to, through loops, one-shots, track speeds, crossfades and queues; once
+// someone listens again, or an entry has its own callback, notices come as before.
+TEST_F(AnimationStateTest, AStateNobodyHearsKeepsTheSameTimeAsOneThatIsHeard) {
+    AnimationState quiet{data};
+    struct Change {
+        int step;
+        void (*apply)(AnimationState&);
+    };
+    const Change changes[] = {
+        {0, [](AnimationState& s) { s.SetAnimation(0, "walk", true); }},
+        {3, [](AnimationState& s) { s.SetAnimation(1, "attack", false)->timeScale = 1.7f; }},
+        {40, [](AnimationState& s) { s.SetAnimation(0, "short", true)->mixDuration = 0.3f; }},
+        {60, [](AnimationState& s) { s.AddAnimation(1, "walk", true, 0); }},
+        {90, [](AnimationState& s) { s.timeScale = 0.37f; }},
+        {120, [](AnimationState& s) { s.SetEmptyAnimation(1, 0.2f); }},
+    };
+    const float dts[] = {1.f / 60, 0.013f, 0.021f, 1.f / 30};
+    for (int step = 0; step < 200; ++step) {
+        for (const Change& c : changes)
+            if (c.step == step) c.apply(state), c.apply(quiet);
+        float dt = dts[step % 4];
+        state.Update(dt);
+        quiet.Update(dt);
+        rec.Take();
+        for (int track = 0; track < 2; ++track) {
+            TrackEntry* heard = state.GetCurrent(track);
+            TrackEntry* unheard = quiet.GetCurrent(track);
+            ASSERT_EQ(heard == nullptr, unheard == nullptr) << "step " << step << " track " << track;
+            if (!heard) continue;
+            ASSERT_EQ(heard->AnimationName(), unheard->AnimationName()) << "step " << step;
+            // Bit for bit, not near: a replay depends on it.
+            ASSERT_EQ(heard->TrackTime(), unheard->TrackTime()) << "step " << step << " track " << track;
+            ASSERT_EQ(heard->MixTime(), unheard->MixTime()) << "step " << step << " track " << track;
+        }
+    }
+    anim_test::Recorder late{quiet};
+    quiet.Update(1.f);
+    EXPECT_FALSE(late.Take().empty()) << "a listener added later hears the loops it crosses";
+    AnimationState own{data};
+    int completes = 0;
+    own.SetAnimation(0, "walk", true)->onComplete = [&](TrackEntry&) { ++completes; };
+    for (int i = 0; i < 130; ++i) own.Update(1.f / 60);
+    EXPECT_EQ(completes, 2) << "an entry's own callback is still called";
+}
+
 }  // namespace

@@ -103,6 +103,41 @@ TEST_F(BodyTest, MovePositionArrivesInOneStepAndLeavesTheVelocityAlone) {
     EXPECT_NEAR(body->position().x, 30.02f, 1e-4);
 }
 
+// Only bodies given a target are driven at a step: one asked before its body exists, or while it is out of the
+// simulation, keeps its target for the first step it is back in; one destroyed while waiting leaves nothing
+// behind; the others stay where they are.
+TEST_F(BodyTest, AMoveAskedForWhileTheBodyIsAbsentHappensOnceItIsBack) {
+    engine::Physics2D::SetGravity({0, 0});
+    GameObject* go = GameObject::Create("early");
+    go->SetActive(false);
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    go->AddComponent<engine::BoxCollider2D>();
+    body->MovePosition({2, 1});
+    auto* still = Body(Box("still", {-3, 0}), RigidbodyType2D::Kinematic);
+    go->SetActive(true);
+    Step();
+    EXPECT_NEAR(go->transform().position().x, 2, 1e-4);
+    EXPECT_NEAR(go->transform().position().y, 1, 1e-4);
+
+    body->SetSimulated(false);
+    body->MovePosition({4, 0});
+    Step(3);
+    EXPECT_NEAR(go->transform().position().x, 2, 1e-4) << "out of the simulation it waits";
+    body->SetSimulated(true);
+    Step();
+    EXPECT_NEAR(go->transform().position().x, 4, 1e-4);
+    EXPECT_NEAR(go->transform().position().y, 0, 1e-4);
+
+    body->MovePosition({9, 9});
+    GameObject::Destroy(go);
+    Step(2);
+    still->MovePosition({-3, 2});
+    Step();
+    EXPECT_NEAR(still->position().y, 2, 1e-4);
+    EXPECT_NEAR(still->position().x, -3, 1e-4);
+}
+
 TEST_F(BodyTest, SettingsMadeBeforeTheBodyExistsApply) {
     GameObject* go = GameObject::Create("inactive");
     go->SetActive(false);

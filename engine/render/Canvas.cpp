@@ -800,7 +800,8 @@ void Canvas::DrawText(std::string_view text, Vec2 position, const TextStyle& sty
         SDL_SetTextureColorMod(r.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(r.texture, c.a);
         SDL_SetTextureBlendMode(r.texture, mode);
-        SDL_RenderCopyF(_renderer, r.texture, nullptr, &rect);
+        SDL_Rect area{0, 0, r.width, r.height};  // the run's corner of its texture
+        SDL_RenderCopyF(_renderer, r.texture, &area, &rect);
         _sdlPending = true;
     };
     if (style.outline > 0) {

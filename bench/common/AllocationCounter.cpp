@@ -83,6 +83,11 @@ void* memalign(std::size_t alignment, std::size_t size) {
     return __libc_memalign(alignment, size);
 }
 void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
+void* valloc(std::size_t size) { return memalign(static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), size); }
+void* pvalloc(std::size_t size) {
+    auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return memalign(page, (size + page - 1) / page * page);
+}
 int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
     void* p = memalign(alignment, size);
     if (!p) return 12;  // ENOMEM

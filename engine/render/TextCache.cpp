@@ -113,7 +113,10 @@ bool TextCache::Make(Run& run, std::string_view text, FontStyle style, int pixel
 bool TextCache::Upload(Run& run, int width, int height) {
     int roomW = 0, roomH = 0;
     if (run.texture) SDL_QueryTexture(run.texture, nullptr, nullptr, &roomW, &roomH);
-    if (roomW < width || roomH < height) {
+    // A texture far larger than the run needs (a long message's, taken over by a counter) is given back, so
+    // the cache's memory stays near that of the texts it holds.
+    bool fits = roomW >= width && roomH >= height, oversized = roomW > 2 * RoomFor(width) || roomH > 2 * RoomFor(height);
+    if (!fits || oversized) {
         if (run.texture) SDL_DestroyTexture(run.texture);
         run.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, RoomFor(width),
                                         RoomFor(height));

@@ -100,6 +100,27 @@ TEST(TextCache, ACounterTurningOverReusesItsTexturesAndDrawsWhatSdlTtfDraws) {
     EXPECT_EQ(test::AllocationCount() - before, 0u);
 }
 
+// A long message's texture is not kept for the short texts that take its entry after it; one that fits is.
+TEST(TextCache, AnEntryGivesBackATextureFarLargerThanItsNewRun) {
+    auto target = OffscreenTarget::Create(64, 64);
+    ASSERT_TRUE(target);
+    TextCache cache(target->renderer(), 1);
+    auto widthOf = [](SDL_Texture* t) {
+        int w = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
+        return w;
+    };
+    TextCache::Run message = cache.Get("Kill monsters (25/25) and run 300 m in one run", FontStyle::Bold, 30, 2);
+    ASSERT_NE(message.texture, nullptr);
+    int messageRoom = widthOf(message.texture);
+    TextCache::Run counter = cache.Get("7 m", FontStyle::Bold, 30, 2);
+    ASSERT_NE(counter.texture, nullptr);
+    EXPECT_LT(widthOf(counter.texture), messageRoom / 2);
+    EXPECT_LE(widthOf(counter.texture), 2 * counter.width);
+    SDL_Texture* small = counter.texture;
+    EXPECT_EQ(cache.Get("8 m", FontStyle::Bold, 30, 2).texture, small);  // a run of about the same size keeps it
+}
+
 TEST(Fonts, MissingFolderFallsBackToTheSystemFontsAndMeasuringStaysSane) {
     LogCapture log;
     Fonts::SetDirectory("/nonexistent/fonts");

@@ -6,6 +6,7 @@
 
 #include "engine/render/SurfaceWriter.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TextRaster.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Triangulator.h"
 
@@ -110,6 +111,7 @@ void Canvas::ForgetTexture(uint64_t textureId) {
 }
 
 void Canvas::Begin(int pixelWidth, int pixelHeight) {
+    TextRaster::WarmUp();
     _width = pixelWidth;
     _height = pixelHeight;
     _stack.clear();

@@ -4,7 +4,6 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -34,20 +33,24 @@ struct RunBox {
     int width = 0, height = 0, startX = 0, startY = 0;
 };
 
-// The printable ASCII characters: a face knows their boxes from the start, and makes all their stamps the
-// first time it composes, so a face in use draws any such text without making anything.
+// The printable ASCII characters: a face whose text changes (it has composed more than one run) has their
+// stamps made ahead, a few each frame, so it soon draws any such text without making anything, and no
+// frame takes the whole cost. A face that shows one label makes only that label's.
 constexpr char kFirstPrintable = ' ', kLastPrintable = '~';
 constexpr size_t kPrintable = kLastPrintable - kFirstPrintable + 1;
+constexpr size_t kStampsWarmedPerFrame = 8;
 
 struct RasterFace {
     int ascent = 0, height = 0;  // of the unoutlined font
     std::unordered_map<uint32_t, GlyphBox> metrics;
-    std::array<uint32_t, kPrintable> printable{};  // glyph of each printable character, 0 where it has none of its own
 };
 
 struct StampSet {
     std::unordered_map<uint32_t, Stamp> stamps;  // by glyph
-    bool warmed = false;                         // the printable characters' are made
+    FontStyle style = FontStyle::Regular;
+    int pixelSize = 0, outline = 0;
+    int runs = 0;       // composed so far
+    size_t warmed = 0;  // printable characters made ahead so far
 };
 
 struct RasterState {
@@ -86,24 +89,14 @@ Uint32 Codepoint(const char* utf8, size_t n) {
     }
 }
 
-bool GatherMetrics(RasterState& s, RasterFace& face, std::string_view text, FontStyle style, int pixelSize);
-
-// Opened with the boxes of the printable characters, so measuring and composing ASCII text loads no glyph.
 RasterFace* FaceOf(RasterState& s, FontStyle style, int pixelSize) {
     auto& slot = s.faces[RasterKey(style, pixelSize)];
     if (slot) return slot.get();
     TTF_Font* font = Fonts::Get(style, pixelSize);
     if (!font) return nullptr;
-    auto face = std::make_unique<RasterFace>();
-    face->ascent = TTF_FontAscent(font);
-    face->height = TTF_FontHeight(font);
-    std::array<char, kPrintable> all;
-    for (size_t i = 0; i < kPrintable; ++i) all[i] = static_cast<char>(kFirstPrintable + static_cast<int>(i));
-    std::string_view printable(all.data(), all.size());
-    if (TextShaper::Shape(printable, style, pixelSize, s.line) && s.line.glyphs.size() == kPrintable &&
-        GatherMetrics(s, *face, printable, style, pixelSize))
-        for (size_t i = 0; i < kPrintable; ++i) face->printable[i] = s.line.glyphs[i].index;
-    slot = std::move(face);
+    slot = std::make_unique<RasterFace>();
+    slot->ascent = TTF_FontAscent(font);
+    slot->height = TTF_FontHeight(font);
     return slot.get();
 }
 
@@ -186,18 +179,6 @@ void Merge(const Stamp& stamp, int penX, int penY, std::vector<uint8_t>& alpha, 
     }
 }
 
-// Makes the stamps of the printable characters the face has not drawn yet.
-void WarmStamps(RasterState& s, const RasterFace& face, StampSet& set, FontStyle style, int pixelSize, int outline) {
-    if (set.warmed) return;
-    set.warmed = true;
-    for (size_t i = 0; i < kPrintable; ++i) {
-        uint32_t glyph = face.printable[i];
-        if (glyph == 0 || set.stamps.contains(glyph)) continue;
-        char ch = static_cast<char>(kFirstPrintable + static_cast<int>(i));
-        StampOf(s, face, {glyph, 0, 0, 0}, std::string_view(&ch, 1), style, pixelSize, outline);
-    }
-}
-
 }  // namespace
 
 bool TextRaster::Measure(std::string_view text, FontStyle style, int pixelSize, Size& out) {
@@ -220,7 +201,8 @@ bool TextRaster::Compose(std::string_view text, FontStyle style, int pixelSize, 
     if (box.width <= 0 || box.height <= 0) return false;
     // Every stamp first: making one shapes its character alone, in the scratch line the run does not use.
     StampSet& set = s.stamps[RasterKey(style, pixelSize, outline)];
-    WarmStamps(s, *face, set, style, pixelSize, outline);
+    set.style = style, set.pixelSize = pixelSize, set.outline = outline;
+    ++set.runs;
     for (const auto& g : s.line.glyphs)
         if (!StampOf(s, *face, g, text, style, pixelSize, outline)) return false;
     size_t bytes = static_cast<size_t>(box.width) * static_cast<size_t>(box.height);
@@ -231,6 +213,23 @@ bool TextRaster::Compose(std::string_view text, FontStyle style, int pixelSize, 
               box);
     size = {box.width, box.height};
     return true;
+}
+
+void TextRaster::WarmUp() {
+    auto& s = Raster();
+    size_t made = 0;
+    for (auto& [key, set] : s.stamps) {
+        RasterFace* face = FaceOf(s, set.style, set.pixelSize);
+        while (face && set.runs > 1 && made < kStampsWarmedPerFrame && set.warmed < kPrintable) {
+            char ch = static_cast<char>(kFirstPrintable + static_cast<int>(set.warmed++));
+            std::string_view text(&ch, 1);
+            if (!TextShaper::Shape(text, set.style, set.pixelSize, s.line) || s.line.glyphs.size() != 1 ||
+                !GatherMetrics(s, *face, text, set.style, set.pixelSize) || set.stamps.contains(s.line.glyphs[0].index))
+                continue;
+            StampOf(s, *face, s.line.glyphs[0], text, set.style, set.pixelSize, set.outline);
+            ++made;
+        }
+    }
 }
 
 void TextRaster::Clear() {

@@ -2,10 +2,12 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #include <hb-ft.h>
 #include <hb.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <string>
 
@@ -15,25 +17,27 @@ namespace engine {
 
 namespace {
 
+// A pixel size of one of the two faces: its own FreeType size object and HarfBuzz font.
 struct ShapingFace {
     FontStyle style;
     int size;
-    FT_Face face;
+    FT_Size ftSize;
     hb_font_t* font;
 };
 
 struct ShaperState {
     FT_Library library = nullptr;
     bool failed = false;
-    std::vector<ShapingFace> faces;
+    std::array<FT_Face, 2> faces{};  // each file opened once, whatever the sizes
+    std::vector<ShapingFace> sizes;
     hb_buffer_t* buffer = nullptr;
     ~ShaperState() { Close(); }
     void Close() {
-        for (ShapingFace& f : faces) {
-            hb_font_destroy(f.font);
-            FT_Done_Face(f.face);
-        }
-        faces.clear();
+        for (ShapingFace& f : sizes) hb_font_destroy(f.font);
+        sizes.clear();
+        for (FT_Face& face : faces)
+            if (face) FT_Done_Face(face);  // with its sizes
+        faces = {};
         if (buffer) hb_buffer_destroy(buffer);
         buffer = nullptr;
         if (library) FT_Done_FreeType(library);
@@ -47,11 +51,9 @@ ShaperState& Shaping() {
     return s;
 }
 
-// Opened as SDL_ttf opens a font: the size set at 72 dpi, HarfBuzz given the hinted load flags it renders with.
-const ShapingFace* Open(ShaperState& s, FontStyle style, int pixelSize) {
-    for (const ShapingFace& f : s.faces)
-        if (f.style == style && f.size == pixelSize) return &f;
-    if (s.failed) return nullptr;
+FT_Face FaceFile(ShaperState& s, FontStyle style) {
+    FT_Face& face = s.faces[style == FontStyle::Bold ? 1 : 0];
+    if (face || s.failed) return face;
     if (!s.library && FT_Init_FreeType(&s.library) != 0) {
         Log::Error("TextShaper: FreeType did not start");
         s.failed = true;
@@ -59,17 +61,31 @@ const ShapingFace* Open(ShaperState& s, FontStyle style, int pixelSize) {
     }
     if (Fonts::directory().empty()) return nullptr;
     std::string path = Fonts::Path(style);
-    FT_Face face = nullptr;
     if (FT_New_Face(s.library, path.c_str(), 0, &face) != 0) {
         Log::Error("TextShaper: cannot open {}", path);
         s.failed = true;
-        return nullptr;
+        face = nullptr;
     }
+    return face;
+}
+
+// A size set up as SDL_ttf sets up a font: at 72 dpi, HarfBuzz given the hinted load flags it renders with.
+// It is made the face's active size, as it must be whenever its font shapes.
+const ShapingFace* Open(ShaperState& s, FontStyle style, int pixelSize) {
+    for (const ShapingFace& f : s.sizes)
+        if (f.style == style && f.size == pixelSize) {
+            FT_Activate_Size(f.ftSize);
+            return &f;
+        }
+    FT_Face face = FaceFile(s, style);
+    FT_Size size = nullptr;
+    if (!face || FT_New_Size(face, &size) != 0) return nullptr;
+    FT_Activate_Size(size);
     FT_Set_Char_Size(face, 0, pixelSize * 64, 0, 0);
     hb_font_t* font = hb_ft_font_create(face, nullptr);
     hb_ft_font_set_load_flags(font, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL);
-    s.faces.push_back({style, pixelSize, face, font});
-    return &s.faces.back();
+    s.sizes.push_back({style, pixelSize, size, font});
+    return &s.sizes.back();
 }
 
 }  // namespace

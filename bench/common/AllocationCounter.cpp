@@ -21,9 +21,12 @@ void __libc_free(void* p);
 
 namespace {
 std::atomic<uint64_t> g_allocations{0};
+std::atomic<uint64_t> g_traced{0};
+std::atomic<bool> g_tracing{false};
 
-// FIVEFOLD_ALLOC_STACKS=N writes the call stack of every Nth allocation to standard error, to find where
-// a frame's allocations come from (symbolised frames, one sample per block, blocks ending with "--").
+// FIVEFOLD_ALLOC_STACKS=N writes the call stack of every Nth allocation made while tracing is on (the
+// measured frames) to standard error, to find where a frame's allocations come from (one block per sample,
+// ending with "--"; frames as module(+offset), for addr2line).
 int SampleEvery() {
     static const int every = [] {
         const char* v = std::getenv("FIVEFOLD_ALLOC_STACKS");
@@ -36,8 +39,8 @@ void Sample() {
     static thread_local bool inside = false;
     if (inside) return;
     inside = true;
-    void* frames[14];
-    int n = backtrace(frames, 14);
+    void* frames[24];
+    int n = backtrace(frames, 24);
     backtrace_symbols_fd(frames + 2, n > 2 ? n - 2 : 0, 2);
     static const char end[] = "--\n";
     (void)!write(2, end, sizeof end - 1);
@@ -45,7 +48,9 @@ void Sample() {
 }
 
 void Count() {
-    uint64_t n = g_allocations.fetch_add(1, std::memory_order_relaxed);
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!g_tracing.load(std::memory_order_relaxed)) return;
+    uint64_t n = g_traced.fetch_add(1, std::memory_order_relaxed);
     if (int every = SampleEvery(); every > 0 && n % static_cast<uint64_t>(every) == 0) Sample();
 }
 
@@ -56,6 +61,8 @@ void* NewOrThrow(std::size_t size) {
 }  // namespace
 
 uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+
+void TraceAllocations(bool on) { g_tracing.store(on, std::memory_order_relaxed); }
 
 extern "C" {
 void* malloc(std::size_t size) {
@@ -76,6 +83,11 @@ void* memalign(std::size_t alignment, std::size_t size) {
     return __libc_memalign(alignment, size);
 }
 void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
+void* valloc(std::size_t size) { return memalign(static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), size); }
+void* pvalloc(std::size_t size) {
+    auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return memalign(page, (size + page - 1) / page * page);
+}
 int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
     void* p = memalign(alignment, size);
     if (!p) return 12;  // ENOMEM

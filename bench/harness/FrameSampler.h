@@ -22,7 +22,9 @@ public:
     double Measure(F&& frame) {
         uint64_t allocations = AllocationCount();
         auto start = std::chrono::steady_clock::now();
+        TraceAllocations(true);
         frame();
+        TraceAllocations(false);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         _allocations.push_back(AllocationCount() - allocations);
         _seconds.push_back(seconds);

@@ -6,6 +6,7 @@
 
 #include "engine/render/SurfaceWriter.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TextRaster.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Triangulator.h"
 
@@ -110,6 +111,7 @@ void Canvas::ForgetTexture(uint64_t textureId) {
 }
 
 void Canvas::Begin(int pixelWidth, int pixelHeight) {
+    TextRaster::WarmUp();
     _width = pixelWidth;
     _height = pixelHeight;
     _stack.clear();
@@ -800,7 +802,8 @@ void Canvas::DrawText(std::string_view text, Vec2 position, const TextStyle& sty
         SDL_SetTextureColorMod(r.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(r.texture, c.a);
         SDL_SetTextureBlendMode(r.texture, mode);
-        SDL_RenderCopyF(_renderer, r.texture, nullptr, &rect);
+        SDL_Rect area{0, 0, r.width, r.height};  // the run's corner of its texture
+        SDL_RenderCopyF(_renderer, r.texture, &area, &rect);
         _sdlPending = true;
     };
     if (style.outline > 0) {

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextKey.h"
+#include "engine/render/TextRaster.h"
+#include "engine/render/TextShaper.h"
 
 namespace engine {
 
@@ -25,8 +28,7 @@ struct OpenFont {
 };
 
 struct Measured {
-    uint64_t hash = 0;
-    std::string text;
+    TextKey key;
     Vec2 size;
     uint64_t lastUse = 0;
 };
@@ -86,16 +88,22 @@ bool EnsureTtf() {
     return false;
 }
 
-uint64_t HashText(std::string_view text, uint64_t seed) {
-    uint64_t h = 1469598103934665603ull ^ seed;
-    for (unsigned char ch : text) h = (h ^ ch) * 1099511628211ull;
-    return h;
-}
-
 const char* CString(std::string_view text) {
     auto& s = State().scratch;
     s.assign(text.data(), text.size());
     return s.c_str();
+}
+
+// Laid out without SDL_ttf where the glyphs allow (no allocation once they have been seen), else by it.
+Vec2 Size(std::string_view text, FontStyle style, int pixelSize) {
+    if (TextRaster::Size size; TextRaster::Measure(text, style, pixelSize, size))
+        return {static_cast<float>(size.width), static_cast<float>(size.height)};
+    if (TTF_Font* font = Fonts::Get(style, pixelSize)) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, CString(text), &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+    return {0.55f * static_cast<float>(pixelSize * text.size()), 1.17f * static_cast<float>(pixelSize)};
 }
 
 }  // namespace
@@ -105,6 +113,10 @@ void Fonts::SetDirectory(std::string directory) {
     auto& s = State();
     s.overrideDir = std::move(directory);
     s.resolved = false;
+}
+
+std::string Fonts::Path(FontStyle style) {
+    return (std::filesystem::path(directory()) / FileName(style)).string();
 }
 
 const std::string& Fonts::directory() {
@@ -125,7 +137,7 @@ TTF_Font* Fonts::Get(FontStyle style, int pixelSize, int outline) {
         }
     Resolve(s);
     if (s.resolvedDir.empty() || !EnsureTtf()) return nullptr;
-    std::string path = (std::filesystem::path(s.resolvedDir) / FileName(style)).string();
+    std::string path = Path(style);
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
         if (!s.warned) Log::Error("Fonts: cannot open {}: {}", path, TTF_GetError());
@@ -147,21 +159,13 @@ TTF_Font* Fonts::Get(FontStyle style, int pixelSize, int outline) {
 Vec2 Fonts::Measure(std::string_view text, FontStyle style, int pixelSize) {
     if (text.empty()) return {0, static_cast<float>(LineHeight(style, pixelSize))};
     auto& s = State();
-    uint64_t h = HashText(text, static_cast<uint64_t>(pixelSize) * 2 + static_cast<uint64_t>(style));
+    TextKey key = TextKey::Of(text, static_cast<uint64_t>(pixelSize) * 2 + static_cast<uint64_t>(style));
     ++s.clock;
     for (auto& m : s.measures)
-        if (m.hash == h && m.text == text) {
+        if (m.key == key) {
             m.lastUse = s.clock;
             return m.size;
         }
-    Vec2 size;
-    if (TTF_Font* font = Get(style, pixelSize)) {
-        int w = 0, hgt = 0;
-        TTF_SizeUTF8(font, CString(text), &w, &hgt);
-        size = {static_cast<float>(w), static_cast<float>(hgt)};
-    } else {
-        size = {0.55f * static_cast<float>(pixelSize * text.size()), 1.17f * static_cast<float>(pixelSize)};
-    }
     Measured* slot;
     if (s.measures.size() < kMaxMeasures) {
         slot = &s.measures.emplace_back();
@@ -169,11 +173,10 @@ Vec2 Fonts::Measure(std::string_view text, FontStyle style, int pixelSize) {
         slot = &*std::min_element(s.measures.begin(), s.measures.end(),
                                   [](const Measured& a, const Measured& b) { return a.lastUse < b.lastUse; });
     }
-    slot->hash = h;
-    slot->text.assign(text);
-    slot->size = size;
+    slot->key = key;
+    slot->size = Size(text, style, pixelSize);
     slot->lastUse = s.clock;
-    return size;
+    return slot->size;
 }
 
 int Fonts::LineHeight(FontStyle style, int pixelSize) {
@@ -186,6 +189,8 @@ void Fonts::CloseAll() {
     for (auto& f : s.open) TTF_CloseFont(f.font);
     s.open.clear();
     s.measures.clear();
+    TextRaster::Clear();
+    TextShaper::CloseAll();
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ class Fonts {
 public:
     static void SetDirectory(std::string directory);
     static const std::string& directory();
+    // The file of a face in that folder.
+    static std::string Path(FontStyle style);
     // Sizes are in pixels (the font's point size at 72 dpi); outline in pixels, 0 for none.
     static TTF_Font* Get(FontStyle style, int pixelSize, int outline = 0);
     static Vec2 Measure(std::string_view text, FontStyle style, int pixelSize);

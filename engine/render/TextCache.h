@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "engine/render/Fonts.h"
+#include "engine/render/TextKey.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
 
-// Rendered runs of text (white, tinted when drawn), kept per renderer and keyed by
-// (face, pixel size, outline, text). Least recently used runs are dropped past the capacity,
-// so a steady frame that shows the same strings creates nothing.
+// Rendered runs of text (white, tinted when drawn), kept per renderer and keyed by (face, pixel size,
+// outline, text). Least recently used runs are dropped past the capacity, and a new run is drawn into the
+// texture of the one it replaces when that is large enough: textures are made with room to spare (the next
+// power of two), so a counter on the display turning over the cache draws its values without making a
+// texture or a surface. A run occupies the top-left `width` x `height` of its texture.
 class TextCache {
 public:
     struct Run {
@@ -34,18 +37,20 @@ public:
 
 private:
     struct Entry {
-        uint64_t key = 0;
-        std::string text;
+        TextKey key;
         Run run;
         uint64_t lastUse = 0;
     };
-    size_t Evict(uint64_t newKey);
-    Run Make(std::string_view text, FontStyle style, int pixelSize, int outline);
+    size_t Oldest() const;
+    size_t Claim(const TextKey& key);
+    bool Make(Run& run, std::string_view text, FontStyle style, int pixelSize, int outline);
+    bool Upload(Run& run, int width, int height);
 
     SDL_Renderer* _renderer;
     size_t _capacity;
     std::vector<Entry> _entries;
-    std::unordered_map<uint64_t, size_t> _map;
+    std::unordered_map<uint64_t, size_t> _map;  // by the key's hash
+    std::vector<uint8_t> _alpha;                // the coverage of the run being made
     std::string _scratch;
     uint64_t _clock = 0;
 };

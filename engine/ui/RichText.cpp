@@ -3,35 +3,36 @@
 namespace engine {
 
 void RichText::Parse(std::string_view markup, std::vector<TextRun>& out) {
-    out.clear();
-    int depth = 0;
-    std::string current;
-    auto close = [&](bool strike) {
-        if (!current.empty()) out.push_back({std::move(current), strike});
-        current.clear();
+    size_t used = 0;
+    // Neighbours with the same style are one run (a tag pair around nothing, or nested tags); a run takes
+    // the room of the one parsed there before, so parsing a changed text again copies into what is there.
+    auto add = [&](std::string_view text, bool strike) {
+        if (text.empty()) return;
+        if (used > 0 && out[used - 1].strike == strike) {
+            out[used - 1].text += text;
+            return;
+        }
+        if (used == out.size()) out.emplace_back();
+        out[used].text.assign(text);
+        out[used].strike = strike;
+        ++used;
     };
+    int depth = 0;
+    size_t plain = 0;  // where the text not yet added starts
     for (size_t i = 0; i < markup.size();) {
         std::string_view rest = markup.substr(i);
-        if (rest.starts_with("<s>")) {
-            close(depth > 0);
-            ++depth, i += 3;
-        } else if (rest.starts_with("</s>") && depth > 0) {
-            close(true);
-            --depth, i += 4;
-        } else {
-            current += markup[i++];
-        }
-    }
-    close(depth > 0);
-    // Neighbours with the same style are one run (a tag pair around nothing, or nested tags).
-    for (size_t i = 1; i < out.size();) {
-        if (out[i].strike == out[i - 1].strike) {
-            out[i - 1].text += out[i].text;
-            out.erase(out.begin() + static_cast<long>(i));
-        } else {
+        size_t tag = rest.starts_with("<s>") ? 3 : rest.starts_with("</s>") && depth > 0 ? 4 : 0;
+        if (tag == 0) {
             ++i;
+            continue;
         }
+        add(markup.substr(plain, i - plain), depth > 0);
+        depth += tag == 3 ? 1 : -1;
+        i += tag;
+        plain = i;
     }
+    add(markup.substr(plain), depth > 0);
+    out.resize(used);
 }
 
 }  // namespace engine

@@ -36,8 +36,13 @@ const TextLayout& Text::Layout(float width, Vec2 scale) {
     if (px == _laidPixels && wrapWidth == _laidWidth && font == _laidFont && richText == _laidRich &&
         text == _laidText)
         return _layout;
-    if (richText) RichText::Parse(text, _runs);
-    else _runs.assign(1, TextRun{text, false});
+    if (richText) {
+        RichText::Parse(text, _runs);
+    } else {
+        _runs.resize(1);  // the run keeps its room for the next text
+        _runs[0].text.assign(text);
+        _runs[0].strike = false;
+    }
     FontStyle face = font;
     _layout.Build(_runs, wrapWidth, [face, px](std::string_view s) { return Fonts::Measure(s, face, px).x; });
     _laidText = text, _laidPixels = px, _laidWidth = wrapWidth, _laidFont = font, _laidRich = richText;

@@ -74,10 +74,17 @@ void TextLayout::FlushWord(float maxWidth, const Measure& measure) {
     _spaces.clear();
 }
 
+// A piece that runs on from the last segment in the same style joins it.
 void TextLayout::Append(const Piece& p) {
     auto& segments = _lines.back().segments;
-    if (!segments.empty() && segments.back().strike == p.strike) segments.back().text += p.text;
-    else segments.push_back({std::string(p.text), p.strike});
+    if (!segments.empty()) {
+        std::string_view& last = segments.back().text;
+        if (segments.back().strike == p.strike && last.data() + last.size() == p.text.data()) {
+            last = std::string_view(last.data(), last.size() + p.text.size());
+            return;
+        }
+    }
+    segments.push_back({p.text, p.strike});
 }
 
 void TextLayout::FinishLine(const Measure& measure) {

@@ -10,10 +10,12 @@
 namespace engine {
 
 // Lines of styled text broken to fit a width. Positions and widths are in pixels from the line's start.
+// Segments are views into the runs laid out, valid while those runs are: a text laid out again (a counter)
+// copies nothing.
 class TextLayout {
 public:
     struct Segment {
-        std::string text;
+        std::string_view text;
         bool strike = false;
         float x = 0, width = 0;
     };

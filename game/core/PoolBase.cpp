@@ -1,5 +1,7 @@
 #include "game/core/PoolBase.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/core/PooledObject.h"
 
@@ -12,6 +14,8 @@ uint64_t g_nextPoolId = 1;
 void PoolBase::Init(engine::GameObject* spawnParent) {
     m_spawnParent = spawnParent;
     _listObjects.clear();
+    _listObjects.reserve(static_cast<size_t>(std::max(preloadAmount, 0)));
+    _copies = 0;
     _poolId = g_nextPoolId++;
     for (int i = 0; i < preloadAmount; ++i) {
         engine::GameObject* copy = CreateCopy();
@@ -65,6 +69,7 @@ int PoolBase::Count() const {
 void PoolBase::DropFreeCopies(bool destroy) {
     if (destroy)
         for (auto& h : _listObjects) engine::Object::Destroy(h.get());
+    _copies -= std::min(_copies, _listObjects.size());
     _listObjects.clear();
 }
 
@@ -80,10 +85,18 @@ engine::GameObject* PoolBase::CreateCopy() {
 }
 
 PooledObject& PoolBase::Adopt(engine::GameObject& copy) {
+    Counted();
     auto* marker = copy.AddComponent<PooledObject>();
     marker->poolId = _poolId;
     Mark(*marker);
     return *marker;
+}
+
+// One more copy belongs to the pool: the free list makes room for it now, while the pool grows anyway, so
+// taking copies back in steady play never allocates.
+void PoolBase::Counted() {
+    ++_copies;
+    if (_listObjects.capacity() < _copies) _listObjects.reserve(std::max(_copies, 2 * _listObjects.capacity()));
 }
 
 bool PoolBase::Owns(const PooledObject& marker) const { return _poolId != 0 && marker.poolId == _poolId; }

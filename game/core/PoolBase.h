@@ -45,8 +45,11 @@ private:
     PooledObject& Adopt(engine::GameObject& copy);
     bool Owns(const PooledObject& marker) const;
 
+    void Counted();
+
     engine::Handle<engine::GameObject> m_spawnParent;
-    std::vector<engine::Handle<engine::GameObject>> _listObjects;
+    std::vector<engine::Handle<engine::GameObject>> _listObjects;  // room for every copy: a return never grows it
+    size_t _copies = 0;                                            // made or adopted, free or out
     uint64_t _poolId = 0;
 };
 

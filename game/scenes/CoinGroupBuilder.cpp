@@ -141,6 +141,13 @@ GameObject* CoinGroupBuilder::Build(const CoinGroupLayout& group, engine::Transf
     return root;
 }
 
+int CoinGroupLayout::MostCoins(const std::vector<CoinGroupLayout>& groups) {
+    size_t most = 0;
+    for (const CoinGroupLayout& group : groups)
+        for (const auto& layout : group.layouts) most = std::max(most, layout.size());
+    return static_cast<int>(most);
+}
+
 std::vector<CustomPool::ObjectPooling> CoinGroupBuilder::RegisterTemplates(const std::string& path,
                                                                            CoinFactory coin,
                                                                            int preloadAmount) {

@@ -26,6 +26,8 @@ struct CoinGroupLayout {
     // "coinGroups" may name the file whose groups a stage shares.
     static std::vector<CoinGroupLayout> Load(const std::string& path);
     static std::vector<CoinGroupLayout> Read(engine::ContentFile& file);
+    // The most coins any layout of these groups has.
+    static int MostCoins(const std::vector<CoinGroupLayout>& groups);
 
 private:
     static std::vector<CoinGroupLayout> Read(engine::ContentFile& file, bool mayShare);

@@ -44,7 +44,7 @@ void StageBuilder::Build(const Files& files) {
     PlatformBuilder::Build(files.platforms, MakeEnemy);
     auto coinGroups = CoinGroupBuilder::RegisterTemplates(
         files.platforms, [](engine::Transform* parent) { return Copy("Items/Coin", parent); });
-    StagePools::Build(std::move(coinGroups));
+    StagePools::Build(std::move(coinGroups), CoinGroupLayout::MostCoins(CoinGroupLayout::Load(files.platforms)));
     MusicPlay::Create(files.music);
     StageZones::Build(StageZonesData::Load(files.level));
     engine::GameObject::Create("InputController")->AddComponent<GameScripts::InputController>();

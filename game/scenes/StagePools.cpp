@@ -43,7 +43,7 @@ std::vector<CustomPool::ObjectPooling> ReadPools(const engine::ContentFile::Node
 
 }  // namespace
 
-void StagePools::Build(std::vector<CustomPool::ObjectPooling> extraItems, const std::string& path) {
+void StagePools::Build(std::vector<CustomPool::ObjectPooling> extraItems, int collectEffects, const std::string& path) {
     auto file = engine::ContentFile::Load(path);
     auto root = file.Root();
     for (const char* name : {"PoolItem", "PoolEfx", "PoolAllScene", "PoolEnemy"}) {
@@ -51,6 +51,9 @@ void StagePools::Build(std::vector<CustomPool::ObjectPooling> extraItems, const 
         auto pools = ReadPools(root[name]);
         if (*poolName == CustomPool::PoolName::PoolItem)
             for (auto& extra : extraItems) pools.push_back(std::move(extra));
+        for (auto& pool : pools)
+            if (pool.poolKey == CustomPool::PoolKey::Efx_ItemCollect)
+                pool.preloadAmount = std::max(pool.preloadAmount, std::min(collectEffects, kMaxPreload));
         engine::GameObject::Create(name)->AddComponent<CustomPool::PoolObjectManager>(*poolName, std::move(pools));
     }
 }

@@ -337,12 +337,11 @@ void SkillSystem::OnSkillEndEfx() {
     engine::Tween::KillTweensOf(efx);
     efx->transform().SetLocalScale({1, 1});
     efx->SetActive(true);
-    engine::Handle<engine::GameObject> shown = efx;
+    // A tween whose target is gone ends without its callback, so the effect is alive when this runs; a plain
+    // pointer keeps the callback small enough to be stored without an allocation.
     engine::Tween::Scale(efx->transform(), kEndEfxScale, kEndEfxTime)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([shown] {
-            if (shown) shown->SetActive(false);
-        });
+        .OnComplete([efx] { efx->SetActive(false); });
 }
 
 void SkillSystem::HideEndSkillEfx() {

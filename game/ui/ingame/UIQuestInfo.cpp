@@ -103,9 +103,11 @@ void UIQuestInfo::ShowSubQuestComplete(SubQuest& subQuest) {
     text->color = l.popupColor.WithAlpha(1);
     int shown = ++_slotShown[index];
     _popupFades[index].Kill();
-    _popupFades[index] = FadeText(*text, 0, l.subQuestFadeTime).SetDelay(l.subQuestHoldTime).OnComplete([this, index, shown] {
+    // Captures of 16 bytes at most are kept inside the callback, without an allocation.
+    _popupFades[index] = FadeText(*text, 0, l.subQuestFadeTime).SetDelay(l.subQuestHoldTime).OnComplete([this, slot, shown] {
         // The pop-up that faded leaves, whatever slot the counter names by now.
-        if (_slotShown[index] == shown && txtQuestComplete[index]) Hide(*txtQuestComplete[index]);
+        auto at = static_cast<size_t>(slot);
+        if (_slotShown[at] == shown && txtQuestComplete[at]) Hide(*txtQuestComplete[at]);
         if (_subQuestShowingCount > 0) --_subQuestShowingCount;
     });
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextRaster.h"
 
 namespace engine::test {
 
@@ -23,7 +24,11 @@ inline std::string Show(Color c) { return fmt::format("({:.3f}, {:.3f}, {:.3f}, 
 // A clean world with a main camera at the origin, optionally drawing into an offscreen target.
 class RenderFixture : public ::testing::Test {
 protected:
-    void SetUp() override { World::Get().Reset(); }
+    // Glyphs made ahead for an earlier test's text are not this test's frames' work.
+    void SetUp() override {
+        World::Get().Reset();
+        TextRaster::Clear();
+    }
     void TearDown() override {
         RenderSystem::Get().SetTarget(nullptr);
         World::Get().Reset();

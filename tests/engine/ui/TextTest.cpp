@@ -35,6 +35,23 @@ TEST(RichTextTest, StrikeTagsBecomeStruckRunsAndEverythingElseStaysText) {
     }
 }
 
+// A counter's text parsed and laid out again lands in the room of the last one: the run keeps its storage
+// and the segments are views into it, so nothing is copied.
+TEST(RichTextTest, AChangedTextIsParsedIntoTheRoomOfTheLastAndLaidOutAsViewsOfIt) {
+    Runs runs;
+    RichText::Parse("Run 300 m in one run (299/300)", runs);
+    const char* storage = runs.at(0).text.data();
+    RichText::Parse("Run 300 m in one run (300/300)", runs);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].text.data(), storage);
+    TextLayout layout;
+    layout.Build(runs, 0, [](std::string_view s) { return 10.f * static_cast<float>(s.size()); });
+    ASSERT_EQ(layout.lines().size(), 1u);
+    ASSERT_EQ(layout.lines()[0].segments.size(), 1u);
+    EXPECT_EQ(layout.lines()[0].segments[0].text, runs[0].text);
+    EXPECT_EQ(layout.lines()[0].segments[0].text.data(), storage);
+}
+
 // Ten pixels per character, so positions are easy to read.
 float Mono(std::string_view s) { return 10.f * static_cast<float>(s.size()); }
 
@@ -51,7 +68,7 @@ std::vector<std::vector<Seg>> Lines(const char* markup, float width) {
     std::vector<std::vector<Seg>> out;
     for (auto& line : layout.lines()) {
         auto& l = out.emplace_back();
-        for (auto& s : line.segments) l.push_back({s.text, s.strike, s.x});
+        for (auto& s : line.segments) l.push_back({std::string(s.text), s.strike, s.x});
     }
     return out;
 }
@@ -92,7 +109,7 @@ TEST(TextLayoutTest, ALayoutBuiltAgainHoldsOnlyTheNewText) {
         std::vector<std::vector<Seg>> got;
         for (auto& line : layout.lines()) {
             auto& l = got.emplace_back();
-            for (auto& s : line.segments) l.push_back({s.text, s.strike, s.x});
+            for (auto& s : line.segments) l.push_back({std::string(s.text), s.strike, s.x});
         }
         EXPECT_EQ(Show(got), Show(Lines(markup, 65))) << markup;
     }

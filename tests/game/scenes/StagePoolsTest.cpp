@@ -34,9 +34,9 @@ protected:
         engine::Resources::Clear();
         CustomMessage::MessageManager::Cleanup();
     }
-    void Build(const std::string& text) {
+    void Build(const std::string& text, int collectEffects = 0) {
         std::ofstream(_file) << text;
-        game::StagePools::Build({}, _file.string());
+        game::StagePools::Build({}, collectEffects, _file.string());
     }
     static int Copies(PoolName name) {
         auto* manager = PoolManager::GetPool(name);
@@ -57,6 +57,25 @@ TEST_F(StagePoolsTest, PreloadCountsOutsideTheirRangeAreReportedAndCut) {
     EXPECT_EQ(Copies(PoolName::PoolEnemy), 4);
     EXPECT_TRUE(log.Contains("PoolItem[0].preload: expected 0 to 256 copies"));
     EXPECT_TRUE(log.Contains("PoolEfx[0].preload: expected 0 to 256 copies"));
+}
+
+// The collect effect starts with one copy per coin of the largest group, whatever the file says less; no
+// other pool is touched, and a file asking for more keeps its count.
+TEST_F(StagePoolsTest, TheCollectEffectPoolHoldsAWholeCoinGroupsEffectsFromTheStart) {
+    const struct {
+        int preload, mostCoins, expected;
+    } cases[] = {{6, 10, 10}, {12, 10, 12}, {6, 0, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.preload) + " preloaded, " + std::to_string(c.mostCoins) + " coins");
+        Clean();
+        SetUp();
+        Build(R"({"PoolEfx": [{"key": "Efx_ItemCollect", "template": "Items/Magnet", "preload": )" +
+                  std::to_string(c.preload) + R"(}],
+                  "PoolEnemy": [{"key": "AntbowArrow", "template": "Items/Magnet", "preload": 4}]})",
+              c.mostCoins);
+        EXPECT_EQ(Copies(PoolName::PoolEfx), c.expected);
+        EXPECT_EQ(Copies(PoolName::PoolEnemy), 4);
+    }
 }
 
 }  // namespace

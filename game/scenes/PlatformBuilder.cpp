@@ -287,8 +287,7 @@ float PlatformSet::Layout::top() const {
 }
 
 PlatformSet PlatformSet::Load(const std::string& path) {
-    ContentFile file = ContentFile::Load(path);
-    return Read(file);
+    return ContentFile::LoadWith(path, &Read);
 }
 
 PlatformSet PlatformSet::Read(ContentFile& file) {

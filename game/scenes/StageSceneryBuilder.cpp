@@ -426,8 +426,7 @@ std::vector<Shape> StageSceneryBuilder::ReadShapes(const Node& list) {
 }
 
 StageSceneryData StageSceneryData::Load(const std::string& path) {
-    ContentFile file = ContentFile::Load(path);
-    return Read(file);
+    return ContentFile::LoadWith(path, &Read);
 }
 
 StageSceneryData StageSceneryData::Read(ContentFile& file) {

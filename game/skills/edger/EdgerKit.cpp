@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/ContentFile.h"
+#include "engine/core/ContentTable.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -23,7 +23,6 @@ using engine::Vec2;
 namespace edger_kit {
 
 struct Looks {
-    bool loaded = false;
     std::string auraAnimation = "fury";
     Vec2 auraCentre{0, 0.85f};
     float auraRadius = 1.25f;
@@ -38,11 +37,6 @@ struct Looks {
     std::string trailLayer = "effects";
     BurstLook blast;
 };
-
-Looks& Storage() {
-    static Looks looks;
-    return looks;
-}
 
 void ReadBlade(const engine::ContentFile::Node& n, Looks& l) {
     l.moveSpeed = n.Float("moveSpeed", l.moveSpeed);
@@ -63,11 +57,7 @@ void ReadBlade(const engine::ContentFile::Node& n, Looks& l) {
     l.blast = BurstLook::Read(n["blast"]);
 }
 
-const Looks& Read() {
-    Looks& l = Storage();
-    if (l.loaded) return l;
-    l.loaded = true;
-    auto file = engine::ContentFile::Load(EdgerKit::kPath);
+void ReadLooks(engine::ContentFile& file, Looks& l) {
     const auto root = file.Root();
     const auto aura = root["aura"];
     l.auraAnimation = aura.String("animationAttackSkill1", l.auraAnimation);
@@ -75,8 +65,11 @@ const Looks& Read() {
     l.auraRadius = aura.Float("radius", l.auraRadius);
     l.soundSet = root.String("soundSet", l.soundSet);
     ReadBlade(root["blade"], l);
-    return l;
 }
+
+engine::ContentTable<Looks> looksTable{EdgerKit::kPath, &ReadLooks};
+
+const Looks& Read() { return looksTable.Get(); }
 
 GameObject* AddAura(GameObject* hero, const Looks& l) {
     GameObject* go = KitParts::Child(hero, "FuryAura", l.auraCentre, game::Layer::PlayerAttack);
@@ -176,6 +169,6 @@ Char1SkillSystem* EdgerKit::Build(GameObject* hero) {
     return kit;
 }
 
-void EdgerKit::Clear() { edger_kit::Storage() = {}; }
+void EdgerKit::Clear() { edger_kit::looksTable.Clear(); }
 
 }  // namespace GameScripts

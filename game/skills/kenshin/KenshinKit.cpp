@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonRenderer.h"
-#include "engine/core/ContentFile.h"
+#include "engine/core/ContentTable.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -29,7 +29,6 @@ using engine::Vec2;
 namespace {
 
 struct Looks {
-    bool loaded = false;
     std::string heroThrow = "throw", heroThrowEvent = "eventAttackSkill2";
     Vec2 heroThrowPoint{0.55f, 1.1f};
     std::string cloneRig = "rigs/kenshin.json";
@@ -44,11 +43,6 @@ struct Looks {
     Color trailColor{0.91f, 0.93f, 0.95f, 0.63f};
     std::string trailLayer = "projectiles";
 };
-
-Looks& Storage() {
-    static Looks looks;
-    return looks;
-}
 
 void ReadClone(const engine::ContentFile::Node& n, Looks& l) {
     l.cloneRig = n.String("rig", l.cloneRig);
@@ -80,11 +74,7 @@ void ReadShuriken(const engine::ContentFile::Node& n, Looks& l) {
     l.trailLayer = trail.String("sortingLayer", l.trailLayer);
 }
 
-const Looks& Read() {
-    Looks& l = Storage();
-    if (l.loaded) return l;
-    l.loaded = true;
-    auto file = engine::ContentFile::Load(KenshinKit::kPath);
+void ReadLooks(engine::ContentFile& file, Looks& l) {
     const auto root = file.Root();
     const auto hero = root["hero"];
     l.heroThrow = hero.String("animationAttackSkill2", l.heroThrow);
@@ -92,8 +82,11 @@ const Looks& Read() {
     if (hero.Has("spawnSkill2Point")) l.heroThrowPoint = hero["spawnSkill2Point"].Vector2(l.heroThrowPoint);
     ReadClone(root["clone"], l);
     ReadShuriken(root["shuriken"], l);
-    return l;
 }
+
+engine::ContentTable<Looks> looksTable{KenshinKit::kPath, &ReadLooks};
+
+const Looks& Read() { return looksTable.Get(); }
 
 // ---- the shadow twin ----
 
@@ -246,7 +239,7 @@ DominoSkillSystem* KenshinKit::Build(GameObject* hero) {
 }
 
 void KenshinKit::Clear() {
-    Storage() = {};
+    looksTable.Clear();
     ShadowRig::Clear();
 }
 

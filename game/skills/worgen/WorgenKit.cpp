@@ -2,7 +2,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonRenderer.h"
-#include "engine/core/ContentFile.h"
+#include "engine/core/ContentTable.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -24,7 +24,6 @@ namespace worgen_kit {
 using Box = KitParts::Box;
 
 struct Looks {
-    bool loaded = false;
     std::string soundSet = "WorgenSkills";
     std::string werewolfRig = "rigs/werewolf.json";
     std::string rageTransform = "animSkill1", meleeAttack = "animationMeleeAttack";
@@ -36,11 +35,6 @@ struct Looks {
     float frontOffsetX = 3, backOffsetX = 3;
     BurstLook vanish;
 };
-
-Looks& Storage() {
-    static Looks looks;
-    return looks;
-}
 
 void ReadWolf(const engine::ContentFile::Node& n, Looks& l) {
     l.wolfRig = n.String("rig", l.wolfRig);
@@ -54,11 +48,7 @@ void ReadWolf(const engine::ContentFile::Node& n, Looks& l) {
     l.vanish = BurstLook::Read(n["vanish"]);
 }
 
-const Looks& Read() {
-    Looks& l = Storage();
-    if (l.loaded) return l;
-    l.loaded = true;
-    auto file = engine::ContentFile::Load(WorgenKit::kPath);
+void ReadLooks(engine::ContentFile& file, Looks& l) {
     const auto root = file.Root();
     l.soundSet = root.String("soundSet", l.soundSet);
     const auto were = root["werewolf"];
@@ -68,8 +58,11 @@ const Looks& Read() {
     l.claws = KitParts::ReadBox(were["claws"], l.claws);
     l.transformation = BurstLook::Read(were["transformation"]);
     ReadWolf(root["wolf"], l);
-    return l;
 }
+
+engine::ContentTable<Looks> looksTable{WorgenKit::kPath, &ReadLooks};
+
+const Looks& Read() { return looksTable.Get(); }
 
 engine::anim::SkeletonAnimation* AddFigure(GameObject* go, const std::string& rig, int order) {
     auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
@@ -176,6 +169,6 @@ WorgenSkillSystem* WorgenKit::Build(GameObject* hero) {
     return kit;
 }
 
-void WorgenKit::Clear() { worgen_kit::Storage() = {}; }
+void WorgenKit::Clear() { worgen_kit::looksTable.Clear(); }
 
 }  // namespace GameScripts

@@ -32,9 +32,7 @@ struct Looks {
         guard{0.56f, 0.11f, 0.11f, 1};
     Vec2 cutSize{0.4f, 2.0f};
     float blastRadius = 1.3f;
-    float trailTime = 0.25f, trailWidth = 0.22f;
-    Color trailColor{1, 1, 1, 0.8f};
-    std::string trailLayer = "effects";
+    KitParts::Trail trail{0.25f, 0.22f, {1, 1, 1, 0.8f}, "effects"};
     BurstLook blast;
 };
 
@@ -49,11 +47,7 @@ void ReadBlade(const engine::ContentFile::Node& n, Looks& l) {
     if (n.Has("guard")) l.guard = n["guard"].Colour(l.guard);
     if (n.Has("cutSize")) l.cutSize = n["cutSize"].Vector2(l.cutSize);
     l.blastRadius = n.Float("blastRadius", l.blastRadius);
-    const auto trail = n["trail"];
-    l.trailTime = trail.Float("time", l.trailTime);
-    l.trailWidth = trail.Float("startWidth", l.trailWidth);
-    if (trail.Has("color")) l.trailColor = trail["color"].Colour(l.trailColor);
-    l.trailLayer = trail.String("sortingLayer", l.trailLayer);
+    l.trail = KitParts::ReadTrail(n["trail"], l.trail);
     l.blast = BurstLook::Read(n["blast"]);
 }
 
@@ -99,17 +93,12 @@ std::vector<engine::Shape> BladeShapes(const Looks& l) {
 }
 
 void AddBladeLook(GameObject* go, const Looks& l, Char1Skill2& blade) {
-    auto* trail = go->AddComponent<engine::TrailRenderer>(32);
-    trail->time = l.trailTime;
-    trail->startWidth = l.trailWidth;
-    trail->startColor = l.trailColor;
-    trail->endColor = l.trailColor.WithAlpha(0);
+    engine::TrailRenderer* trail = KitParts::AddTrail(go, l.trail);
     trail->blendMode = engine::BlendMode::Additive;
-    game::SortingLayers::Set(*trail, l.trailLayer);
     trail->sortingOrder = -1;  // behind the blade it follows
     auto* shape = go->AddComponent<engine::ShapeRenderer>();
     shape->SetShapes(BladeShapes(l));
-    game::SortingLayers::Set(*shape, l.trailLayer);
+    game::SortingLayers::Set(*shape, l.trail.layer);
     blade.trail = trail;
     GameObject* blast = KitParts::Child(go, "Blast", {0, 0.1f}, game::Layer::Effect);
     blade.ptcsExplosion = l.blast.AddTo(blast);

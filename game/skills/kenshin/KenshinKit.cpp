@@ -39,9 +39,7 @@ struct Looks {
     BurstLook cloneAppear;
     float moveSpeed = 13, spinSpeed = -1080, starRadius = 0.22f, hitRadius = 0.26f;
     Color blade{0.78f, 0.82f, 0.85f, 1}, core{0.84f, 0.15f, 0.24f, 1};
-    float trailTime = 0.12f, trailWidth = 0.14f;
-    Color trailColor{0.91f, 0.93f, 0.95f, 0.63f};
-    std::string trailLayer = "projectiles";
+    KitParts::Trail trail{0.12f, 0.14f, {0.91f, 0.93f, 0.95f, 0.63f}, "projectiles"};
 };
 
 void ReadClone(const engine::ContentFile::Node& n, Looks& l) {
@@ -67,11 +65,7 @@ void ReadShuriken(const engine::ContentFile::Node& n, Looks& l) {
     l.hitRadius = n.Float("hitRadius", l.hitRadius);
     if (n.Has("blade")) l.blade = n["blade"].Colour(l.blade);
     if (n.Has("core")) l.core = n["core"].Colour(l.core);
-    const auto trail = n["trail"];
-    l.trailTime = trail.Float("time", l.trailTime);
-    l.trailWidth = trail.Float("startWidth", l.trailWidth);
-    if (trail.Has("color")) l.trailColor = trail["color"].Colour(l.trailColor);
-    l.trailLayer = trail.String("sortingLayer", l.trailLayer);
+    l.trail = KitParts::ReadTrail(n["trail"], l.trail);
 }
 
 void ReadLooks(engine::ContentFile& file, Looks& l) {
@@ -191,12 +185,7 @@ GameObject* BuildShuriken(engine::Transform* parent) {
     damage->messageName = DamageMessageType::EnemyTakenDamage;
     SkillEffects::AddHitSparks(go);
 
-    auto* trail = go->AddComponent<engine::TrailRenderer>(32);
-    trail->time = l.trailTime;
-    trail->startWidth = l.trailWidth;
-    trail->startColor = l.trailColor;
-    trail->endColor = l.trailColor.WithAlpha(0);
-    game::SortingLayers::Set(*trail, l.trailLayer);
+    engine::TrailRenderer* trail = KitParts::AddTrail(go, l.trail);
     auto* star = go->AddComponent<engine::ShapeRenderer>();
     star->SetShapes({engine::Shape::Polygon(FourPointStar(l.starRadius, l.starRadius * 0.3f), l.blade),
                      engine::Shape::Ellipse({}, {l.starRadius * 0.22f, l.starRadius * 0.22f}, l.core)});

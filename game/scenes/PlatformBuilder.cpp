@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/core/PhysicsLayers.h"

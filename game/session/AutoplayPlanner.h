@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "game/session/AutoplayCourse.h"
 #include "game/session/AutoplaySight.h"
 
 namespace game {
@@ -8,11 +9,13 @@ namespace game {
 // Chooses when the bot taps to jump. It tries a handful of jump and double-jump timings (and none), flies the
 // hero along each one with the run speed, gravity and the hero's own jump velocities, lands him on the surfaces
 // in view, and scores what each path meets: traps, shots and enemies cost, pick-ups pay, every tap costs a
-// little. Only the first step of the best path is taken; the next frame plans again.
+// little. Only the first step of the best path is taken; the next frame plans again. What lies along the
+// look-ahead is laid out once per call (AutoplayCourse), and a plan that starts as the one before it did takes
+// over that one's steps up to where they part.
 class AutoplayPlanner {
 public:
-    static constexpr float kStep = 1.f / 30.f;  // seconds per simulated step
-    static constexpr int kHorizon = 40;         // steps looked ahead
+    static constexpr float kStep = AutoplayCourse::kStep;  // seconds per simulated step
+    static constexpr int kHorizon = AutoplayCourse::kHorizon;  // steps looked ahead
     static constexpr int kNever = -1;
     static constexpr float kShotCost = 100;  // what a path that meets a shot loses
 
@@ -27,8 +30,9 @@ public:
 
     // Whether to tap now.
     static bool TapNow(const AutoplaySight& sight);
-    // The plans worth trying from where the hero is, the do-nothing plan first.
-    static std::vector<Plan> Candidates(const AutoplaySight& sight);
+    // The plans worth trying from where the hero is, the do-nothing plan first, into `plans`.
+    static void Candidates(const AutoplaySight& sight, std::vector<Plan>& plans);
+    // The plan flown on its own against all of the sight.
     static Outcome Score(const AutoplaySight& sight, const Plan& plan);
     static Outcome Best(const AutoplaySight& sight);
     // Whether a base attack pressed now lands its blow on a shot in flight, which stops it or knocks it back.

@@ -29,6 +29,15 @@ AutoplaySight Running() {
 
 AutoplaySight::Foe Trap(float x) { return {{x, 0, 1.6f, 0.6f}, 2, true}; }
 
+// A shot that flies as its kind does, set by `kind` on top of its straight flight.
+AutoplaySight::Shot Flying(AutoplaySight::Shot shot, void (*kind)(game::AutoplayShotFlight&)) {
+    game::AutoplayShotFlight f =
+        game::AutoplayShotFlight::Along({shot.box.x + shot.box.w / 2, shot.box.y + shot.box.h / 2}, shot.velocity);
+    kind(f);
+    shot.flight = f;
+    return shot;
+}
+
 TEST(AutoplayPlanner, OpenGroundNeedsNoJump) {
     AutoplaySight s = Running();
     EXPECT_FALSE(AutoplayPlanner::TapNow(s));
@@ -144,6 +153,91 @@ TEST(AutoplayPlanner, NeverTapsWhenATapWouldNotBeAJumpNow) {
         c.change(s);
         EXPECT_FALSE(AutoplayPlanner::TapNow(s)) << c.name;
     }
+}
+
+// Best flies the plans one after the other, each taking over the steps it shares with the one before, and gives
+// up a plan once it cannot win; it must still pick the first plan of the highest score, as flying every plan on its
+// own against everything in view picks it.
+TEST(AutoplayPlanner, TheBestOfSharedFlightsIsTheBestOfPlansFlownAlone) {
+    struct Case {
+        const char* name;
+        void (*change)(AutoplaySight&);
+    };
+    const Case cases[] = {
+        {"open ground", [](AutoplaySight&) {}},
+        {"a trap near and a fighter far", [](AutoplaySight& s) { s.foes = {Trap(1.4f), {{7, 0, 0.5f, 1}, 3, false}}; }},
+        {"a weak fighter and a row of coins",
+         [](AutoplaySight& s) {
+             s.foes = {{{4, 0, 0.5f, 1}, 1, false, {3.3f, 0.2f, 1, 0.8f}}};
+             for (int i = 0; i < 8; ++i) s.pickups.push_back({2.f + 0.7f * static_cast<float>(i), 0.3f, 0.5f, 0.5f});
+         }},
+        {"an arc of coins over a trap, and coins far above",
+         [](AutoplaySight& s) {
+             s.foes = {Trap(5)};
+             for (int i = 0; i < 5; ++i)
+                 s.pickups.push_back({4.f + 0.6f * static_cast<float>(i), 1.8f + 0.3f * static_cast<float>(i % 3), 0.5f, 0.5f});
+             s.pickups.push_back({8, 6, 0.5f, 0.5f});
+         }},
+        {"a soul box when hurt, paying a fraction",
+         [](AutoplaySight& s) {
+             s.heals = {{3, 1.9f, 0.8f, 0.8f}};
+             s.healthShare = 0.37f;
+             s.pickups = {{6, 0.2f, 0.5f, 0.5f}};
+         }},
+        {"ledges over traps",
+         [](AutoplaySight& s) {
+             s.surfaces = {{-50, 0.8f, 0}, {2.5f, 5, 1.2f}, {4, 100, -2}};
+             s.foes = {Trap(3.2f), Trap(7)};
+             s.foes[0].body.y = -2;
+             s.foes[1].body.y = -2;
+         }},
+        {"a shot at the chest and a beam",
+         [](AutoplaySight& s) {
+             s.shots = {{{4, 1.0f, 0.4f, 0.2f}, {-8, 0}}, {{-5, 2.4f, 20, 0.2f}, {}, 0.6f}};
+         }},
+        {"a shot that homes in and one that weaves",
+         [](AutoplaySight& s) {
+             s.shots = {Flying({{8, 2.5f, 0.4f, 0.4f}, {-7, 0}}, [](game::AutoplayShotFlight& f) { f.turn = 4; })};
+             s.shots.push_back(Flying({{6, 1.2f, 0.4f, 0.4f}, {-6, 0}}, [](game::AutoplayShotFlight& f) {
+                 f.weaveSpeed = 3;
+                 f.weaveHalfPeriod = 0.4f;
+                 f.weaveUp = true;
+             }));
+         }},
+        {"falling onto a trap with the double jump left",
+         [](AutoplaySight& s) {
+             s.state = PlayerState::Fall;
+             s.grounded = false;
+             s.hero.y = 1.0f;
+             s.velocity.y = -3;
+             s.foes = {Trap(0.3f), Trap(4)};
+             s.pickups = {{2, 2.5f, 0.5f, 0.5f}};
+         }},
+        {"rising with the double jump left under coins",
+         [](AutoplaySight& s) {
+             s.state = PlayerState::Jump;
+             s.grounded = false;
+             s.hero.y = 0.5f;
+             s.velocity.y = 5;
+             for (int i = 0; i < 6; ++i) s.pickups.push_back({1.f + 0.8f * static_cast<float>(i), 3.2f, 0.5f, 0.5f});
+         }},
+    };
+    std::vector<AutoplayPlanner::Plan> plans;
+    for (int pass = 0; pass < 2; ++pass)  // the second pass plans with the last case's best in mind
+        for (const Case& c : cases) {
+            AutoplaySight s = Running();
+            c.change(s);
+            AutoplayPlanner::Candidates(s, plans);
+            AutoplayPlanner::Outcome alone = AutoplayPlanner::Score(s, plans[0]);
+            for (const AutoplayPlanner::Plan& plan : plans) {
+                AutoplayPlanner::Outcome o = AutoplayPlanner::Score(s, plan);
+                if (o.score > alone.score) alone = o;
+            }
+            AutoplayPlanner::Outcome best = AutoplayPlanner::Best(s);
+            EXPECT_EQ(best.plan.jumpAt, alone.plan.jumpAt) << c.name;
+            EXPECT_EQ(best.plan.doubleAt, alone.plan.doubleAt) << c.name;
+            EXPECT_EQ(best.score, alone.score) << c.name;
+        }
 }
 
 TEST(Autoplay, AnEnemyIsInReachAheadAtTheHerosHeightOnly) {

@@ -39,8 +39,6 @@ void ReadLooks(engine::ContentFile& file, Looks& looks) {
 
 engine::ContentTable<Looks> looksTable{SkillEffects::kPath, &ReadLooks};
 
-const Looks& Read() { return looksTable.Get(); }
-
 engine::GameObject* BuildRing(engine::Transform* parent, engine::Color color, float radius, float width) {
     engine::GameObject* go = engine::GameObject::Create("EndSkillEfx", parent);
     go->layer = game::Layer::Effect;
@@ -64,7 +62,7 @@ engine::GameObject* BuildRing(engine::Transform* parent, engine::Color color, fl
 }  // namespace
 
 engine::Template SkillEffects::EndSkillEfx(PlayerName hero) {
-    const Looks& looks = Read();
+    const Looks& looks = looksTable.Get();
     const auto i = static_cast<size_t>(hero);
     const engine::Color color = (i < looks.ringColors.size() ? looks.ringColors[i] : engine::Color::White())
                                     .WithAlpha(looks.ringAlpha);
@@ -74,7 +72,9 @@ engine::Template SkillEffects::EndSkillEfx(PlayerName hero) {
     return engine::Template(fmt::format("Skills/EndSkillEfx_{}", static_cast<int>(hero)), builder);
 }
 
-HitSpark* SkillEffects::AddHitSparks(engine::GameObject* go) { return AddHitSparks(go, Read().spark); }
+HitSpark* SkillEffects::AddHitSparks(engine::GameObject* go) {
+    return AddHitSparks(go, looksTable.Get().spark);
+}
 
 HitSpark* SkillEffects::AddHitSparks(engine::GameObject* go, const BurstLook& look) {
     engine::GameObject* holder = engine::GameObject::Create("HitSparks", &go->transform());

@@ -63,8 +63,6 @@ void ReadLooks(engine::ContentFile& file, Looks& l) {
 
 engine::ContentTable<Looks> looksTable{EdgerKit::kPath, &ReadLooks};
 
-const Looks& Read() { return looksTable.Get(); }
-
 GameObject* AddAura(GameObject* hero, const Looks& l) {
     GameObject* go = KitParts::Child(hero, "FuryAura", l.auraCentre, game::Layer::PlayerAttack);
     auto* ring = go->AddComponent<engine::CircleCollider2D>();
@@ -115,7 +113,7 @@ TCollider* HitArea(GameObject* blade, const char* name, Vec2 at) {
 }
 
 GameObject* BuildBlade(engine::Transform* parent) {
-    const Looks& l = Read();
+    const Looks& l = looksTable.Get();
     GameObject* go = GameObject::Create("EdgerBlade", parent);
     go->layer = game::Layer::Ally;  // a helper figure: its hit areas meet enemies, it picks nothing up
     auto* body = go->AddComponent<engine::Rigidbody2D>();
@@ -149,7 +147,7 @@ engine::Template EdgerKit::BladeTemplate() {
 }
 
 Char1SkillSystem* EdgerKit::Build(GameObject* hero) {
-    const edger_kit::Looks& l = edger_kit::Read();
+    const edger_kit::Looks& l = edger_kit::looksTable.Get();
     auto* kit = hero->AddComponent<Char1SkillSystem>();
     kit->animationAttackSkill1 = l.auraAnimation;
     kit->gojAttackSkill1 = edger_kit::AddAura(hero, l);

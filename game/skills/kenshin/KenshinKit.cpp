@@ -80,8 +80,6 @@ void ReadLooks(engine::ContentFile& file, Looks& l) {
 
 engine::ContentTable<Looks> looksTable{KenshinKit::kPath, &ReadLooks};
 
-const Looks& Read() { return looksTable.Get(); }
-
 // ---- the shadow twin ----
 
 void CopyBody(const PlayerController& hero, GameObject* go) {
@@ -141,7 +139,7 @@ void AddCloneHitBox(DominoSkill1& clone, const Looks& l) {
 
 GameObject* BuildClone(const engine::Handle<PlayerController>& heroHandle, const engine::Template& shuriken,
                        engine::Transform* parent) {
-    const Looks& l = Read();
+    const Looks& l = looksTable.Get();
     GameObject* go = GameObject::Create("KenshinClone", parent);
     go->layer = game::Layer::Ally;  // runs beside the hero and picks items up for him, nothing else
     auto* clone = go->AddComponent<DominoSkill1>();
@@ -172,7 +170,7 @@ std::vector<Vec2> FourPointStar(float outer, float inner) {
 }
 
 GameObject* BuildShuriken(engine::Transform* parent) {
-    const Looks& l = Read();
+    const Looks& l = looksTable.Get();
     GameObject* go = GameObject::Create("Shuriken", parent);
     go->layer = game::Layer::PlayerProjectile;
     auto* body = go->AddComponent<engine::Rigidbody2D>();
@@ -216,7 +214,7 @@ engine::Template KenshinKit::CloneTemplate(engine::Handle<PlayerController> hero
 }
 
 DominoSkillSystem* KenshinKit::Build(GameObject* hero) {
-    const Looks& l = Read();
+    const Looks& l = looksTable.Get();
     auto* kit = hero->AddComponent<DominoSkillSystem>();
     kit->animationAttackSkill2 = l.heroThrow;
     kit->eventAttackSkill2 = l.heroThrowEvent;

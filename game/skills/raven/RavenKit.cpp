@@ -73,8 +73,6 @@ void ReadLooks(engine::ContentFile& file, RavenLooks& l) {
 
 engine::ContentTable<RavenLooks> ravenLooks{RavenKit::kPath, &ReadLooks};
 
-const RavenLooks& ReadRavenLooks() { return ravenLooks.Get(); }
-
 void AddShipRig(GameObject* go, RavenSkill2& ship, const RavenLooks& l) {
     auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
     if (!anim->SetSkeletonData(l.shipRig)) engine::Log::Error("{}: ship rig '{}' could not be loaded", RavenKit::kPath, l.shipRig);
@@ -89,7 +87,7 @@ void AddShipRig(GameObject* go, RavenSkill2& ship, const RavenLooks& l) {
 }
 
 GameObject* BuildShip(engine::Transform* parent) {
-    const RavenLooks& l = ReadRavenLooks();
+    const RavenLooks& l = ravenLooks.Get();
     GameObject* go = GameObject::Create("GhostShip", parent);
     // The hero's attack layer: it meets enemies only, never items, portals, zones or enemy shots.
     go->layer = game::Layer::PlayerAttack;
@@ -131,7 +129,7 @@ engine::Template RavenKit::ShipTemplate() {
 }
 
 RavenSkillSystem* RavenKit::Build(GameObject* hero) {
-    const RavenLooks& l = ReadRavenLooks();
+    const RavenLooks& l = ravenLooks.Get();
     auto* kit = hero->AddComponent<RavenSkillSystem>();
     kit->animationBaseAttackSkill1 = l.attackSkill1;
     kit->animationBuffSkill1 = l.buffSkill1;

@@ -103,8 +103,6 @@ void ReadLooks(engine::ContentFile& file, ThorLooks& l) {
 
 engine::ContentTable<ThorLooks> thorLooks{ThorKit::kPath, &ReadLooks};
 
-const ThorLooks& ReadThorLooks() { return thorLooks.Get(); }
-
 engine::LightningBolt* AddBolt(GameObject* go, const BoltLook& b) {
     auto* bolt = go->AddComponent<engine::LightningBolt>();
     bolt->glowWidth = b.glowWidth;
@@ -160,7 +158,7 @@ Char2Skill1* AddChain(GameObject* hero, const ThorLooks& l, engine::Handle<game:
 }
 
 GameObject* BuildCloud(engine::Transform* parent, const engine::Handle<game::SoundPlay>& sound) {
-    const ThorLooks& l = ReadThorLooks();
+    const ThorLooks& l = thorLooks.Get();
     GameObject* go = GameObject::Create("StormCloud", parent);
     go->layer = game::Layer::Ally;  // a helper figure; a picture and a search, with no body to touch anything
     auto* storm = go->AddComponent<Char2Skill2>();
@@ -192,7 +190,7 @@ engine::Template ThorKit::CloudTemplate(engine::Handle<game::SoundPlay> sound) {
 }
 
 Char2SkillSystem* ThorKit::Build(GameObject* hero) {
-    const ThorLooks& l = ReadThorLooks();
+    const ThorLooks& l = thorLooks.Get();
     auto* kit = hero->AddComponent<Char2SkillSystem>();
     game::SoundPlay* sound = KitParts::AddSound(hero, kSoundSet);
     kit->animationAttackSkill1 = l.attackSkill1;

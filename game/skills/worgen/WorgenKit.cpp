@@ -62,8 +62,6 @@ void ReadLooks(engine::ContentFile& file, Looks& l) {
 
 engine::ContentTable<Looks> looksTable{WorgenKit::kPath, &ReadLooks};
 
-const Looks& Read() { return looksTable.Get(); }
-
 engine::anim::SkeletonAnimation* AddFigure(GameObject* go, const std::string& rig, int order) {
     auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
     if (!anim->SetSkeletonData(rig)) engine::Log::Error("{}: rig '{}' could not be loaded", go->name(), rig);
@@ -122,7 +120,7 @@ engine::Template VanishTemplate(const BurstLook& look) {
 }
 
 GameObject* BuildWolf(engine::Transform* parent) {
-    const Looks& l = Read();
+    const Looks& l = looksTable.Get();
     GameObject* go = GameObject::Create("FeastWolf", parent);
     go->layer = game::Layer::Ally;  // runs on the ground with the hero; nothing hurts it, it picks nothing up
     auto* body = go->AddComponent<engine::Rigidbody2D>();
@@ -158,7 +156,7 @@ engine::Template WorgenKit::WolfTemplate() {
 }
 
 WorgenSkillSystem* WorgenKit::Build(GameObject* hero) {
-    const worgen_kit::Looks& l = worgen_kit::Read();
+    const worgen_kit::Looks& l = worgen_kit::looksTable.Get();
     auto* kit = hero->AddComponent<WorgenSkillSystem>();
     kit->skill1 = worgen_kit::AddWerewolf(hero, l);
     kit->gojSkill1AttackCollider = worgen_kit::AddClaws(hero, l);

@@ -15,6 +15,7 @@
 #include "engine/render/WindowTarget.h"
 #include "engine/ui/UIScreen.h"
 #include "game/session/GameBoot.h"
+#include "game/session/ReplayFile.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -47,8 +48,13 @@ bool MainLoop::CreateTarget() {
     const auto& [left, top, right, bottom] = _options.safeArea;
     engine::UIScreen::safeArea = {static_cast<float>(left), static_cast<float>(top),
                                   static_cast<float>(right), static_cast<float>(bottom)};
+    if (_options.headless && _options.screenshotPath.empty()) {
+        // Nothing is drawn, but the view and the interface take the size asked for, as a window's would: a
+        // recording made in a window then replays headless the same way.
+        UseScreenSize(_options.width, _options.height);
+        return true;
+    }
     if (_options.headless) {
-        if (_options.screenshotPath.empty()) return true;
         _target = engine::OffscreenTarget::Create(_options.width, _options.height);
     } else {
         engine::WindowOptions w;
@@ -57,10 +63,27 @@ bool MainLoop::CreateTarget() {
         _target = engine::WindowTarget::Create(w);
     }
     if (!_target) return false;
-    engine::Input::SetScreenSize(
-        {static_cast<float>(_target->width()), static_cast<float>(_target->height())});
+    UseScreenSize(_target->width(), _target->height());
     engine::RenderSystem::Get().SetTarget(_target.get());
     return true;
+}
+
+// A replay plays headless at the size it was recorded at, which decides the view and where its presses land.
+bool MainLoop::TakeReplaySize() {
+    if (_options.replayPath.empty()) return true;
+    auto replay = game::ReplayFile::Load(_options.replayPath);
+    if (!replay) return false;
+    _options.headless = true;
+    _options.width = replay->width;
+    _options.height = replay->height;
+    return true;
+}
+
+void MainLoop::UseScreenSize(int width, int height) {
+    const engine::Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    engine::Input::SetScreenSize(size);
+    engine::UIScreen::size = size;
+    engine::RenderSystem::Get().SetScreenSize(width, height);
 }
 
 // A numbered screenshot name (e.g. shot-%04d.png) takes a picture every `screenshotEvery` frames from --at
@@ -124,6 +147,10 @@ bool MainLoop::Begin() {
     // The seed is always known, so a recording can give it to its replay.
     if (!_options.seed) _options.seed = SDL_GetPerformanceCounter();
     engine::Random::InitState(*_options.seed);
+    if (!TakeReplaySize()) {
+        SDL_Quit();
+        return false;
+    }
     if (!CreateTarget()) {
         engine::Log::Error("No window or drawing target could be made");
         SDL_Quit();

@@ -26,7 +26,9 @@ private:
     bool InitSdl();
     void PumpEvents();
     void Pace(uint64_t frameStartTicks) const;
+    bool TakeReplaySize();
     bool CreateTarget();
+    static void UseScreenSize(int width, int height);
     void CloseSdl();
     void QueueScreenshots(int64_t frame);
     static void ReportFirstFrame(std::chrono::steady_clock::time_point runStart);

@@ -74,7 +74,7 @@ void RenderSystem::RequestScreenshot(std::string path, uint64_t frame) {
 
 void RenderSystem::UpdateVisibility() {
     Camera* camera = Camera::main();
-    if (camera && _target) camera->SetScreenSize(_target->width(), _target->height());
+    if (camera) SizeCamera(*camera);
     Rect view = camera ? camera->viewRect() : Rect{};
     _changes.clear();
     for (auto& h : _leftWhileVisible)
@@ -87,6 +87,11 @@ void RenderSystem::UpdateVisibility() {
         _changes.push_back({Handle<Renderer>(r), visible});
     }
     for (auto& change : _changes) Notify(change);
+}
+
+void RenderSystem::SizeCamera(Camera& camera) const {
+    if (_target) camera.SetScreenSize(_target->width(), _target->height());
+    else if (_screenSize) camera.SetScreenSize(_screenSize->first, _screenSize->second);
 }
 
 void RenderSystem::Notify(Change& change) {
@@ -110,7 +115,7 @@ void RenderSystem::Draw() {
         return;
     }
     Camera* camera = Camera::main();
-    if (camera) camera->SetScreenSize(_target->width(), _target->height());
+    if (camera) SizeCamera(*camera);
     _target->BeginFrame(camera ? camera->backgroundColor : Color::Black());
     _drawList.clear();
     if (camera) DrawWorld(camera);

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -24,6 +26,9 @@ public:
     // The target frames are drawn into; not owned. nullptr draws nothing (visibility still runs).
     void SetTarget(RenderTarget* target) { _target = target; }
     RenderTarget* target() const { return _target; }
+    // The screen's size in pixels while no target is attached, so that a run that draws nothing sees the world
+    // as a target of that size would. Until it is set, cameras keep the size they were given.
+    void SetScreenSize(int width, int height) { _screenSize = {width, height}; }
 
     using OverlayDraw = std::function<void(Canvas&)>;
     // Overlays draw in pixels after the world, lower depth first (equal depths in the order added).
@@ -63,6 +68,7 @@ private:
     void DrawWorld(Camera* camera);
     void DrawOverlays();
     void TakeScreenshot();
+    void SizeCamera(Camera& camera) const;
 
     RenderTarget* _target = nullptr;
     std::vector<Renderer*> _renderers;
@@ -71,6 +77,7 @@ private:
     std::vector<Handle<Renderer>> _leftWhileVisible;
     std::vector<Overlay> _overlays, _pendingOverlays;
     int _screenshotFailures = 0;
+    std::optional<std::pair<int, int>> _screenSize;
     bool _drawingOverlays = false, _drawingWorld = false;
     int _nextOverlayId = 1;
     std::string _shotPath;

@@ -37,7 +37,19 @@ void RunnerMotion<TState>::Update() {
 
 template <typename TState>
 void RunnerMotion<TState>::Run() {
-    transform().Translate(_currentVelocity * engine::Time::deltaTime);
+    const float dt = engine::Time::deltaTime;
+    engine::Vec2 move = _currentVelocity * dt;
+    // Within one physics step the contacts catch a landing. A longer frame (a stall on a slow device) could carry
+    // the body through the ground in one move, to fall out of the world: it stops on the ground instead.
+    if (move.y < 0 && dt > engine::Time::fixedDeltaTime) move.y = -GroundWithin(-move.y);
+    transform().Translate(move);
+}
+
+template <typename TState>
+float RunnerMotion<TState>::GroundWithin(float drop) const {
+    const auto below =
+        engine::Physics2D::BoxCast(transform().position(), kGroundProbeSize, 0, {0, -1}, drop, groundLayerMask);
+    return below ? below.distance : drop;
 }
 
 template <typename TState>

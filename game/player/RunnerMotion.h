@@ -71,6 +71,8 @@ public:
     void OnGameSpeedChange(float factor, bool baseSpeed);
     // The forward move, on top of what physics does with the body.
     void Run();
+    // How far the body can drop, up to `drop`, before the ground below stops it.
+    float GroundWithin(float drop) const;
 
     engine::Vec2 currentVelocity() const { return _currentVelocity; }
     bool isCanDoubleJump() const { return _isCanDoubleJump; }

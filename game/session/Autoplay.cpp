@@ -70,6 +70,7 @@ AutoplaySight Autoplay::Dodging(const AutoplaySight& s) {
     AutoplaySight harmless = s;
     harmless.foes.clear();
     harmless.shots.clear();
+    harmless.archers.clear();
     return harmless;
 }
 
@@ -96,7 +97,7 @@ bool Autoplay::WantsBaseAttack(const AutoplaySight& s) {
 bool Autoplay::Shelter(const AutoplaySight& s) {
     const PlayerCommand skills[] = {PlayerCommand::Skill1, PlayerCommand::Skill2};
     for (size_t i = 0; i < 2; ++i) {
-        if (!s.protects[i] || !s.ready[i + 1] || s.shots.empty()) continue;
+        if (!s.protects[i] || !s.ready[i + 1] || (s.shots.empty() && s.archers.empty())) continue;
         if (AutoplayPlanner::Best(s).score > -AutoplayPlanner::kShotCost / 2) return false;
         PlayerCommands::Give(skills[i]);
         return true;

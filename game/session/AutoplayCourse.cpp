@@ -154,6 +154,11 @@ void AutoplayCourse::LayMeetables(const AutoplaySight& s, bool reachOnly) {
     }
     _meetablesFrom[kHorizon] = _meetablesFrom[kHorizon + 1] = static_cast<uint32_t>(_meetables.size());
     _steps = last + 1;
+    _archers.clear();
+    for (size_t i = 0; i < s.archers.size(); ++i)
+        if (const auto& a = s.archers[i]; !reachOnly || (a.shotPoint.x >= from && a.shotPoint.x - a.range <= to))
+            _archers.push_back(static_cast<uint16_t>(i));
+    if (!_archers.empty()) _steps = kHorizon;
 }
 
 }  // namespace game

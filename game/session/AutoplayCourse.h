@@ -13,6 +13,7 @@ namespace game {
 // flown, and with it the surfaces under him, and what his body can meet at each step across: enemies and traps,
 // beams, shots, pick-ups. Shots that do not home in fly the same whatever he does and are flown here once; the
 // ones that home in are left to each path. A path then only tests its own height against each step's short list.
+// The archers whose arrows can come within the look-ahead are listed for each path to fly (AutoplayArrows).
 class AutoplayCourse {
 public:
     static constexpr float kStep = 1.f / 30.f;  // seconds per planner step
@@ -29,7 +30,7 @@ public:
     // `reachOnly`: leaves out what is too far from the run now to be met within the look-ahead.
     void Lay(const AutoplaySight& sight, bool reachOnly);
 
-    // Steps worth flying a path: after these nothing is met.
+    // Steps worth flying a path: after these nothing is met (all of them while an archer may loose).
     int steps() const { return _steps; }
     // The hero's middle across after `step` steps (0: now).
     float X(int step) const { return _x[step]; }
@@ -42,6 +43,8 @@ public:
     std::span<const Meetable> MeetablesAt(int step) const { return Part(_meetables, _meetablesFrom, step); }
     // The shots that home in, by sight index: each path flies them along itself.
     std::span<const uint16_t> homing() const { return _homing; }
+    // The archers, by sight index, whose line the run can reach or whose arrow is on its way.
+    std::span<const uint16_t> archers() const { return _archers; }
 
     // The body across a hero whose middle is at x and whose feet are at `feet`.
     static engine::Rect Body(const AutoplaySight& sight, float x, float feet);
@@ -72,6 +75,7 @@ private:
     std::vector<Meetable> _meetables;
     std::array<uint32_t, kHorizon + 2> _meetablesFrom{};
     std::vector<uint16_t> _homing;
+    std::vector<uint16_t> _archers;
     // Scratch of the laying: which items are near enough, and the straight shots as they fly.
     std::vector<uint8_t> _near[4];
     std::vector<AutoplayShotFlight> _flights;

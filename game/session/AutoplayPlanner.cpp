@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "game/session/AutoplayArrows.h"
 #include "game/skills/SkillSystem.h"
 
 namespace game {
@@ -44,6 +45,7 @@ struct Pose {
     bool jumped = false;
     uint32_t met = 0;             // entries of the path's log of what it has met
     std::array<float, 3> score{};  // so far, for a plan of no tap, one tap and two
+    AutoplayArrows arrows;         // the arrows still to come, as the path has brought them on
 };
 
 enum Act : uint8_t { kJump = 1, kDouble = 2 };
@@ -129,6 +131,7 @@ void Paths::Start(const AutoplaySight& s, const AutoplayCourse& course) {
         if (const Surface* under = SurfaceUnder(course.SurfacesAt(0), p.feet)) p.groundTop = under->top;
     p.score[1] = p.score[0] - kTapCost;
     p.score[2] = p.score[1] - kTapCost;
+    p.arrows = AutoplayArrows(s, course.archers());
     const auto homing = course.homing();
     _homing.resize((AutoplayCourse::kHorizon + 1) * homing.size());
     _homingGone.assign(_homing.size(), 0);
@@ -203,7 +206,8 @@ void Paths::Step(const Plan& plan, int step) {
     if (act & kDouble) p.doubleLeft = false, p.vy = _s->doubleJumpVelocity;
     Advance(p, step);
     FlyHoming(p, step);
-    const float met = Meet(p, step);
+    const float met = Meet(p, step) + p.arrows.Meet(*_s, AutoplayCourse::Body(*_s, _course->X(step + 1), p.feet),
+                                                    static_cast<float>(step + 1) * AutoplayPlanner::kStep);
     for (float& score : p.score) score += met;
     p.met = static_cast<uint32_t>(_met.size());
     _acts[step] = act;

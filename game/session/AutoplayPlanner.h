@@ -8,8 +8,8 @@ namespace game {
 
 // Chooses when the bot taps to jump. It tries a handful of jump and double-jump timings (and none), flies the
 // hero along each one with the run speed, gravity and the hero's own jump velocities, lands him on the surfaces
-// in view, and scores what each path meets: traps, shots and enemies cost, pick-ups pay, every tap costs a
-// little. Only the first step of the best path is taken; the next frame plans again. What lies along the
+// in view, and scores what each path meets: traps, shots (those in flight and the arrows archers are still to
+// loose, AutoplayArrows) and enemies cost, pick-ups pay, every tap costs a little. Only the first step of the best path is taken; the next frame plans again. What lies along the
 // look-ahead is laid out once per call (AutoplayCourse), and a plan that starts as the one before it did takes
 // over that one's steps up to where they part.
 class AutoplayPlanner {

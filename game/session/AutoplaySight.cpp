@@ -20,6 +20,8 @@
 #include "game/enemies/BossSkillProjectile.h"
 #include "game/enemies/BossTypeA.h"
 #include "game/enemies/EnemyMeleTypeTriggerAttack.h"
+#include "game/enemies/EnemyRangeTypeTriggerAttack.h"
+#include "game/enemies/EnemyTable.h"
 #include "game/enemies/Trap.h"
 #include "game/player/InputController.h"
 #include "game/player/PlayerController.h"
@@ -34,6 +36,7 @@
 #include "game/skills/thor/Char2Skill1.h"
 #include "game/skills/thor/Char2SkillSystem.h"
 #include "game/skills/worgen/WorgenSkillSystem.h"
+#include "game/session/AutoplayPlanner.h"
 #include "game/session/PlayerCommands.h"
 #include "game/ui/ingame/GamePlayUIController.h"
 
@@ -148,6 +151,48 @@ void SeeShots(AutoplaySight& s) {
     }
 }
 
+// The arrows the kinds of archers loose, as they are known to fly: read once from the enemies' content.
+const GameScripts::EnemyTable::Projectile* KnownArrow(CustomPool::PoolKey key) {
+    static const GameScripts::EnemyTable table = GameScripts::EnemyTable::Load();
+    return table.FindProjectile(key);
+}
+
+// When the archer's string lets go, seconds into its attack: the attack's event, as its pose shows it.
+std::optional<float> LooseTime(const engine::anim::Animation& attack, const std::string& event) {
+    for (const auto& e : attack.events)
+        if (e.Name() == event) return e.time;
+    return std::nullopt;
+}
+
+// An archer drawing shows how far its draw has come; one whose arrow is gone rests beyond the look-ahead, for its
+// kind's pause after the attack's end.
+void SeeArcher(AutoplaySight& s, GameScripts::EnemyRangeTypeTriggerAttack& archer) {
+    using State = GameScripts::EnemyTypeTriggerAttack::TriggerAttackEnemyState;
+    const auto* arrow = KnownArrow(archer.poolKeySpawnDamageObject);
+    engine::anim::SkeletonAnimation* rig = archer.skeletonAnimation.get();
+    engine::anim::Skeleton* skeleton = rig ? rig->skeleton() : nullptr;
+    const engine::GameObject* point = archer.spawnDameObjectPoint.get();
+    if (!arrow || !skeleton || !point || archer.isWaiting()) return;
+    const engine::anim::Animation* attack = skeleton->Data().FindAnimation(archer.attackAnimationName);
+    std::optional<float> loose = attack ? LooseTime(*attack, archer.eventAttack) : std::nullopt;
+    if (!loose) return;
+    AutoplaySight::Archer seen{.shotPoint = point->transform().position(),
+                               .range = archer.detectRange,
+                               .draw = *loose + GameScripts::EnemyRangeTypeTriggerAttack::_delayCheckTargetTime / 2,
+                               .arrowVelocity = arrow->velocity,
+                               .arrowSize = arrow->body.size};
+    if (archer.currentState() == State::Attacking) {
+        const engine::anim::TrackEntry* drawing = rig->AnimationState()->GetCurrent(0);
+        float into = drawing && &drawing->GetAnimation() == attack ? drawing->TrackTime() : 0;
+        if (into < *loose) seen.loosesIn = *loose - into;
+        else if (attack->duration - into + archer.delayAttack > AutoplayPlanner::kHorizon * AutoplayPlanner::kStep)
+            return;
+    } else if (archer.currentState() != State::Idle) {
+        return;
+    }
+    s.archers.push_back(seen);
+}
+
 void SeeWorld(AutoplaySight& s) {
     for (Collider2D* c : InView(s.view, (1u << Layer::Ground) | (1u << Layer::Platform))) {
         Rect b = c->bounds();
@@ -158,6 +203,7 @@ void SeeWorld(AutoplaySight& s) {
         if (!enemy || !enemy->health || enemy->health->isDead()) continue;
         bool trap = dynamic_cast<GameScripts::Trap*>(enemy) != nullptr;
         s.foes.push_back({c->bounds(), enemy->health->currentHealth(), trap, ReachOf(*c->gameObject())});
+        if (auto* archer = dynamic_cast<GameScripts::EnemyRangeTypeTriggerAttack*>(enemy)) SeeArcher(s, *archer);
     }
     SeeShots(s);
     for (Collider2D* c : InView(s.view, 1u << Layer::Item)) s.pickups.push_back(c->bounds());

@@ -35,6 +35,17 @@ struct AutoplaySight {
         std::optional<AutoplayShotFlight> flight{};
         uintptr_t id = 0;  // which shot it is, to follow it from one look to the next (0: not followed)
     };
+    // An archer, whose arrows are seen coming before they leave the string: it draws once the hero stands on its
+    // line (from the shot point back towards the hero, `range` long) and looses `draw` seconds later, unless it
+    // is drawing already; the arrow flies straight back along the line.
+    struct Archer {
+        engine::Vec2 shotPoint;
+        float range = 0;
+        float draw = 0;       // seconds from the hero stepping onto the line to the arrow leaving
+        float loosesIn = -1;  // drawing now: the arrow leaves in this many seconds; below 0: it looses on sight
+        engine::Vec2 arrowVelocity;
+        engine::Vec2 arrowSize;
+    };
 
     bool playing = false;     // a live hero in a run
     bool canControl = false;  // taps move him (not while a skill or the stage's end has the controls)
@@ -55,6 +66,7 @@ struct AutoplaySight {
     std::vector<Surface> surfaces;
     std::vector<Foe> foes;
     std::vector<Shot> shots;
+    std::vector<Archer> archers;
     std::vector<engine::Rect> pickups;
     std::vector<engine::Rect> heals;  // soul boxes: they heal as they break
 

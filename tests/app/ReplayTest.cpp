@@ -64,6 +64,32 @@ TEST_F(ReplayTest, ABotRunReplaysToTheSameHashesEveryTime) {
     EXPECT_NE(first.out.find("replay: the same as the recording"), std::string::npos);
 }
 
+// A phone's screen: the headless run lays out the view and the interface at that size, as a window of it would,
+// and the replay plays at the recorded size, so presses land where they were recorded.
+TEST_F(ReplayTest, ARunRecordedAtAnotherSizePressesWithinItAndReplaysTheSame) {
+    std::string file = (dir / "phone.json").string();
+    Played recorded = Play("--headless --frames 400 --seed 21 --hero 3 --autoplay --size 2400x1080 --record " + file +
+                           " --data-dir " + (dir / "data").string() + " --tutorial-step Completed");
+    ASSERT_EQ(recorded.code, 0) << recorded.err;
+    std::ifstream in(file);
+    json rec = json::parse(in, nullptr, false);
+    ASSERT_TRUE(rec.is_object());
+    EXPECT_EQ(rec["width"], 2400);
+    int presses = 0, beyondTheDefault = 0;
+    for (auto& touch : rec["inputs"]) {
+        if (touch.value("device", "") != "TouchDown") continue;
+        ++presses;
+        const float x = touch["x"], y = touch["y"];
+        EXPECT_TRUE(x >= 0 && x < 2400 && y >= 0 && y < 1080) << touch.dump();
+        beyondTheDefault += x >= 1280 || y >= 720;
+    }
+    EXPECT_GT(presses, 0);
+    EXPECT_GT(beyondTheDefault, 0) << "the presses were laid out for 1280x720, not the screen asked for";
+    Played replayed = Play("--replay " + file);
+    EXPECT_EQ(replayed.code, 0) << replayed.out << replayed.err;
+    EXPECT_NE(replayed.out.find("replay: the same as the recording"), std::string::npos) << replayed.out;
+}
+
 TEST_F(ReplayTest, AReplayWithoutTheRecordedInputsDiffersAndFails) {
     std::string file = (dir / "run.json").string();
     json rec = Record(file);

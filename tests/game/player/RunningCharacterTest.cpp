@@ -68,6 +68,16 @@ TEST_F(RunningCharacterTest, ItsOwnerMakesItJumpAndTheHerosTapsAreNotForIt) {
     EXPECT_FALSE(sound->audioSource()->isPlaying()) << "the run loop stops under the jump sound";
 }
 
+TEST_F(RunningCharacterTest, ALongFrameInTheFallLandsOnTheGroundInsteadOfPassingThroughIt) {
+    ally->transform().SetPosition({0, 8});
+    Frame(40);
+    ASSERT_EQ(ally->currentState(), CharacterState::Fall);
+    ASSERT_GT(ally->transform().position().y, 1.f) << "still well above the ground";
+    engine::World::Get().Frame(0.3f);  // a stall: the world's longest frame
+    Land();
+    EXPECT_NEAR(ally->transform().position().y, 0.f, 0.1f) << "on the ground's top, not under it";
+}
+
 TEST_F(RunningCharacterTest, WithoutControlAJumpRequestIsSpentExceptInTheFall) {
     Land();
     ally->isCanControlMove = false;

@@ -3,6 +3,7 @@
 
 #include "game/session/Autoplay.h"
 #include "game/session/AutoplayPlanner.h"
+#include "game/session/PlayerCommands.h"
 
 namespace {
 
@@ -28,6 +29,17 @@ AutoplaySight Running() {
 }
 
 AutoplaySight::Foe Trap(float x) { return {{x, 0, 1.6f, 0.6f}, 2, true}; }
+
+// An archer whose feet stand at (x, y): it sees 10 back along its line at its shot point, 1.05 over its feet, and
+// looses 0.575 s after the hero steps onto the line (or in `loosesIn`), an arrow flying back at 9 a second.
+AutoplaySight::Archer Archer(float x, float y, float loosesIn = -1) {
+    return {.shotPoint = {x - 0.75f, y + 1.05f},
+            .range = 10,
+            .draw = 0.575f,
+            .loosesIn = loosesIn,
+            .arrowVelocity = {-9, 0},
+            .arrowSize = {0.8f, 0.12f}};
+}
 
 // A shot that flies as its kind does, set by `kind` on top of its straight flight.
 AutoplaySight::Shot Flying(AutoplaySight::Shot shot, void (*kind)(game::AutoplayShotFlight&)) {
@@ -68,6 +80,63 @@ TEST(AutoplayPlanner, JumpsOverAShotComingAtChestHeight) {
     EXPECT_GT(best.score, -10);
     s.shots[0].velocity = {8, 0};  // flying away: nothing to dodge
     EXPECT_FALSE(AutoplayPlanner::TapNow(s));
+}
+
+// An archer's arrow is seen coming from its draw, before there is a shot in the air to see.
+TEST(AutoplayPlanner, AnArchersArrowIsDodgedBeforeItLeavesTheString) {
+    struct Case {
+        const char* name;
+        AutoplaySight::Archer archer;
+        float runningOn;  // what running straight on scores
+    };
+    const Case cases[] = {
+        {"drawing on the ground ahead: the arrow leaves at once, at chest height", Archer(7, 0, 0.1f), -100},
+        {"at rest on the ground ahead: he is on its line, so it draws and looses", Archer(9, 0), -100},
+        {"on a ledge with its line over his head", Archer(7, 2.2f), 0},
+        {"behind him: it only looks back along its line", Archer(-3, 0), 0},
+    };
+    for (const Case& c : cases) {
+        AutoplaySight s = Running();
+        s.archers = {c.archer};
+        EXPECT_EQ(AutoplayPlanner::Score(s, {}).score, c.runningOn) << c.name;
+        EXPECT_GT(AutoplayPlanner::Best(s).score, -10) << c.name << ": a jump clears the arrow";
+    }
+}
+
+// A double jump spent now on a coin overhead brings him down into an archer's line with nothing left to rise on.
+TEST(AutoplayPlanner, KeepsTheDoubleJumpForAnArrowComingWhereHeComesDown) {
+    AutoplaySight s = Running();
+    s.state = PlayerState::Jump;
+    s.grounded = false;
+    s.hero.y = 0.6f;
+    s.velocity.y = 4;
+    s.pickups = {{1.6f, 4, 0.8f, 0.8f}};
+    const AutoplayPlanner::Plan doubleNow{AutoplayPlanner::kNever, 0};
+    EXPECT_EQ(AutoplayPlanner::Best(s).plan.doubleAt, 0) << "with no archer the coin is worth it";
+    s.archers = {Archer(9.5f, 0)};
+    EXPECT_EQ(AutoplayPlanner::Score(s, doubleNow).score, -99) << "coming down from it, the arrow meets him";
+    AutoplayPlanner::Outcome best = AutoplayPlanner::Best(s);
+    EXPECT_GT(best.score, -10);
+    EXPECT_NE(best.plan.doubleAt, 0) << "the double jump is kept for the arrow";
+    EXPECT_FALSE(AutoplayPlanner::TapNow(s));
+}
+
+// An arrow no jump clears, with the double jump spent: the invincible skill takes it.
+TEST(Autoplay, SheltersFromAnArrowNoJumpClears) {
+    AutoplaySight s = Running();
+    s.state = PlayerState::Fall;
+    s.grounded = s.canDoubleJump = false;
+    s.hero.y = 0.5f;
+    s.velocity.y = -2;
+    s.archers = {Archer(5, 0, 0.05f)};
+    s.protects = {false, true};
+    std::vector<game::PlayerCommand> given;
+    game::PlayerCommands::SetListener([&given](game::PlayerCommand c) { given.push_back(c); });
+    EXPECT_TRUE(game::Autoplay::Shelter(s));
+    s.archers[0].shotPoint.y = 3;  // its line is over his head all the way
+    EXPECT_FALSE(game::Autoplay::Shelter(s));
+    game::PlayerCommands::SetListener({});
+    EXPECT_EQ(given, std::vector<game::PlayerCommand>{game::PlayerCommand::Skill2});
 }
 
 TEST(AutoplayPlanner, DoubleJumpsWhenAFallEndsOnATrap) {

@@ -157,5 +157,6 @@ EnemyTable EnemyTable::Parse(engine::ContentFile& file) {
 
 const EnemyTable::Enemy* EnemyTable::FindEnemy(PoolKey key) const { return FindIn(enemies, key); }
 const EnemyTable::Trap* EnemyTable::FindTrap(PoolKey key) const { return FindIn(traps, key); }
+const EnemyTable::Projectile* EnemyTable::FindProjectile(PoolKey key) const { return FindIn(projectiles, key); }
 
 }  // namespace GameScripts

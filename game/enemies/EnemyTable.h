@@ -107,6 +107,7 @@ struct EnemyTable {
 
     const Enemy* FindEnemy(CustomPool::PoolKey key) const;
     const Trap* FindTrap(CustomPool::PoolKey key) const;
+    const Projectile* FindProjectile(CustomPool::PoolKey key) const;
 };
 
 }  // namespace GameScripts

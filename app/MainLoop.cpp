@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "engine/anim/SkeletonLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -29,11 +28,22 @@ namespace {
 constexpr float kHeadlessFrame = 1.f / 60.f;
 }
 
-bool MainLoop::InitSdl() {
+// Before the start's threads exist: adding variables to the environment beside them is not safe.
+void MainLoop::SetEnvironment() {
     if (_options.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        return;
     }
+#if defined(__linux__) && !defined(__ANDROID__)
+    // The game reads keys and never typed text, so the X input method that SDL's video opens needs no compose
+    // table: parsing the locale's (thousands of lines) is a third of the video start. Given back once SDL has
+    // started, so what the game opens later (a browser for a link) gets the player's own.
+    _noComposeTable.emplace("XCOMPOSEFILE", "/dev/null");
+#endif
+}
+
+bool MainLoop::InitSdl() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         engine::Log::Error("SDL could not start: {}", SDL_GetError());
         return false;
@@ -142,8 +152,11 @@ bool MainLoop::Begin() {
     _runStart = std::chrono::steady_clock::now();
     if (!engine::Log::SetLevel(_options.logLevel))
         engine::Log::Warning("Unknown log level {}", _options.logLevel);
+    SetEnvironment();
     game::GameBoot::Prepare();
-    if (!InitSdl()) return false;
+    const bool started = InitSdl();
+    _noComposeTable.reset();
+    if (!started) return false;
     // The seed is always known, so a recording can give it to its replay.
     if (!_options.seed) _options.seed = SDL_GetPerformanceCounter();
     engine::Random::InitState(*_options.seed);
@@ -177,14 +190,17 @@ bool MainLoop::Step() {
     dt = game::GameBoot::FrameTime(dt);
     QueueScreenshots(_frame);
     engine::World::Get().Frame(dt);
-    if (_frame == 0) ReportFirstFrame(_runStart);
+    const bool first = _frame == 0;
+    if (first) ReportFirstFrame(_runStart);
     ++_frame;
 #ifdef __EMSCRIPTEN__
     // The browser paces its own frames.
     WebPage::FrameDone(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                        static_cast<double>(SDL_GetPerformanceFrequency()));
 #else
-    Pace(start);
+    // The first frame has no scene yet (the first one is built at its end), so the frame that shows it
+    // follows at once.
+    if (!first) Pace(start);
 #endif
     return true;
 }
@@ -214,7 +230,7 @@ int MainLoop::Run() {
     WebPage::Start();
 #endif
     if (!Begin()) {
-        engine::anim::SkeletonLoader::FinishPrefetch();
+        game::GameBoot::FinishPrepared();
         return 1;
     }
 #ifdef __EMSCRIPTEN__
@@ -232,7 +248,7 @@ int MainLoop::Run() {
     while (Step()) {
     }
     const int code = End();
-    engine::anim::SkeletonLoader::FinishPrefetch();
+    game::GameBoot::FinishPrepared();
     return code;
 #endif
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/session/SessionOptions.h"
+#include "app/EnvironmentOverride.h"
 #include "app/ShotPattern.h"
 #include "engine/render/RenderTarget.h"
 
@@ -23,6 +24,7 @@ private:
     bool Begin();
     bool Step();  // one frame; false when the loop is over
     int End();
+    void SetEnvironment();
     bool InitSdl();
     void PumpEvents();
     void Pace(uint64_t frameStartTicks) const;
@@ -40,6 +42,7 @@ private:
     uint64_t _lastTicks = 0;
     std::chrono::steady_clock::time_point _runStart;
     std::unique_ptr<engine::RenderTarget> _target;
+    std::optional<EnvironmentOverride> _noComposeTable;  // while SDL starts
 };
 
 }  // namespace app

@@ -46,7 +46,7 @@ if [ "$windowed" = 1 ]; then
   display=:$((90 + RANDOM % 400))
   Xvfb "$display" -screen 0 1280x720x24 -br -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null; rm -rf "$out"' EXIT
+  trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$out"' EXIT
   sleep 1
   window=("$build/app/fivefold" --hero 3 --seed 7 --data-dir "$out/data")
   for _ in $(seq 11); do
@@ -60,7 +60,7 @@ if [ "$windowed" = 1 ]; then
   played=$(pgrep -n -f -- "--data-dir $out/data" || true)
   [ -n "$played" ] && cat "/proc/$played/smaps" >"$out/window_smaps.txt" 2>/dev/null
   wait "$timed" || true
-  kill "$xvfb" 2>/dev/null
+  kill "$xvfb" 2>/dev/null || true
 fi
 
 python3 - "$out" <<'EOF'

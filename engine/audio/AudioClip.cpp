@@ -1,12 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 #include <cstring>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
@@ -82,15 +82,16 @@ Mix_Chunk* AudioClip::Chunk() const {
     ReleaseChunk();
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    const auto& mix = MixerLibrary::functions();
+    mix.QuerySpec(&rate, &format, &channels);
     if (rate == _sampleRate && format == AUDIO_S16SYS && channels == 1) {
-        _chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(_pcm.data()),
+        _chunk = mix.QuickLoad_RAW(reinterpret_cast<Uint8*>(_pcm.data()),
                                    static_cast<Uint32>(_pcm.size() * sizeof(int16_t)));
     } else if (Convert(_pcm, _sampleRate, rate, format, channels, _converted)) {
-        _chunk = Mix_QuickLoad_RAW(_converted.data(), static_cast<Uint32>(_converted.size()));
+        _chunk = mix.QuickLoad_RAW(_converted.data(), static_cast<Uint32>(_converted.size()));
     }
     if (!_chunk) {
-        Log::Warning("Audio: clip {} could not be prepared: {}", _name, Mix_GetError());
+        Log::Warning("Audio: clip {} could not be prepared: {}", _name, SDL_GetError());
         return nullptr;
     }
     _chunkGeneration = AudioDevice::generation();
@@ -100,7 +101,7 @@ Mix_Chunk* AudioClip::Chunk() const {
 void AudioClip::ReleaseChunk() const {
     // A chunk made for a device that has since closed holds only memory; the mixer halts any
     // channel still playing a chunk it frees. The chunk only points at the samples, which stay.
-    if (_chunk) Mix_FreeChunk(_chunk);
+    if (_chunk) MixerLibrary::functions().FreeChunk(_chunk);
     _chunk = nullptr;
     _converted.clear();
     _converted.shrink_to_fit();

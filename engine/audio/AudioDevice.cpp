@@ -1,7 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +9,16 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+
+const MixerLibrary::Functions& Mix() {
+    return MixerLibrary::functions();
+}
 
 struct Channel {
     uint32_t serial = 0;
@@ -42,7 +46,7 @@ Channel* Find(AudioVoice voice) {
     auto& st = State();
     if (!st.open || voice.channel < 0 || voice.channel >= st.channelCount) return nullptr;
     Channel& ch = st.channels[voice.channel];
-    return ch.serial == voice.serial && Mix_Playing(voice.channel) ? &ch : nullptr;
+    return ch.serial == voice.serial && Mix().Playing(voice.channel) ? &ch : nullptr;
 }
 
 float SafeGain(float gain) {
@@ -55,20 +59,21 @@ float SafeGain(float gain) {
 void Apply(int channel) {
     Channel& ch = State().channels[channel];
     ch.applied = ch.gain * AudioMixer::GroupGain(ch.group) * AudioMixer::headroomGain();
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(ch.applied, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    Mix().Volume(channel, static_cast<int>(std::lround(std::clamp(ch.applied, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
 int FreeChannel() {
     for (int i = 0; i < State().channelCount; ++i)
-        if (!Mix_Playing(i)) return i;
+        if (!Mix().Playing(i)) return i;
     return -1;
 }
 
 bool OpenMixer(const AudioSettings& s) {
+    if (!MixerLibrary::Open()) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // Every clip is mono 16-bit at the mixer's rate, so the mixer gets exactly that and plays the clips' own
     // samples; SDL turns the mix into what the hardware takes.
-    if (Mix_OpenAudioDevice(s.sampleRate, AUDIO_S16SYS, 1, s.bufferSamples, nullptr, 0) != 0) {
+    if (Mix().OpenAudioDevice(s.sampleRate, AUDIO_S16SYS, 1, s.bufferSamples, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -79,7 +84,7 @@ void PauseChannel(int channel) {
     // The mixer marks a paused channel with the tick count of the pause, and 0 means "not paused": a pause
     // in SDL's first millisecond (or as the 32-bit tick count wraps) would be lost and the sound play on.
     while (SDL_GetTicks() == 0) SDL_Delay(1);
-    Mix_Pause(channel);
+    Mix().Pause(channel);
 }
 
 auto SameVoice(AudioVoice v) {
@@ -100,7 +105,7 @@ bool AudioDevice::Open(const AudioSettings& settings) {
         Log::Warning("Audio: no sound device ({}); the game runs silent", SDL_GetError());
         return false;
     }
-    st.channelCount = Mix_AllocateChannels(settings.channels);
+    st.channelCount = Mix().AllocateChannels(settings.channels);
     st.channels = std::make_unique<Channel[]>(static_cast<size_t>(st.channelCount));
     st.open = true;
     ++st.generation;
@@ -111,8 +116,8 @@ bool AudioDevice::Open(const AudioSettings& settings) {
 void AudioDevice::Close() {
     auto& st = State();
     if (!st.open) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    Mix().HaltChannel(-1);
+    Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     st.open = false;
     st.held = false;
@@ -143,8 +148,8 @@ AudioVoice AudioDevice::Start(Mix_Chunk* chunk, int group, float gain, bool loop
     ch.gain = SafeGain(gain);
     // The gain is set before the sound starts, so no buffer slips out at full level.
     Apply(c);
-    if (Mix_PlayChannel(c, chunk, loop ? -1 : 0) < 0) {
-        Log::Warning("Audio: a sound failed to start: {}", Mix_GetError());
+    if (Mix().PlayChannelTimed(c, chunk, loop ? -1 : 0, -1) < 0) {
+        Log::Warning("Audio: a sound failed to start: {}", SDL_GetError());
         return {};
     }
     const AudioVoice voice{c, ch.serial};
@@ -156,7 +161,7 @@ AudioVoice AudioDevice::Start(Mix_Chunk* chunk, int group, float gain, bool loop
 }
 
 void AudioDevice::Stop(AudioVoice voice) {
-    if (Find(voice)) Mix_HaltChannel(voice.channel);
+    if (Find(voice)) Mix().HaltChannel(voice.channel);
 }
 
 void AudioDevice::Pause(AudioVoice voice) {
@@ -169,7 +174,7 @@ void AudioDevice::Resume(AudioVoice voice) {
     if (!Find(voice)) return;
     auto& st = State();
     if (!st.held) {
-        Mix_Resume(voice.channel);
+        Mix().Resume(voice.channel);
         return;
     }
     // Under a hold a resumed voice waits for the release.
@@ -183,11 +188,11 @@ void AudioDevice::Hold(bool held) {
     st.held = held;
     if (!held) {
         for (AudioVoice v : std::exchange(st.heldVoices, {}))
-            if (Find(v)) Mix_Resume(v.channel);
+            if (Find(v)) Mix().Resume(v.channel);
         return;
     }
     for (int c = 0; st.open && c < st.channelCount; ++c) {
-        if (!Mix_Playing(c) || Mix_Paused(c)) continue;
+        if (!Mix().Playing(c) || Mix().Paused(c)) continue;
         PauseChannel(c);
         st.heldVoices.push_back({c, st.channels[c].serial});
     }
@@ -202,7 +207,7 @@ bool AudioDevice::IsActive(AudioVoice voice) {
 }
 
 bool AudioDevice::IsPaused(AudioVoice voice) {
-    return Find(voice) && Mix_Paused(voice.channel);
+    return Find(voice) && Mix().Paused(voice.channel);
 }
 
 void AudioDevice::SetGain(AudioVoice voice, float gain) {
@@ -224,7 +229,7 @@ void AudioDevice::RefreshGains() {
 
 int AudioDevice::ActiveVoiceCount() {
     int n = 0;
-    for (int i = 0; i < State().channelCount; ++i) n += Mix_Playing(i) ? 1 : 0;
+    for (int i = 0; i < State().channelCount; ++i) n += Mix().Playing(i) ? 1 : 0;
     return n;
 }
 

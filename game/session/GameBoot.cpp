@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonLoader.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipCache.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessResets.h"
@@ -93,6 +94,12 @@ void GameBoot::Prepare() {
     for (int hero = 0; hero < GameScripts::kPlayerNameCount; ++hero)
         rigs.push_back(GameScripts::HeroFigure::RigPath(static_cast<GameScripts::PlayerName>(hero)));
     engine::anim::SkeletonLoader::Prefetch(rigs);
+    engine::MixerLibrary::StartOpening();
+}
+
+void GameBoot::FinishPrepared() {
+    engine::anim::SkeletonLoader::FinishPrefetch();
+    engine::MixerLibrary::FinishOpening();
 }
 
 std::optional<std::string> GameBoot::CheckFlags(const game::SessionOptions& options) {

@@ -11,9 +11,11 @@ namespace game {
 // Wires the game into the process: content, templates, scenes, services, and the first scene.
 class GameBoot {
 public:
-    // Begins what can run beside SDL's start, before it: finds the content and parses the heroes' rigs (the
-    // menu's first build shows all five) on threads.
+    // Begins what can run beside SDL's start, before it: finds the content, parses the heroes' rigs (the
+    // menu's first build shows all five) and opens the sound mixer's library, on threads.
     static void Prepare();
+    // Waits for what Prepare began; a process ends only after it, even one whose start failed.
+    static void FinishPrepared();
     static bool Start(const game::SessionOptions& options);
     // The platform's and the game's flags among the options, checked before anything starts: the first
     // refused one, or nothing.

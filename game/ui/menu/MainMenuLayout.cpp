@@ -17,6 +17,7 @@
 #include "game/ui/menu/HeroRowLayout.h"
 #include "game/ui/menu/MainMenuUIController.h"
 #include "game/ui/menu/MenuWidgets.h"
+#include "game/ui/menu/PanelDailyLoginBonus.h"
 #include "game/ui/menu/PanelMainMenu.h"
 #include "game/ui/menu/PanelOverlayTutorial.h"
 #include "game/ui/menu/PanelShop.h"
@@ -114,8 +115,9 @@ PanelMainMenu* BuildMainPanel(Transform* screen, Transform* autoCenter, engine::
     return panel;
 }
 
-// The advert consent over everything but the popups; it shows until the player accepts, once per device.
-void BuildConsent(Transform* canvas) {
+// The advert consent over everything but the popups; it shows until the player accepts, once per device, and the
+// day's login bonus waits for it.
+testGdpr* BuildConsent(Transform* canvas) {
     RectTransform* holder = UIFactory::CreateElement("Consent", canvas, {0, 0});
     holder->Stretch();
     auto* consent = holder->gameObject()->AddComponent<testGdpr>();
@@ -128,6 +130,7 @@ void BuildConsent(Transform* canvas) {
     consent->btAcceptPrivacy =
         W::Button(box, "btAcceptPrivacy", Texts::Get("consent.accept"), {260, 80}, kBottom, {0, 70});
     consent->Gdpr = parts.root;
+    return consent;
 }
 
 }  // namespace
@@ -164,8 +167,13 @@ MainMenuUIController* MainMenuLayout::Build() {
     menu->pnlUpgrade = canvas->GetComponentInChildren<PanelUpgrade>(true);
     // The pointer lifts controls of every screen above them; the consent stays above it.
     menu->pnlTutorial = PanelOverlayTutorial::Build(root);
-    BuildConsent(root);
-    DailyRewardsLayout::Build(&main->transform());
+    testGdpr* consent = BuildConsent(root);
+    PanelDailyLoginBonus* login = DailyRewardsLayout::Build(&main->transform()).login;
+    login->waitsForCue = true;
+    engine::Handle<PanelDailyLoginBonus> waiting(login);
+    consent->onClear.AddListener([waiting] {
+        if (waiting) waiting->ShowWhenClear();
+    });
     // At start-up the top area (with the introduction screen) is in view, unless a run has been played.
     container->anchoredPosition = {0, MainMenuUIController::kTopMenuY};
     shop->gameObject()->SetActive(false);

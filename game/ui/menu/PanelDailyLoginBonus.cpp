@@ -42,6 +42,17 @@ void PanelDailyLoginBonus::Awake() {
     PlayerPrefManager::SetDailyLoginCount(dailyLoginCount);
     PlayerPrefManager::SetLastLoginTime(now);
     if (txtLoginDayNumber) txtLoginDayNumber->text = Texts::Format("login.day", dailyLoginCount);
+    if (!waitsForCue) {
+        OnShow();
+        return;
+    }
+    _waiting = true;
+    gameObject()->SetActive(false);
+}
+
+void PanelDailyLoginBonus::ShowWhenClear() {
+    if (!_waiting) return;
+    _waiting = false;
     OnShow();
 }
 

@@ -28,6 +28,9 @@ public:
     engine::Handle<engine::Button> btExit, btClaim;
     std::vector<ChestReward> arrChest;
     int dailyLoginCount = 0;
+    // Set when something else may be asked first as the menu opens (the advert consent): a counted bonus then
+    // stays hidden until ShowWhenClear, so a new player answers one question at a time.
+    bool waitsForCue = false;
 
     // Whether the bonus shows on a visit at `now` after the last counted visit `last`, and the day count then.
     struct Visit {
@@ -40,10 +43,14 @@ public:
     void OnClickExit();
     bool claimed() const { return _claimed; }
 
-    // Decided as the menu is made, so the bonus is there before the first screen takes a press.
+    // Decided as the menu is made, so the bonus is there before the first screen takes a press (with
+    // `waitsForCue`, before the first press after the cue).
     void Awake() override;
+    // The cue: shows a counted bonus that was kept waiting; nothing otherwise.
+    void ShowWhenClear();
 
 private:
+    bool _waiting = false;
     PressGuard _claimGuard;
     bool _claimed = false;
 };

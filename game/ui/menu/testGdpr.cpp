@@ -19,8 +19,10 @@ void testGdpr::StartAdverts() {
 
 void testGdpr::Start() {
     const bool recorded = engine::Adverts::IsConsentRecorded();
-    if (recorded) StartAdverts();
     if (Gdpr) Gdpr->SetActive(!recorded);
+    if (!recorded) return;
+    StartAdverts();
+    onClear.Invoke();
 }
 
 void testGdpr::AcceptPrivacy() {
@@ -28,6 +30,7 @@ void testGdpr::AcceptPrivacy() {
     game::AudioController::SoundClickButton();
     StartAdverts();
     if (Gdpr) Gdpr->SetActive(false);
+    onClear.Invoke();
 }
 
 }  // namespace GameScripts

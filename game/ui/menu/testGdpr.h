@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UIEvent.h"
 #include "game/ui/menu/UIPanel.h"
 
 namespace GameScripts {
@@ -12,6 +13,7 @@ class testGdpr : public UIPanel {
 public:
     engine::Handle<engine::GameObject> Gdpr;  // the consent panel
     engine::Handle<engine::Button> btAcceptPrivacy;
+    engine::UIEvent<> onClear;  // once it is out of the way: as it starts when consent was given before, or on accept
 
     bool isShowing() const override { return Gdpr && Gdpr->activeSelf(); }
 

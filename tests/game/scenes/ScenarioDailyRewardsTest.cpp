@@ -32,16 +32,20 @@ DateTime At(int day, int hour, int minute = 0, int second = 0) {
 // The daily rewards through the real menu, each visit a launch of the game on the day and at the hour given.
 class ScenarioDailyRewardsTest : public ScenarioTest {
 protected:
-    // Launches the menu at 2024-03-<day> <hour>:<minute> and lets it settle; the login bonus is left as it shows.
+    // Launches the menu at 2024-03-<day> <hour>:<minute>, lets it settle and accepts the advert consent when it is
+    // asked; the login bonus is left as it shows.
     bool Visit(int day, int hour, int minute = 0, std::vector<std::string> flags = {}) {
         Shutdown();
         char clock[64];
         std::snprintf(clock, sizeof clock, "--clock=2024-03-%02dT%02d:%02d:00", day, hour, minute);
         launchClock = clock;
-        return SettleMenu(std::move(flags));
+        return SettleMenu(std::move(flags)) && AcceptConsent();
     }
+    // Shown or not: a bonus waiting for the consent is out of the world's view.
     static PanelDailyLoginBonus* login() {
-        return engine::World::Get().FindObjectOfType<PanelDailyLoginBonus>();
+        std::vector<PanelDailyLoginBonus*> found;
+        engine::World::Get().FindObjectsOfType(found, true);
+        return found.empty() ? nullptr : found.front();
     }
     static DailyGiftController& gift() { return *engine::World::Get().FindObjectOfType<DailyGiftController>(); }
     bool LoginShows() {
@@ -79,6 +83,20 @@ TEST_F(ScenarioDailyRewardsTest, TheLoginBonusCountsConsecutiveDaysAndStartsOver
     // A second visit on the same date changes nothing, not even the stored time of the visit.
     ASSERT_TRUE(Visit(15, 20));
     EXPECT_LT(std::abs((PlayerPrefManager::GetLastLoginTime() - At(15, 8)).count()), kMinute);
+}
+
+TEST_F(ScenarioDailyRewardsTest, OnAFreshInstallTheLoginBonusWaitsForTheAdvertConsent) {
+    launchClock = "--clock=2024-03-10T12:00:00";
+    ASSERT_TRUE(SettleMenu());
+    ASSERT_TRUE(GameScripts::UIPanel::FindSettled("Consent"));
+    Frame(120);
+    EXPECT_FALSE(login()->isShowing()) << "one question at a time: the bonus would cover the consent";
+    EXPECT_FALSE(login()->gameObject()->activeSelf());
+    EXPECT_EQ(PlayerPrefManager::GetDailyLoginCount(), 1) << "the day is counted as the menu opens all the same";
+    ASSERT_TRUE(AcceptConsent());
+    EXPECT_TRUE(LoginShows());
+    Claim();
+    EXPECT_TRUE(login()->claimed());
 }
 
 TEST_F(ScenarioDailyRewardsTest, ClaimPaysOneChestPerCountedDayOnceAndTheChestsRunOut) {
@@ -158,7 +176,7 @@ TEST_F(ScenarioDailyRewardsTest, TheGiftCountdownIsWorkedOutFromTheLastGift) {
 
 TEST_F(ScenarioDailyRewardsTest, TheGiftOpensItsFreeChestThenTheVideoChestAndItsCountdownSurvivesARelaunch) {
     ASSERT_TRUE(Visit(10, 12));
-    ASSERT_TRUE(CloseLoginBonus() && AcceptConsent());
+    ASSERT_TRUE(CloseLoginBonus());
     const auto& data = GameScripts::DailyRewardsData::Get().gift;
     ASSERT_TRUE(gift().isReady()) << "a first launch finds the gift ready";
     EXPECT_EQ(gift().txtTime->text, "00:00");
@@ -183,19 +201,20 @@ TEST_F(ScenarioDailyRewardsTest, TheGiftOpensItsFreeChestThenTheVideoChestAndIts
     EXPECT_LT(video, data.maxGemChest2);
     EXPECT_FALSE(gift().gojPnlDailyGift->isShowing());
 
-    // Nine minutes later, a relaunch counts down what is left; a tenth minute on, it is ready.
+    // Nine minutes later, a relaunch counts down what is left; past the tenth minute (the chest was opened a few
+    // seconds into the first launch), it is ready.
     ASSERT_TRUE(Visit(10, 12, 9));
-    ASSERT_TRUE(CloseLoginBonus() && AcceptConsent());
+    ASSERT_TRUE(CloseLoginBonus());
     // The clock runs on in real time from each launch's start, so the slack covers a slow machine's launches.
     EXPECT_NEAR(gift().secondsLeft(), data.delayReceiveGift - 540.f, 30.f);
     EXPECT_FALSE(gift().btDailyGift->interactable);
-    ASSERT_TRUE(Visit(10, 12, 10));
+    ASSERT_TRUE(Visit(10, 12, 11));
     EXPECT_TRUE(gift().isReady());
 }
 
 TEST_F(ScenarioDailyRewardsTest, TheVideoChestWithoutAVideoSaysSoAndPaysNothing) {
     ASSERT_TRUE(Visit(10, 12, 0, {"--ads=unavailable"}));
-    ASSERT_TRUE(CloseLoginBonus() && AcceptConsent());
+    ASSERT_TRUE(CloseLoginBonus());
     Touch(gift().btDailyGift);
     ASSERT_TRUE(RunUntil([this] { return gift().gojPnlDailyGift->isSettled(); }, 120));
     Touch(gift().arrBtChest[0]);

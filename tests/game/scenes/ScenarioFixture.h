@@ -120,11 +120,11 @@ protected:
         return Launch(std::move(flags), scene) && SkipStory() && RunUntilState(GameState::GameStart, 600) &&
                hero() && run().hero()->activeSelf();
     }
-    // Starts the game as a player does, in the menu, and plays until its first screen has settled; the day's
-    // login bonus (on a new day) is closed and the advert consent (a fresh data folder asks for it) accepted, as
-    // a player would.
+    // Starts the game as a player does, in the menu, and plays until its first screen has settled; the advert
+    // consent (a fresh data folder asks for it) is accepted and the day's login bonus (on a new day), which waits
+    // for it, closed, as a player would.
     [[nodiscard]] bool BootMenu(std::vector<std::string> flags = {}) {
-        return SettleMenu(std::move(flags)) && CloseLoginBonus() && AcceptConsent();
+        return SettleMenu(std::move(flags)) && AcceptConsent() && CloseLoginBonus();
     }
     [[nodiscard]] bool SettleMenu(std::vector<std::string> flags = {}) {
         return Launch(std::move(flags), game::SceneIndex::MainMenu) &&

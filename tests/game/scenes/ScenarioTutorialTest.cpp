@@ -62,9 +62,9 @@ protected:
     }
     // The first screen as a new player meets it: the day's login bonus closed and the consent accepted, by taps.
     void TapPastTheFirstScreen() {
+        if (GameScripts::UIPanel::FindSettled("Consent")) Press("btAcceptPrivacy");
         if (Until("PanelDailyLoginBonus", 120)) Press("PanelDailyLoginBonus/btExit");
         ASSERT_TRUE(RunUntil([] { return !GameScripts::PopupController::isShowing(); }, 120));
-        if (GameScripts::UIPanel::FindSettled("Consent")) Press("btAcceptPrivacy");
         EXPECT_EQ(Pointed(), "") << "nothing is pointed at over the first screen";
         Press("btTouchToPlay");
         ASSERT_TRUE(Until("PanelMainMenu")) << "touch to play is not blocked";

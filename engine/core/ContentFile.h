@@ -17,6 +17,20 @@ public:
     // Loads `path` (relative to the content folder unless absolute).
     static ContentFile Load(const std::string& path);
     static ContentFile FromText(const std::string& name, const std::string& text);
+    // Loads `path` and returns what the table's reader makes of it: `Read(file)` returning the table, or a
+    // member `Read(file)` that fills a table made from its defaults.
+    template <typename T>
+    static T LoadWith(const std::string& path, T (*read)(ContentFile&)) {
+        ContentFile file = Load(path);
+        return read(file);
+    }
+    template <typename T>
+    static T LoadWith(const std::string& path, void (T::*read)(ContentFile&)) {
+        ContentFile file = Load(path);
+        T table;
+        (table.*read)(file);
+        return table;
+    }
     static void SetContentRoot(std::string root);
     static const std::string& contentRoot();
 

@@ -24,6 +24,13 @@ public:
         return *this;
     }
     void Reset() { _handle.get().Reset(); }
+    // Makes `self` the instance, unless another one holds the place and is not on its way out: then false,
+    // and `self` is the one to go.
+    bool Claim(T* self) {
+        if (T* held = get(); held && held != self && !held->destroyRequested()) return false;
+        *this = self;
+        return true;
+    }
 
 private:
     Shared<engine::Handle<T>> _handle;

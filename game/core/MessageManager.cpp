@@ -57,20 +57,12 @@ MessageManager::Entry* MessageManager::Find(MessageId id) {
     return &_table->entries[i];
 }
 
-ListenerException MessageManager::InconsistentAdd(MessageId id, const ListenerChain& chain,
-                                                  const std::string& type) {
+ListenerException MessageManager::Inconsistent(MessageId id, const ListenerChain& chain, const std::string& type,
+                                               const char* verb, const char* done) {
     return ListenerException(fmt::format(
-        "Attempting to add listener with inconsistent signature for event type {0}. Current listeners have type "
-        "{1} and listener being added has type {2}",
-        ToString(id), chain.TypeText(), type));
-}
-
-ListenerException MessageManager::InconsistentRemove(MessageId id, const ListenerChain& chain,
-                                                     const std::string& type) {
-    return ListenerException(fmt::format(
-        "Attempting to remove listener with inconsistent signature for event type {0}. Current listeners have "
-        "type {1} and listener being removed has type {2}",
-        ToString(id), chain.TypeText(), type));
+        "Attempting to {3} listener with inconsistent signature for event type {0}. Current listeners have type "
+        "{1} and listener being {4} has type {2}",
+        ToString(id), chain.TypeText(), type, verb, done));
 }
 
 ListenerException MessageManager::RemovingUnknown(MessageId id) {

@@ -73,7 +73,7 @@ public:
         Entry* entry = Find(id);
         if (!entry) return ListenerException("OnListenerAdding Not found event type " + ToString(id));
         if (entry->chain && !dynamic_cast<TypedChain<Args...>*>(entry->chain.get()))
-            return InconsistentAdd(id, *entry->chain, CallbackTypeName<Args...>());
+            return Inconsistent(id, *entry->chain, CallbackTypeName<Args...>(), "add", "added");
         return std::nullopt;
     }
     template <typename... Args>
@@ -82,7 +82,7 @@ public:
         if (!entry) return RemovingUnknown(id);
         if (!entry->chain) return RemovingFromNull(id);
         if (!dynamic_cast<TypedChain<Args...>*>(entry->chain.get()))
-            return InconsistentRemove(id, *entry->chain, CallbackTypeName<Args...>());
+            return Inconsistent(id, *entry->chain, CallbackTypeName<Args...>(), "remove", "removed");
         return std::nullopt;
     }
     static std::optional<BroadcastException> OnBroadcast(MessageId id);
@@ -119,8 +119,9 @@ private:
     static Entry* Find(MessageId id);
     // An emptied chain becomes none.
     static void DropIfEmpty(MessageId id);
-    static ListenerException InconsistentAdd(MessageId id, const ListenerChain& chain, const std::string& type);
-    static ListenerException InconsistentRemove(MessageId id, const ListenerChain& chain, const std::string& type);
+    // "Attempting to `verb` listener ... being `done` ...", for a handler of the wrong signature.
+    static ListenerException Inconsistent(MessageId id, const ListenerChain& chain, const std::string& type,
+                                          const char* verb, const char* done);
     static ListenerException RemovingUnknown(MessageId id);
     static ListenerException RemovingFromNull(MessageId id);
 };

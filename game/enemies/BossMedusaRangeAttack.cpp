@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/player/BaseCharacterTakeDamage.h"

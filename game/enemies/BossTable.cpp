@@ -142,8 +142,7 @@ void ReadEffect(const Node& n, BossTable::Effect& e) {
 }  // namespace
 
 BossTable BossTable::Load(const std::string& path) {
-    engine::ContentFile file = engine::ContentFile::Load(path);
-    return Parse(file);
+    return engine::ContentFile::LoadWith(path, &Parse);
 }
 
 BossTable BossTable::Parse(engine::ContentFile& file) {

@@ -137,8 +137,7 @@ void EnemyTable::ReadColours(const Node& n, engine::Color& a, engine::Color& b) 
 }
 
 EnemyTable EnemyTable::Load(const std::string& path) {
-    engine::ContentFile file = engine::ContentFile::Load(path);
-    return Parse(file);
+    return engine::ContentFile::LoadWith(path, &Parse);
 }
 
 EnemyTable EnemyTable::Parse(engine::ContentFile& file) {

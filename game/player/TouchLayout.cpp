@@ -30,10 +30,8 @@ const TouchLayout& TouchLayout::Current() {
 }
 
 TouchLayout TouchLayout::Load(const std::string& path) {
-    engine::ContentFile file = engine::ContentFile::Load(path);
-    TouchLayout read;
-    read.Read(file);  // a bad field is reported and keeps its default
-    return read;
+    // A bad field is reported and keeps its default.
+    return engine::ContentFile::LoadWith(path, &TouchLayout::Read);
 }
 
 void TouchLayout::Read(engine::ContentFile& file) {

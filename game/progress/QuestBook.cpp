@@ -94,8 +94,7 @@ void QuestBook::Set(QuestBook book) { Loaded() = std::move(book); }
 void QuestBook::Reset() { Loaded().reset(); }
 
 QuestBook QuestBook::Load(const std::string& path) {
-    engine::ContentFile file = engine::ContentFile::Load(path);
-    return Read(file);
+    return engine::ContentFile::LoadWith(path, &Read);
 }
 
 QuestBook QuestBook::Read(engine::ContentFile& file) {

@@ -8,11 +8,10 @@
 namespace GameScripts {
 
 void QuestManager::Awake() {
-    if (instance && instance.get() != this && !instance->destroyRequested()) {
+    if (!instance.Claim(this)) {
         Destroy(this);
         return;
     }
-    instance = this;
     const QuestBook& book = QuestBook::Current();
     listTotalValueTracking = book.listTotalValueTracking;
     listQuest = book.listQuest;

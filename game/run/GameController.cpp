@@ -25,11 +25,10 @@ using CustomMessage::MessageManager;
 using CustomMessage::MessageName;
 
 void GameController::Awake() {
-    if (instance && instance.get() != this && !instance->destroyRequested()) {
+    if (!instance.Claim(this)) {
         Destroy(gameObject());
         return;
     }
-    instance = this;
     engine::GameObject::DontDestroyOnLoad(gameObject());
     BuildHero();
     ResetValue();

@@ -12,11 +12,10 @@
 namespace GameScripts {
 
 void GameManager::Awake() {
-    if (instance && instance.get() != this && !instance->destroyRequested()) {
+    if (!instance.Claim(this)) {
         Destroy(gameObject());
         return;
     }
-    instance = this;
     engine::GameObject::DontDestroyOnLoad(gameObject());
     engine::Application::targetFrameRate = kTargetFrameRate;
     game::Context::Init();

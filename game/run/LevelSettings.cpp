@@ -123,8 +123,7 @@ void ReadList(const Node& list, std::optional<T> (*read)(const Node&), std::vect
 }  // namespace
 
 LevelSettings LevelSettings::Load(const std::string& path) {
-    auto file = engine::ContentFile::Load(path);
-    return Read(file);
+    return engine::ContentFile::LoadWith(path, &Read);
 }
 
 LevelSettings LevelSettings::Read(engine::ContentFile& file) {

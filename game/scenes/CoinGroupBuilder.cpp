@@ -78,8 +78,7 @@ float Reach(const CoinGroupLayout& group) {
 }  // namespace
 
 std::vector<CoinGroupLayout> CoinGroupLayout::Load(const std::string& path) {
-    ContentFile file = ContentFile::Load(path);
-    return Read(file);
+    return ContentFile::LoadWith(path, &Read);
 }
 
 std::vector<CoinGroupLayout> CoinGroupLayout::Read(ContentFile& file) { return Read(file, true); }

@@ -72,8 +72,7 @@ void BuildBackdrop(const std::vector<engine::Shape>& sky) {
 }  // namespace
 
 EndSceneText EndSceneText::Load(const std::string& path) {
-    engine::ContentFile file = engine::ContentFile::Load(path);
-    return Read(file);
+    return engine::ContentFile::LoadWith(path, &Read);
 }
 
 EndSceneText EndSceneText::Read(engine::ContentFile& file) {

@@ -41,14 +41,6 @@ namespace {
 constexpr float kSparkLifetime = 0.3f;
 constexpr float kDeathLifetime = 0.9f;
 
-engine::BoxCollider2D* AddTrigger(GameObject* go, const EnemyTable::Box& box) {
-    auto* collider = go->AddComponent<engine::BoxCollider2D>();
-    collider->SetSize(box.size);
-    collider->SetOffset(box.offset);
-    collider->SetIsTrigger(true);
-    return collider;
-}
-
 // Over the head: a light triangle on a dark one with a dark exclamation mark, hidden until an attack starts.
 void AddAttackWarning(GameObject* go, GameScripts::EnemyTypeTriggerAttack* fighter,
                       const EnemyTable::Box& body) {
@@ -125,7 +117,7 @@ GameScripts::EnemyHealth* AddHealth(GameObject* go, int health) {
 
 GameObject* AddHitBox(GameObject* go, const EnemyTable::Enemy& e) {
     GameObject* box = TemplateParts::Child(go, "HitBox", {}, game::Layer::Projectile);
-    AddTrigger(box, e.hitBox);
+    EnemyTemplates::AddTrigger(box, e.hitBox);
     auto* damage = box->AddComponent<GameScripts::SendTriggerDamageMessage>();
     damage->messageName = GameScripts::DamageMessageType::PlayerTakenDamage;
     damage->damage = e.damage;
@@ -152,6 +144,14 @@ GameScripts::EnemyTypeTriggerAttack* AddFighter(GameObject* go, const EnemyTable
 }  // namespace
 
 // Enemies are drawn facing +x and turned to face the hero, who comes from the left.
+engine::BoxCollider2D* EnemyTemplates::AddTrigger(GameObject* go, const EnemyTable::Box& box) {
+    auto* collider = go->AddComponent<engine::BoxCollider2D>();
+    collider->SetSize(box.size);
+    collider->SetOffset(box.offset);
+    collider->SetIsTrigger(true);
+    return collider;
+}
+
 engine::anim::SkeletonAnimation* EnemyTemplates::AddRig(GameObject* go, const std::string& rig,
                                                        const char* sortingLayer, bool faceLeft) {
     auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();

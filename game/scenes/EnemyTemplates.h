@@ -4,6 +4,7 @@
 #include "game/enemies/EnemyTable.h"
 
 namespace engine {
+class BoxCollider2D;
 class GameObject;
 class Transform;
 namespace anim {
@@ -37,6 +38,8 @@ public:
     // playing "idle".
     static engine::anim::SkeletonAnimation* AddRig(engine::GameObject* go, const std::string& rig,
                                                    const char* sortingLayer, bool faceLeft);
+    // A trigger box of the table's size and offset on `go`.
+    static engine::BoxCollider2D* AddTrigger(engine::GameObject* go, const GameScripts::EnemyTable::Box& box);
     // The white flash and the sparks in the hero's accent colour that every accepted hit shows.
     static GameScripts::HitFlash* AddHitFlash(engine::GameObject* go, GameScripts::EnemyHealth* health,
                                               engine::anim::SkeletonAnimation* rig,

@@ -3,44 +3,40 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/core/ContentFile.h"
+#include "engine/core/ContentTable.h"
 #include "engine/core/Log.h"
 
 namespace game {
 
 namespace {
-struct Colours {
-    bool loaded = false;
-    std::unordered_map<std::string, engine::Color> byName;
-    std::unordered_set<std::string> reported;
-};
-Colours& State() {
-    static Colours c;
-    return c;
-}
-void LoadIfNeeded() {
-    auto& s = State();
-    if (s.loaded) return;
-    s.loaded = true;
-    auto file = engine::ContentFile::Load("palette.json");
+using Colours = std::unordered_map<std::string, engine::Color>;
+
+void ReadColours(engine::ContentFile& file, Colours& byName) {
     auto root = file.Root();
     if (!root.raw() || !root.raw()->is_object()) return;
-    for (auto& [key, value] : root.raw()->items()) s.byName[key] = root[key].Colour({1, 0, 1, 1});
+    for (auto& [key, value] : root.raw()->items()) byName[key] = root[key].Colour({1, 0, 1, 1});
+}
+
+engine::ContentTable<Colours> paletteColours{"palette.json", &ReadColours};
+
+std::unordered_set<std::string>& Reported() {
+    static std::unordered_set<std::string> names;
+    return names;
 }
 }  // namespace
 
 engine::Color Palette::Get(const std::string& name) {
-    LoadIfNeeded();
-    auto& s = State();
-    auto it = s.byName.find(name);
-    if (it != s.byName.end()) return it->second;
-    if (s.reported.insert(name).second) engine::Log::Error("palette.json: no colour named {}", name);
+    const Colours& byName = paletteColours.Get();
+    auto it = byName.find(name);
+    if (it != byName.end()) return it->second;
+    if (Reported().insert(name).second) engine::Log::Error("palette.json: no colour named {}", name);
     return {1, 0, 1, 1};
 }
 
 void Palette::Reload() {
-    State() = {};
-    LoadIfNeeded();
+    paletteColours.Clear();
+    Reported().clear();
+    paletteColours.Get();
 }
 
 }  // namespace game

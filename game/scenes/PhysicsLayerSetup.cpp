@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/ContentFile.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "game/core/PhysicsLayers.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/core/PhysicsLayers.h"
@@ -287,8 +286,7 @@ float PlatformSet::Layout::top() const {
 }
 
 PlatformSet PlatformSet::Load(const std::string& path) {
-    ContentFile file = ContentFile::Load(path);
-    return Read(file);
+    return ContentFile::LoadWith(path, &Read);
 }
 
 PlatformSet PlatformSet::Read(ContentFile& file) {

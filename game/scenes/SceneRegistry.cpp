@@ -3,7 +3,6 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/Registration.h"
 #include "game/core/SceneIndex.h"
-#include "game/run/GameManager.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/HeroTemplates.h"

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -426,8 +425,7 @@ std::vector<Shape> StageSceneryBuilder::ReadShapes(const Node& list) {
 }
 
 StageSceneryData StageSceneryData::Load(const std::string& path) {
-    ContentFile file = ContentFile::Load(path);
-    return Read(file);
+    return ContentFile::LoadWith(path, &Read);
 }
 
 StageSceneryData StageSceneryData::Read(ContentFile& file) {

@@ -95,8 +95,7 @@ void BuildMusic() {
 }  // namespace
 
 StageZonesData StageZonesData::Load(const std::string& levelFile) {
-    ContentFile file = ContentFile::Load(levelFile);
-    return Read(file);
+    return ContentFile::LoadWith(levelFile, &Read);
 }
 
 StageZonesData StageZonesData::Read(ContentFile& levelFile) {

@@ -48,11 +48,10 @@ void PushNotifyManager::Clear() {
 }
 
 void PushNotifyManager::Awake() {
-    if (instance && instance.get() != this && !instance->destroyRequested()) {
+    if (!instance.Claim(this)) {
         Destroy(gameObject());
         return;
     }
-    instance = this;
     engine::GameObject::DontDestroyOnLoad(gameObject());
     engine::PushInbox::SetReceiver([](const engine::PushNotification& n) {
         HandleNotification(n.title, n.data, n.foreground);

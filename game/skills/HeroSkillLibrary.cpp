@@ -56,8 +56,7 @@ std::shared_ptr<PlayerUpgradeInfo> HeroSkillLibrary::Get(PlayerName hero) {
 }
 
 bool HeroSkillLibrary::Load(const std::string& path) {
-    auto file = engine::ContentFile::Load(path);
-    return Read(file);
+    return engine::ContentFile::LoadWith(path, &Read);
 }
 
 bool HeroSkillLibrary::LoadText(const std::string& name, const std::string& text) {

@@ -1,8 +1,10 @@
 #include "game/skills/KitParts.h"
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/audio/SoundSets.h"
 #include "game/core/PhysicsLayers.h"
+#include "game/core/SortingLayers.h"
 
 namespace GameScripts {
 
@@ -17,6 +19,24 @@ KitParts::Box KitParts::ReadBox(const engine::ContentFile::Node& node, Box fallb
     if (node.Has("size")) fallback.size = node["size"].Vector2(fallback.size);
     if (node.Has("offset")) fallback.offset = node["offset"].Vector2(fallback.offset);
     return fallback;
+}
+
+KitParts::Trail KitParts::ReadTrail(const engine::ContentFile::Node& node, Trail fallback) {
+    fallback.time = node.Float("time", fallback.time);
+    fallback.width = node.Float("startWidth", fallback.width);
+    if (node.Has("color")) fallback.color = node["color"].Colour(fallback.color);
+    fallback.layer = node.String("sortingLayer", fallback.layer);
+    return fallback;
+}
+
+engine::TrailRenderer* KitParts::AddTrail(engine::GameObject* go, const Trail& look) {
+    auto* trail = go->AddComponent<engine::TrailRenderer>(32);
+    trail->time = look.time;
+    trail->startWidth = look.width;
+    trail->startColor = look.color;
+    trail->endColor = look.color.WithAlpha(0);
+    game::SortingLayers::Set(*trail, look.layer);
+    return trail;
 }
 
 engine::GameObject* KitParts::TriggerBox(engine::GameObject* parent, const char* name, const Box& box, int layer) {

@@ -1,10 +1,16 @@
 #pragma once
+#include <string>
+
 #include "engine/core/ContentFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/SoundPlay.h"
 #include "game/skills/BurstLook.h"
+
+namespace engine {
+class TrailRenderer;
+}
 
 namespace GameScripts {
 
@@ -16,10 +22,19 @@ public:
         engine::Vec2 size{1, 1};
         engine::Vec2 offset{};
     };
+    // The streak behind a thrown piece, fading out along its length.
+    struct Trail {
+        float time = 0.2f, width = 0.2f;
+        engine::Color color = engine::Color::White();
+        std::string layer = "effects";
+    };
 
     static engine::GameObject* Child(engine::GameObject* parent, const char* name, engine::Vec2 at, int layer);
     // {"size": [w, h], "offset": [x, y]}; absent fields keep `fallback`'s.
     static Box ReadBox(const engine::ContentFile::Node& node, Box fallback);
+    // {"time", "startWidth", "color", "sortingLayer"}; absent fields keep `fallback`'s.
+    static Trail ReadTrail(const engine::ContentFile::Node& node, Trail fallback);
+    static engine::TrailRenderer* AddTrail(engine::GameObject* go, const Trail& trail);
     // A trigger box on a child of `parent` on `layer`.
     static engine::GameObject* TriggerBox(engine::GameObject* parent, const char* name, const Box& box, int layer);
     // The burst's particles let out steadily (`perSecond`) while playing, instead of all at once.

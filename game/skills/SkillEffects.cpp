@@ -4,7 +4,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "engine/core/ContentFile.h"
+#include "engine/core/ContentTable.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/core/SortingLayers.h"
@@ -18,23 +18,13 @@ constexpr int kRingPoints = 24;
 constexpr float kRingFlatness = 0.35f;
 
 struct Looks {
-    bool loaded = false;
     float ringRadius = 0.3f, ringWidth = 0.05f, ringAlpha = 0.75f;
     std::array<engine::Color, kPlayerNameCount> ringColors{};
     BurstLook spark;
 };
 
-Looks& Storage() {
-    static Looks looks;
-    return looks;
-}
-
-const Looks& Read() {
-    Looks& looks = Storage();
-    if (looks.loaded) return looks;
-    looks.loaded = true;
+void ReadLooks(engine::ContentFile& file, Looks& looks) {
     looks.ringColors.fill(engine::Color::White());
-    auto file = engine::ContentFile::Load(SkillEffects::kPath);
     const auto root = file.Root();
     const auto ring = root["endSkillEfx"];
     looks.ringRadius = ring.Float("radius", looks.ringRadius);
@@ -45,8 +35,9 @@ const Looks& Read() {
         if (ring["colors"].Has(name)) looks.ringColors[static_cast<size_t>(i)] = ring["colors"][name].Colour();
     }
     looks.spark = BurstLook::Read(root["hitSpark"]);
-    return looks;
 }
+
+engine::ContentTable<Looks> looksTable{SkillEffects::kPath, &ReadLooks};
 
 engine::GameObject* BuildRing(engine::Transform* parent, engine::Color color, float radius, float width) {
     engine::GameObject* go = engine::GameObject::Create("EndSkillEfx", parent);
@@ -71,7 +62,7 @@ engine::GameObject* BuildRing(engine::Transform* parent, engine::Color color, fl
 }  // namespace
 
 engine::Template SkillEffects::EndSkillEfx(PlayerName hero) {
-    const Looks& looks = Read();
+    const Looks& looks = looksTable.Get();
     const auto i = static_cast<size_t>(hero);
     const engine::Color color = (i < looks.ringColors.size() ? looks.ringColors[i] : engine::Color::White())
                                     .WithAlpha(looks.ringAlpha);
@@ -81,7 +72,9 @@ engine::Template SkillEffects::EndSkillEfx(PlayerName hero) {
     return engine::Template(fmt::format("Skills/EndSkillEfx_{}", static_cast<int>(hero)), builder);
 }
 
-HitSpark* SkillEffects::AddHitSparks(engine::GameObject* go) { return AddHitSparks(go, Read().spark); }
+HitSpark* SkillEffects::AddHitSparks(engine::GameObject* go) {
+    return AddHitSparks(go, looksTable.Get().spark);
+}
 
 HitSpark* SkillEffects::AddHitSparks(engine::GameObject* go, const BurstLook& look) {
     engine::GameObject* holder = engine::GameObject::Create("HitSparks", &go->transform());
@@ -92,6 +85,6 @@ HitSpark* SkillEffects::AddHitSparks(engine::GameObject* go, const BurstLook& lo
     return spark;
 }
 
-void SkillEffects::Clear() { Storage() = {}; }
+void SkillEffects::Clear() { looksTable.Clear(); }
 
 }  // namespace GameScripts

@@ -20,10 +20,7 @@ const ComfortLook& ComfortLook::Current() {
 }
 
 ComfortLook ComfortLook::Load(const std::string& path) {
-    engine::ContentFile file = engine::ContentFile::Load(path);
-    ComfortLook look;
-    look.Read(file);
-    return look;
+    return engine::ContentFile::LoadWith(path, &ComfortLook::Read);
 }
 
 void ComfortLook::Read(engine::ContentFile& file) {

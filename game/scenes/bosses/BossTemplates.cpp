@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -38,14 +37,6 @@ namespace {
 
 constexpr const char* kBeamLayer = "projectiles";  // the sorting layer of the ninja's shuriken trails too
 constexpr engine::Rect kBossBounds{-3, -0.5f, 6, 5};
-
-engine::BoxCollider2D* AddTrigger(GameObject* go, const GameScripts::EnemyTable::Box& box) {
-    auto* collider = go->AddComponent<engine::BoxCollider2D>();
-    collider->SetSize(box.size);
-    collider->SetOffset(box.offset);
-    collider->SetIsTrigger(true);
-    return collider;
-}
 
 GameScripts::BaseBoss* AddKind(GameObject* go, BossTable::Kind kind) {
     switch (kind) {
@@ -104,7 +95,7 @@ void BuildCommon(GameObject* go, GameScripts::BaseBoss& boss, const BossTable::B
 
 void BuildTypeA(GameObject* go, GameScripts::BossTypeA& boss, const BossTable::Boss& b) {
     GameObject* box = TemplateParts::Child(go, "MeleHitBox", {}, game::Layer::Projectile);
-    AddTrigger(box, b.meleHitBox);
+    EnemyTemplates::AddTrigger(box, b.meleHitBox);
     auto* damage = box->AddComponent<GameScripts::SendTriggerDamageMessage>();
     damage->messageName = GameScripts::DamageMessageType::PlayerTakenDamage;
     damage->damage = b.meleDamage;
@@ -202,7 +193,7 @@ void AddHeroDamage(GameObject* go, const BossTable::Shot& s) {
 GameObject* BossTemplates::BuildBoss(const BossTable::Boss& b, engine::Transform* parent) {
     GameObject* go = GameObject::Create(b.name, parent);
     go->layer = game::Layer::Enemy;
-    AddTrigger(go, b.body);
+    EnemyTemplates::AddTrigger(go, b.body);
     auto* health = go->AddComponent<GameScripts::EnemyHealth>();
     health->health = b.health;
     BossSound* sound = AddSounds(go, b.soundSet);
@@ -223,7 +214,7 @@ GameObject* BossTemplates::BuildShot(const BossTable::Shot& s, engine::Transform
     GameObject* go = GameObject::Create(CustomPool::ToString(s.key), parent);
     go->layer = game::Layer::Projectile;
     go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    AddTrigger(go, s.body);
+    EnemyTemplates::AddTrigger(go, s.body);
     GameScripts::BossSkillProjectile* shot = nullptr;
     if (s.barrage) {
         auto* orb = go->AddComponent<GameScripts::BossLilithSkill1>();

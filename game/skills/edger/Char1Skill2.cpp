@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/audio/SoundPlay.h"
 #include "game/skills/edger/Char1SkillSystem.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/ContentFile.h"
+#include "engine/core/ContentTable.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -23,7 +23,6 @@ using engine::Vec2;
 namespace edger_kit {
 
 struct Looks {
-    bool loaded = false;
     std::string auraAnimation = "fury";
     Vec2 auraCentre{0, 0.85f};
     float auraRadius = 1.25f;
@@ -33,16 +32,9 @@ struct Looks {
         guard{0.56f, 0.11f, 0.11f, 1};
     Vec2 cutSize{0.4f, 2.0f};
     float blastRadius = 1.3f;
-    float trailTime = 0.25f, trailWidth = 0.22f;
-    Color trailColor{1, 1, 1, 0.8f};
-    std::string trailLayer = "effects";
+    KitParts::Trail trail{0.25f, 0.22f, {1, 1, 1, 0.8f}, "effects"};
     BurstLook blast;
 };
-
-Looks& Storage() {
-    static Looks looks;
-    return looks;
-}
 
 void ReadBlade(const engine::ContentFile::Node& n, Looks& l) {
     l.moveSpeed = n.Float("moveSpeed", l.moveSpeed);
@@ -55,19 +47,11 @@ void ReadBlade(const engine::ContentFile::Node& n, Looks& l) {
     if (n.Has("guard")) l.guard = n["guard"].Colour(l.guard);
     if (n.Has("cutSize")) l.cutSize = n["cutSize"].Vector2(l.cutSize);
     l.blastRadius = n.Float("blastRadius", l.blastRadius);
-    const auto trail = n["trail"];
-    l.trailTime = trail.Float("time", l.trailTime);
-    l.trailWidth = trail.Float("startWidth", l.trailWidth);
-    if (trail.Has("color")) l.trailColor = trail["color"].Colour(l.trailColor);
-    l.trailLayer = trail.String("sortingLayer", l.trailLayer);
+    l.trail = KitParts::ReadTrail(n["trail"], l.trail);
     l.blast = BurstLook::Read(n["blast"]);
 }
 
-const Looks& Read() {
-    Looks& l = Storage();
-    if (l.loaded) return l;
-    l.loaded = true;
-    auto file = engine::ContentFile::Load(EdgerKit::kPath);
+void ReadLooks(engine::ContentFile& file, Looks& l) {
     const auto root = file.Root();
     const auto aura = root["aura"];
     l.auraAnimation = aura.String("animationAttackSkill1", l.auraAnimation);
@@ -75,8 +59,9 @@ const Looks& Read() {
     l.auraRadius = aura.Float("radius", l.auraRadius);
     l.soundSet = root.String("soundSet", l.soundSet);
     ReadBlade(root["blade"], l);
-    return l;
 }
+
+engine::ContentTable<Looks> looksTable{EdgerKit::kPath, &ReadLooks};
 
 GameObject* AddAura(GameObject* hero, const Looks& l) {
     GameObject* go = KitParts::Child(hero, "FuryAura", l.auraCentre, game::Layer::PlayerAttack);
@@ -106,17 +91,12 @@ std::vector<engine::Shape> BladeShapes(const Looks& l) {
 }
 
 void AddBladeLook(GameObject* go, const Looks& l, Char1Skill2& blade) {
-    auto* trail = go->AddComponent<engine::TrailRenderer>(32);
-    trail->time = l.trailTime;
-    trail->startWidth = l.trailWidth;
-    trail->startColor = l.trailColor;
-    trail->endColor = l.trailColor.WithAlpha(0);
+    engine::TrailRenderer* trail = KitParts::AddTrail(go, l.trail);
     trail->blendMode = engine::BlendMode::Additive;
-    game::SortingLayers::Set(*trail, l.trailLayer);
     trail->sortingOrder = -1;  // behind the blade it follows
     auto* shape = go->AddComponent<engine::ShapeRenderer>();
     shape->SetShapes(BladeShapes(l));
-    game::SortingLayers::Set(*shape, l.trailLayer);
+    game::SortingLayers::Set(*shape, l.trail.layer);
     blade.trail = trail;
     GameObject* blast = KitParts::Child(go, "Blast", {0, 0.1f}, game::Layer::Effect);
     blade.ptcsExplosion = l.blast.AddTo(blast);
@@ -133,7 +113,7 @@ TCollider* HitArea(GameObject* blade, const char* name, Vec2 at) {
 }
 
 GameObject* BuildBlade(engine::Transform* parent) {
-    const Looks& l = Read();
+    const Looks& l = looksTable.Get();
     GameObject* go = GameObject::Create("EdgerBlade", parent);
     go->layer = game::Layer::Ally;  // a helper figure: its hit areas meet enemies, it picks nothing up
     auto* body = go->AddComponent<engine::Rigidbody2D>();
@@ -167,7 +147,7 @@ engine::Template EdgerKit::BladeTemplate() {
 }
 
 Char1SkillSystem* EdgerKit::Build(GameObject* hero) {
-    const edger_kit::Looks& l = edger_kit::Read();
+    const edger_kit::Looks& l = edger_kit::looksTable.Get();
     auto* kit = hero->AddComponent<Char1SkillSystem>();
     kit->animationAttackSkill1 = l.auraAnimation;
     kit->gojAttackSkill1 = edger_kit::AddAura(hero, l);
@@ -176,6 +156,6 @@ Char1SkillSystem* EdgerKit::Build(GameObject* hero) {
     return kit;
 }
 
-void EdgerKit::Clear() { edger_kit::Storage() = {}; }
+void EdgerKit::Clear() { edger_kit::looksTable.Clear(); }
 
 }  // namespace GameScripts

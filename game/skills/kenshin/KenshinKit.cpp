@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonRenderer.h"
-#include "engine/core/ContentFile.h"
+#include "engine/core/ContentTable.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -29,7 +29,6 @@ using engine::Vec2;
 namespace {
 
 struct Looks {
-    bool loaded = false;
     std::string heroThrow = "throw", heroThrowEvent = "eventAttackSkill2";
     Vec2 heroThrowPoint{0.55f, 1.1f};
     std::string cloneRig = "rigs/kenshin.json";
@@ -40,15 +39,8 @@ struct Looks {
     BurstLook cloneAppear;
     float moveSpeed = 13, spinSpeed = -1080, starRadius = 0.22f, hitRadius = 0.26f;
     Color blade{0.78f, 0.82f, 0.85f, 1}, core{0.84f, 0.15f, 0.24f, 1};
-    float trailTime = 0.12f, trailWidth = 0.14f;
-    Color trailColor{0.91f, 0.93f, 0.95f, 0.63f};
-    std::string trailLayer = "projectiles";
+    KitParts::Trail trail{0.12f, 0.14f, {0.91f, 0.93f, 0.95f, 0.63f}, "projectiles"};
 };
-
-Looks& Storage() {
-    static Looks looks;
-    return looks;
-}
 
 void ReadClone(const engine::ContentFile::Node& n, Looks& l) {
     l.cloneRig = n.String("rig", l.cloneRig);
@@ -73,18 +65,10 @@ void ReadShuriken(const engine::ContentFile::Node& n, Looks& l) {
     l.hitRadius = n.Float("hitRadius", l.hitRadius);
     if (n.Has("blade")) l.blade = n["blade"].Colour(l.blade);
     if (n.Has("core")) l.core = n["core"].Colour(l.core);
-    const auto trail = n["trail"];
-    l.trailTime = trail.Float("time", l.trailTime);
-    l.trailWidth = trail.Float("startWidth", l.trailWidth);
-    if (trail.Has("color")) l.trailColor = trail["color"].Colour(l.trailColor);
-    l.trailLayer = trail.String("sortingLayer", l.trailLayer);
+    l.trail = KitParts::ReadTrail(n["trail"], l.trail);
 }
 
-const Looks& Read() {
-    Looks& l = Storage();
-    if (l.loaded) return l;
-    l.loaded = true;
-    auto file = engine::ContentFile::Load(KenshinKit::kPath);
+void ReadLooks(engine::ContentFile& file, Looks& l) {
     const auto root = file.Root();
     const auto hero = root["hero"];
     l.heroThrow = hero.String("animationAttackSkill2", l.heroThrow);
@@ -92,8 +76,9 @@ const Looks& Read() {
     if (hero.Has("spawnSkill2Point")) l.heroThrowPoint = hero["spawnSkill2Point"].Vector2(l.heroThrowPoint);
     ReadClone(root["clone"], l);
     ReadShuriken(root["shuriken"], l);
-    return l;
 }
+
+engine::ContentTable<Looks> looksTable{KenshinKit::kPath, &ReadLooks};
 
 // ---- the shadow twin ----
 
@@ -154,7 +139,7 @@ void AddCloneHitBox(DominoSkill1& clone, const Looks& l) {
 
 GameObject* BuildClone(const engine::Handle<PlayerController>& heroHandle, const engine::Template& shuriken,
                        engine::Transform* parent) {
-    const Looks& l = Read();
+    const Looks& l = looksTable.Get();
     GameObject* go = GameObject::Create("KenshinClone", parent);
     go->layer = game::Layer::Ally;  // runs beside the hero and picks items up for him, nothing else
     auto* clone = go->AddComponent<DominoSkill1>();
@@ -185,7 +170,7 @@ std::vector<Vec2> FourPointStar(float outer, float inner) {
 }
 
 GameObject* BuildShuriken(engine::Transform* parent) {
-    const Looks& l = Read();
+    const Looks& l = looksTable.Get();
     GameObject* go = GameObject::Create("Shuriken", parent);
     go->layer = game::Layer::PlayerProjectile;
     auto* body = go->AddComponent<engine::Rigidbody2D>();
@@ -198,12 +183,7 @@ GameObject* BuildShuriken(engine::Transform* parent) {
     damage->messageName = DamageMessageType::EnemyTakenDamage;
     SkillEffects::AddHitSparks(go);
 
-    auto* trail = go->AddComponent<engine::TrailRenderer>(32);
-    trail->time = l.trailTime;
-    trail->startWidth = l.trailWidth;
-    trail->startColor = l.trailColor;
-    trail->endColor = l.trailColor.WithAlpha(0);
-    game::SortingLayers::Set(*trail, l.trailLayer);
+    engine::TrailRenderer* trail = KitParts::AddTrail(go, l.trail);
     auto* star = go->AddComponent<engine::ShapeRenderer>();
     star->SetShapes({engine::Shape::Polygon(FourPointStar(l.starRadius, l.starRadius * 0.3f), l.blade),
                      engine::Shape::Ellipse({}, {l.starRadius * 0.22f, l.starRadius * 0.22f}, l.core)});
@@ -234,7 +214,7 @@ engine::Template KenshinKit::CloneTemplate(engine::Handle<PlayerController> hero
 }
 
 DominoSkillSystem* KenshinKit::Build(GameObject* hero) {
-    const Looks& l = Read();
+    const Looks& l = looksTable.Get();
     auto* kit = hero->AddComponent<DominoSkillSystem>();
     kit->animationAttackSkill2 = l.heroThrow;
     kit->eventAttackSkill2 = l.heroThrowEvent;
@@ -246,7 +226,7 @@ DominoSkillSystem* KenshinKit::Build(GameObject* hero) {
 }
 
 void KenshinKit::Clear() {
-    Storage() = {};
+    looksTable.Clear();
     ShadowRig::Clear();
 }
 

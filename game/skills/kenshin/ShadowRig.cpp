@@ -7,7 +7,6 @@
 
 #include "engine/anim/SkeletonLoader.h"
 #include "engine/core/ContentFile.h"
-#include "engine/core/Log.h"
 
 namespace GameScripts {
 

@@ -1,7 +1,7 @@
 #include "game/skills/raven/RavenKit.h"
 
 #include "engine/anim/SkeletonRenderer.h"
-#include "engine/core/ContentFile.h"
+#include "engine/core/ContentTable.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -19,7 +19,6 @@ using engine::Vec2;
 namespace {
 
 struct RavenLooks {
-    bool loaded = false;
     std::string attackSkill1 = "attackSkill1", buffSkill1 = "buffSkill1", attackSkill2 = "attackSkill2";
     KitParts::Box tideBox{{3.0f, 2.0f}, {1.6f, 0.95f}};
     BurstLook tideSpray;
@@ -34,11 +33,6 @@ struct RavenLooks {
     float wakePerSecond = 40;
     Vec2 wakeAt{-1.9f, 0.2f};
 };
-
-RavenLooks& RavenStorage() {
-    static RavenLooks looks;
-    return looks;
-}
 
 void ReadHero(const engine::ContentFile::Node& n, RavenLooks& l) {
     l.attackSkill1 = n.String("animationBaseAttackSkill1", l.attackSkill1);
@@ -66,11 +60,7 @@ void ReadShip(const engine::ContentFile::Node& n, RavenLooks& l) {
     if (n["wake"].Has("at")) l.wakeAt = n["wake"]["at"].Vector2(l.wakeAt);
 }
 
-const RavenLooks& ReadRavenLooks() {
-    RavenLooks& l = RavenStorage();
-    if (l.loaded) return l;
-    l.loaded = true;
-    auto file = engine::ContentFile::Load(RavenKit::kPath);
+void ReadLooks(engine::ContentFile& file, RavenLooks& l) {
     const auto root = file.Root();
     ReadHero(root["hero"], l);
     ReadShip(root["ship"], l);
@@ -79,8 +69,9 @@ const RavenLooks& ReadRavenLooks() {
         root["ship"]["spawnTime"].Fail("is below 0; 0 is used");
         l.spawnTime = 0;
     }
-    return l;
 }
+
+engine::ContentTable<RavenLooks> ravenLooks{RavenKit::kPath, &ReadLooks};
 
 void AddShipRig(GameObject* go, RavenSkill2& ship, const RavenLooks& l) {
     auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
@@ -96,7 +87,7 @@ void AddShipRig(GameObject* go, RavenSkill2& ship, const RavenLooks& l) {
 }
 
 GameObject* BuildShip(engine::Transform* parent) {
-    const RavenLooks& l = ReadRavenLooks();
+    const RavenLooks& l = ravenLooks.Get();
     GameObject* go = GameObject::Create("GhostShip", parent);
     // The hero's attack layer: it meets enemies only, never items, portals, zones or enemy shots.
     go->layer = game::Layer::PlayerAttack;
@@ -138,7 +129,7 @@ engine::Template RavenKit::ShipTemplate() {
 }
 
 RavenSkillSystem* RavenKit::Build(GameObject* hero) {
-    const RavenLooks& l = ReadRavenLooks();
+    const RavenLooks& l = ravenLooks.Get();
     auto* kit = hero->AddComponent<RavenSkillSystem>();
     kit->animationBaseAttackSkill1 = l.attackSkill1;
     kit->animationBuffSkill1 = l.buffSkill1;
@@ -151,6 +142,6 @@ RavenSkillSystem* RavenKit::Build(GameObject* hero) {
     return kit;
 }
 
-void RavenKit::Clear() { RavenStorage() = {}; }
+void RavenKit::Clear() { ravenLooks.Clear(); }
 
 }  // namespace GameScripts

@@ -5,7 +5,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonRenderer.h"
-#include "engine/core/ContentFile.h"
+#include "engine/core/ContentTable.h"
 #include "engine/core/Log.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/core/PhysicsLayers.h"
@@ -35,7 +35,6 @@ struct SparkLook {
 };
 
 struct ThorLooks {
-    bool loaded = false;
     std::string attackSkill1 = "attackSkill1";
     Vec2 chainStart{1.0f, 1.2f}, chainSize{12, 9}, chainOffset{2, 0}, strikeOffset{0, 0.8f};
     BoltLook chainBolt, cloudBolt;
@@ -45,11 +44,6 @@ struct ThorLooks {
     std::string cloudRig = "rigs/storm_cloud.json";
     Vec2 cloudBoltStart{0, -0.7f}, cloudSize{6, 8}, cloudOffset{0, -5};
 };
-
-ThorLooks& ThorStorage() {
-    static ThorLooks looks;
-    return looks;
-}
 
 BoltLook ReadBolt(const engine::ContentFile::Node& n, BoltLook b) {
     b.glowWidth = n.Float("glowWidth", b.glowWidth);
@@ -100,17 +94,14 @@ void ReadCloud(const engine::ContentFile::Node& n, ThorLooks& l) {
     l.cloudBolt = ReadBolt(n["bolt"], l.chainBolt);
 }
 
-const ThorLooks& ReadThorLooks() {
-    ThorLooks& l = ThorStorage();
-    if (l.loaded) return l;
-    l.loaded = true;
-    auto file = engine::ContentFile::Load(ThorKit::kPath);
+void ReadLooks(engine::ContentFile& file, ThorLooks& l) {
     const auto root = file.Root();
     l.attackSkill1 = root["hero"].String("animationAttackSkill1", l.attackSkill1);
     ReadChain(root["chain"], l);
     ReadCloud(root["cloud"], l);
-    return l;
 }
+
+engine::ContentTable<ThorLooks> thorLooks{ThorKit::kPath, &ReadLooks};
 
 engine::LightningBolt* AddBolt(GameObject* go, const BoltLook& b) {
     auto* bolt = go->AddComponent<engine::LightningBolt>();
@@ -167,7 +158,7 @@ Char2Skill1* AddChain(GameObject* hero, const ThorLooks& l, engine::Handle<game:
 }
 
 GameObject* BuildCloud(engine::Transform* parent, const engine::Handle<game::SoundPlay>& sound) {
-    const ThorLooks& l = ReadThorLooks();
+    const ThorLooks& l = thorLooks.Get();
     GameObject* go = GameObject::Create("StormCloud", parent);
     go->layer = game::Layer::Ally;  // a helper figure; a picture and a search, with no body to touch anything
     auto* storm = go->AddComponent<Char2Skill2>();
@@ -199,7 +190,7 @@ engine::Template ThorKit::CloudTemplate(engine::Handle<game::SoundPlay> sound) {
 }
 
 Char2SkillSystem* ThorKit::Build(GameObject* hero) {
-    const ThorLooks& l = ReadThorLooks();
+    const ThorLooks& l = thorLooks.Get();
     auto* kit = hero->AddComponent<Char2SkillSystem>();
     game::SoundPlay* sound = KitParts::AddSound(hero, kSoundSet);
     kit->animationAttackSkill1 = l.attackSkill1;
@@ -210,6 +201,6 @@ Char2SkillSystem* ThorKit::Build(GameObject* hero) {
     return kit;
 }
 
-void ThorKit::Clear() { ThorStorage() = {}; }
+void ThorKit::Clear() { thorLooks.Clear(); }
 
 }  // namespace GameScripts

@@ -2,7 +2,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonRenderer.h"
-#include "engine/core/ContentFile.h"
+#include "engine/core/ContentTable.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -24,7 +24,6 @@ namespace worgen_kit {
 using Box = KitParts::Box;
 
 struct Looks {
-    bool loaded = false;
     std::string soundSet = "WorgenSkills";
     std::string werewolfRig = "rigs/werewolf.json";
     std::string rageTransform = "animSkill1", meleeAttack = "animationMeleeAttack";
@@ -36,11 +35,6 @@ struct Looks {
     float frontOffsetX = 3, backOffsetX = 3;
     BurstLook vanish;
 };
-
-Looks& Storage() {
-    static Looks looks;
-    return looks;
-}
 
 void ReadWolf(const engine::ContentFile::Node& n, Looks& l) {
     l.wolfRig = n.String("rig", l.wolfRig);
@@ -54,11 +48,7 @@ void ReadWolf(const engine::ContentFile::Node& n, Looks& l) {
     l.vanish = BurstLook::Read(n["vanish"]);
 }
 
-const Looks& Read() {
-    Looks& l = Storage();
-    if (l.loaded) return l;
-    l.loaded = true;
-    auto file = engine::ContentFile::Load(WorgenKit::kPath);
+void ReadLooks(engine::ContentFile& file, Looks& l) {
     const auto root = file.Root();
     l.soundSet = root.String("soundSet", l.soundSet);
     const auto were = root["werewolf"];
@@ -68,8 +58,9 @@ const Looks& Read() {
     l.claws = KitParts::ReadBox(were["claws"], l.claws);
     l.transformation = BurstLook::Read(were["transformation"]);
     ReadWolf(root["wolf"], l);
-    return l;
 }
+
+engine::ContentTable<Looks> looksTable{WorgenKit::kPath, &ReadLooks};
 
 engine::anim::SkeletonAnimation* AddFigure(GameObject* go, const std::string& rig, int order) {
     auto* anim = go->AddComponent<engine::anim::SkeletonAnimation>();
@@ -129,7 +120,7 @@ engine::Template VanishTemplate(const BurstLook& look) {
 }
 
 GameObject* BuildWolf(engine::Transform* parent) {
-    const Looks& l = Read();
+    const Looks& l = looksTable.Get();
     GameObject* go = GameObject::Create("FeastWolf", parent);
     go->layer = game::Layer::Ally;  // runs on the ground with the hero; nothing hurts it, it picks nothing up
     auto* body = go->AddComponent<engine::Rigidbody2D>();
@@ -165,7 +156,7 @@ engine::Template WorgenKit::WolfTemplate() {
 }
 
 WorgenSkillSystem* WorgenKit::Build(GameObject* hero) {
-    const worgen_kit::Looks& l = worgen_kit::Read();
+    const worgen_kit::Looks& l = worgen_kit::looksTable.Get();
     auto* kit = hero->AddComponent<WorgenSkillSystem>();
     kit->skill1 = worgen_kit::AddWerewolf(hero, l);
     kit->gojSkill1AttackCollider = worgen_kit::AddClaws(hero, l);
@@ -176,6 +167,6 @@ WorgenSkillSystem* WorgenKit::Build(GameObject* hero) {
     return kit;
 }
 
-void WorgenKit::Clear() { worgen_kit::Storage() = {}; }
+void WorgenKit::Clear() { worgen_kit::looksTable.Clear(); }
 
 }  // namespace GameScripts

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "game/player/CharacterController.h"

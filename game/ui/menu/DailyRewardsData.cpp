@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/ContentTable.h"
+
 namespace GameScripts {
 
 namespace {
@@ -35,11 +37,6 @@ std::optional<DailyRewardsData::Chest> ReadChest(const Node& n) {
     return chest;
 }
 
-std::optional<DailyRewardsData>& Cached() {
-    static std::optional<DailyRewardsData> data;
-    return data;
-}
-
 }  // namespace
 
 DailyRewardsData DailyRewardsData::Read(engine::ContentFile& file) {
@@ -60,14 +57,13 @@ DailyRewardsData DailyRewardsData::Read(engine::ContentFile& file) {
     return data;
 }
 
-const DailyRewardsData& DailyRewardsData::Get() {
-    if (!Cached()) {
-        auto file = engine::ContentFile::Load(kPath);
-        Cached() = Read(file);
-    }
-    return *Cached();
-}
+namespace {
+void ReadInto(engine::ContentFile& file, DailyRewardsData& data) { data = DailyRewardsData::Read(file); }
+engine::ContentTable<DailyRewardsData> dailyRewards{DailyRewardsData::kPath, &ReadInto};
+}  // namespace
 
-void DailyRewardsData::Clear() { Cached().reset(); }
+const DailyRewardsData& DailyRewardsData::Get() { return dailyRewards.Get(); }
+
+void DailyRewardsData::Clear() { dailyRewards.Clear(); }
 
 }  // namespace GameScripts

@@ -19,7 +19,6 @@
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/PanelChooseCharacter.h"
 #include "game/ui/menu/PanelMainMenu.h"
-#include "game/ui/menu/PanelStartGameShop.h"
 #include "game/ui/menu/PanelUpgradeLayout.h"
 
 namespace GameScripts {

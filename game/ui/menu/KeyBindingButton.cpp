@@ -1,5 +1,7 @@
 #include "game/ui/menu/KeyBindingButton.h"
 
+#include <optional>
+
 #include "engine/input/Input.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Texts.h"

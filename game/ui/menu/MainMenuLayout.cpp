@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "engine/ui/UIStyle.h"
 #include "game/core/Texts.h"
 #include "game/services/DataManager.h"
 #include "game/ui/HudIcons.h"

@@ -17,10 +17,7 @@ const MenuSettings& MenuSettings::Current() { return Mutable(); }
 
 void MenuSettings::Load(const std::string& path) {
     if (!std::filesystem::exists(std::filesystem::path(engine::ContentFile::contentRoot()) / path)) return;
-    engine::ContentFile file = engine::ContentFile::Load(path);
-    MenuSettings settings;
-    settings.Read(file);
-    Mutable() = settings;
+    Mutable() = engine::ContentFile::LoadWith(path, &MenuSettings::Read);
 }
 
 void MenuSettings::Read(engine::ContentFile& file) {

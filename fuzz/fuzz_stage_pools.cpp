@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto file = fuzz::ScratchFolder() / "pools.json";
     fuzz::WriteFile(file, fuzz::Bytes(data, size));
-    game::StagePools::Build({}, file.string());
+    game::StagePools::Build({}, 0, file.string());
     engine::World::Get().Reset();
     return 0;
 }

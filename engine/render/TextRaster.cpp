@@ -219,8 +219,11 @@ void TextRaster::WarmUp() {
     auto& s = Raster();
     size_t made = 0;
     for (auto& [key, set] : s.stamps) {
+        if (made >= kStampsWarmedPerFrame) return;
+        // Called every frame: sets already warmed, or whose text never changed, cost no face lookup.
+        if (set.runs <= 1 || set.warmed >= kPrintable) continue;
         RasterFace* face = FaceOf(s, set.style, set.pixelSize);
-        while (face && set.runs > 1 && made < kStampsWarmedPerFrame && set.warmed < kPrintable) {
+        while (face && made < kStampsWarmedPerFrame && set.warmed < kPrintable) {
             char ch = static_cast<char>(kFirstPrintable + static_cast<int>(set.warmed++));
             std::string_view text(&ch, 1);
             if (!TextShaper::Shape(text, set.style, set.pixelSize, s.line) || s.line.glyphs.size() != 1 ||
